@@ -1,0 +1,45 @@
+#pragma once
+// The one job the program works on: process-wide state shared by every window, record and
+// generator. Each field starts with the value shown; start-up and the wizard change them.
+#include <QString>
+
+namespace zq {
+
+class ILanguageManager;     // the language manager of the localization layer
+class CatalogueConnection;  // the open catalogue database
+
+// The helix path modes. Note the three r's of "PathInterrrupted": every reader compares with it.
+inline const QString kPathContinues = QStringLiteral("PathContinues");
+inline const QString kPathInterrupted = QStringLiteral("PathInterrrupted");
+
+inline const QString kMetric = QStringLiteral("Metric");
+inline const QString kInch = QStringLiteral("Inch");
+
+struct JobState {
+    QString MeasurementUnits;          // "Metric" or "Inch" once start-up has finished
+    QString ToolingUnits;              // "Metric" or "Inch" once start-up has finished
+    bool UseLocalLanguage = false;     // local language (true) or English (false)
+    ILanguageManager* LanguageManager = nullptr;
+    CatalogueConnection* CatalogueDatabase = nullptr;
+    QString ControllerName;            // "Fanuc", "Mazatrol", "Siemens", "Heidenhain", ...
+    int ControllerIndex = 0;           // 0 Fanuc .. 6 Sinumeric840D
+    bool IsHeidenhain = false;         // conversational dialect: exactly indices 3 and 4
+    QString PathType;                  // "PathContinues" or "PathInterrrupted"
+    double TaperValue = 0.0;           // 1 / tan of the half cone angle
+    bool SpecialToolingMode = false;   // the special standards and pitches are offered
+    bool ProgramGenerated = false;     // a program has been generated and is shown
+    QString ProgramStamp;              // "ddhhmmss" of the last Finish
+    bool FinePitchNotice = false;      // the chosen insert is a fine-pitch one
+    double TaperExitX1 = 0.0;          // X where the first loop's exit arc ends (conversational taper)
+    double TaperExitX2 = 0.0;          // the same for the second loop
+    double TaperEntryX1 = 0.0;         // X of the compensated entry point of the first loop
+    double TaperEntryX2 = 0.0;         // the same for the second loop
+};
+
+// The job of this process.
+JobState& Job();
+
+// Sets ControllerName, ControllerIndex and IsHeidenhain together, as one choice must.
+void SetController(const QString& name, int index);
+
+} // namespace zq
