@@ -1,4 +1,5 @@
 #include "core/CatalogueConnection.h"
+#include "core/CatalogueLookups.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -95,4 +96,18 @@ TEST(CatalogueConnectionTest, ReadableErrors)
     junk.write("this is not a database, just some text that fills the header of the file.....");
     junk.close();
     EXPECT_THROW(CatalogueConnection::Open(junk.fileName()), CatalogueError);
+}
+
+TEST(CatalogueLookupsTest, HolderFamilyAndLeTypeFailures)
+{
+    QTemporaryDir dir;
+    auto db = CatalogueConnection::Open(makeCatalogue(dir));
+    EXPECT_EQ(LookupHolderFamily(db.get(), QStringLiteral("TMC16-3")), QStringLiteral("Standard"));
+    EXPECT_EQ(LookupHolderFamily(db.get(), QStringLiteral("unknown")), QString());
+    // The fixture has no GetLeTypeByInsert: every failure answers "".
+    EXPECT_EQ(LookupInsertLeType(db.get(), QStringLiteral("16I1.5ISO")), QString());
+    EXPECT_EQ(LookupInsertLeType(nullptr, QStringLiteral("16I1.5ISO")), QString());
+
+    db->Execute(QStringLiteral("DELETE FROM StoredQueries WHERE Name = 'GetHolderFamily'"));
+    EXPECT_THROW(LookupHolderFamily(db.get(), QStringLiteral("TMC16-3")), CatalogueError);
 }

@@ -1,0 +1,56 @@
+#include "core/CatalogueLookups.h"
+
+#include "core/CatalogueConnection.h"
+#include "core/JobState.h"
+
+namespace zq {
+
+QString LookupInsertLeType(CatalogueConnection* db, const QString& insertOC)
+{
+    if (!db)
+        return QString();
+    try {
+        const QueryRows rows = db->RunStoredQuery(QStringLiteral("GetLeTypeByInsert"),
+                                                  {{QStringLiteral("insertOC"), insertOC}});
+        if (rows.isEmpty())
+            return QString();
+        const QVariant v = rows.value(0, QStringLiteral("LeType"));
+        return v.isNull() ? QString() : v.toString();
+    } catch (const CatalogueError&) {
+        return QString();
+    }
+}
+
+QString LookupHolderFamily(CatalogueConnection* db, const QString& holderOC)
+{
+    if (!db)
+        throw CatalogueError(QStringLiteral("The catalogue database is not open."));
+    static const QString query = QStringLiteral("GetHolderFamily");
+    // A missing query is the caller's problem; everything after the parameter is set answers "".
+    if (!db->HasStoredQuery(query))
+        throw CatalogueError(QStringLiteral("The catalogue has no stored query \"%1\".").arg(query));
+    try {
+        const QueryRows rows = db->RunStoredQuery(query, {{QStringLiteral("holderOC"), holderOC}});
+        if (rows.isEmpty())
+            return QString();
+        const QVariant v = rows.value(0, QStringLiteral("Family"));
+        return v.isNull() ? QString() : v.toString();
+    } catch (const CatalogueError& e) {
+        // A query that lacks its parameter is a broken catalogue, not a missing holder.
+        if (QString::fromUtf8(e.what()).contains(QStringLiteral("has no parameter")))
+            throw;
+        return QString();
+    }
+}
+
+QString LookupInsertLeType(const QString& insertOC)
+{
+    return LookupInsertLeType(Job().CatalogueDatabase, insertOC);
+}
+
+QString LookupHolderFamily(const QString& holderOC)
+{
+    return LookupHolderFamily(Job().CatalogueDatabase, holderOC);
+}
+
+} // namespace zq
