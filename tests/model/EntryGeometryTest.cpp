@@ -62,6 +62,15 @@ TEST_F(EntryGeometryTest, ExternalThreadsAdvanceNothing)
     EXPECT_EQ(CalculateEntryZAdvance(12), 0.0);
 }
 
+TEST_F(EntryGeometryTest, ExternalEntryDepth)
+{
+    EXPECT_EQ(ExternalEntryDepth(20, 17.5), 1);
+    EXPECT_EQ(ExternalEntryDepth(20, 19.5), 0.25);
+    EXPECT_EQ(ExternalEntryDepth(20, 19.998), 9999); // 0.001 is not above 0.001
+    EXPECT_EQ(ExternalEntryDepth(20, 19.999), 9999);
+    EXPECT_EQ(ExternalEntryDepth(20, 21), 9999);
+}
+
 TEST_F(EntryGeometryTest, ThreadWithoutTypeCannotBeEntered)
 {
     SetSpecialThread(QStringLiteral("X"), 20, 17.5, QStringLiteral("2.5"));
