@@ -1,0 +1,45 @@
+#pragma once
+// The tangential entry of a straight thread for a given tool diameter: the radial start
+// clearance, the axial advance of the helix during the entry arc, and the effective cutting
+// length of a coolant-through solid tool (its reach less that advance). Also the pieces the
+// operation record and the straight-thread generators share. All lengths are millimetres.
+#include <optional>
+
+namespace zq {
+
+// Whether a tool that cannot enter reports it to the user.
+enum class EntryMessage { Show, Silent };
+
+// The radicand of the tangential quarter-circle entry arc of an internal thread, with outer
+// radius Ro, start radius u (minor radius less the clearance) and tool radius rt.
+double TangentTerm(double Ro, double u, double rt);
+
+// The square root of a value that has passed the single-precision check "not below 0": a tiny
+// negative double that rounds to -0 in single precision counts as 0.
+double CheckedRoot(double value);
+
+// The clearance search of an internal thread: from the start clearance c, lowers c by 0.05 until
+// the tangent term of the radii is not negative. Raises ValueRefused for values that are not
+// finite or a search that cannot end in a sensible number of steps.
+double SearchInternalClearance(double Ri, double Ro, double rt, double c);
+
+// Lowers the outer and minor radii of an internal taper thread cut from the bottom up to the
+// bottom of the thread (reads Q, TEETH, PitchMM and the job's TaperValue). Leaves them for any
+// other thread. Raises ValueRefused for a taper value of 0.
+void LowerRadiiToThreadBottom(double* Ro, double* Ri);
+
+// The radial start clearance for a tool diameter; OuterDiameter is the outer diameter of a
+// cylindrical internal thread. At most 1; may be 0 or negative.
+double CalculateClearanceForTool(double ToolDiameter, double OuterDiameter);
+
+// The axial advance of the helix during the entry arc. nullopt when the tool cannot enter the
+// thread (its tangent term is negative, or the angle has no denominator): the tool is unusable.
+// With EntryMessage::Show, an unusable internal entry shows text 1114 once.
+std::optional<double> CalculateEntryZAdvance(double ToolDiameter, EntryMessage message = EntryMessage::Show);
+
+// The effective cutting length of a coolant-through solid tool: L1 less the entry advance of
+// ToolDiameter; nullopt when the tool cannot enter. The shank diameter does not enter the result.
+std::optional<double> CalculateCoolantToolLe(double ShankDiameter, double ToolDiameter, double L1,
+                                             EntryMessage message = EntryMessage::Show);
+
+} // namespace zq

@@ -1,0 +1,417 @@
+#include "model/clsThread.h"
+
+#include "core/CatalogueConnection.h"
+#include "core/ILanguageManager.h"
+#include "core/JobState.h"
+#include "core/Notifier.h"
+#include "core/NumberText.h"
+#include "core/VbNumbers.h"
+#include "core/WizardPort.h"
+#include "model/CatalogueText.h"
+#include "model/RecordSupport.h"
+
+#include <cmath>
+
+namespace zq {
+
+using record::InSummaryUnits;
+using record::Line;
+
+namespace {
+
+const QString kOther = QStringLiteral("OTHER");
+const QString kOtherConical = QStringLiteral("OTHER CONICAL");
+
+bool IsOtherStandard(const QString& standard)
+{
+    return standard == kOther || standard == kOtherConical;
+}
+
+bool IsConicalStandard(const QString& standard)
+{
+    return standard == QStringLiteral("NPT") || standard == QStringLiteral("NPTF")
+        || standard == QStringLiteral("BSPT") || standard == kOtherConical;
+}
+
+CatalogueConnection& Catalogue()
+{
+    CatalogueConnection* db = Job().CatalogueDatabase;
+    if (!db)
+        throw CatalogueError(QStringLiteral("The catalogue database is not open."));
+    return *db;
+}
+
+// Pi as the thread formulas write it.
+constexpr double kPi = 3.1415926;
+
+// NPS thread depth per side (mm) by threads per inch; 0 when the pitch is not in the table.
+// The pitch text is compared with each count written as a number, either decimal separator.
+double NpsDepth(const QString& pitchText)
+{
+    struct Row {
+        double tpi;
+        double depth;
+    };
+    static const Row rows[] = {
+        {27, 0.654068613}, {18, 1.001854821}, {14, 1.321187995}, {11.5, 1.628604182}, {8, 2.404050691},
+    };
+    const QString pitch = LocalToPeriodDecimal(pitchText);
+    for (const Row& row : rows) {
+        if (pitch == NumberText(row.tpi, u"."))
+            return row.depth;
+    }
+    return 0.0;
+}
+
+// The legacy fixed number form: a leading blank for a value that is not negative, "." as point.
+QString FixedForm(double value)
+{
+    const QString text = NumberText(value, u".");
+    return value < 0 ? text : QStringLiteral(" ") + text;
+}
+
+constexpr double kNotDeveloped = 9999.0;
+
+} // namespace
+
+clsThread& ThreadData()
+{
+    static clsThread record;
+    return record;
+}
+
+void clsThread::SetDiOTHER(double di)
+{
+    m_minorDia = di;
+    WriteDiameterLine(1239, di, 5);
+}
+
+void clsThread::SetDiOTHERCONICAL(double di)
+{
+    m_minorDia = di;
+    WriteDiameterLine(1239, di, 5);
+}
+
+void clsThread::SetDoOTHER(double dOuter)
+{
+    m_majorDia = dOuter;
+    m_ro1Dia = dOuter;
+    WriteDiameterLine("Do", dOuter);
+    WriteDiameterLine(1240, dOuter, 5);
+}
+
+void clsThread::SetDoOTHERCONICAL(double dOuter)
+{
+    m_majorDia = dOuter;
+    m_ro1Dia = dOuter;
+    WriteDiameterLine("Do", dOuter);
+}
+
+QString clsThread::EI() const
+{
+    if (m_ei.isEmpty()) {
+        if (IWizardPort* wizard = WizardPort())
+            wizard->SetNextEnabled(false);
+    }
+    return m_ei;
+}
+
+void clsThread::SetEI(const QString& value)
+{
+    m_ei = value;
+    Line("EI", value, SummaryToDo::NoChange, 0);
+}
+
+void clsThread::SetRL(const QString& value)
+{
+    m_rl = value;
+    Line("RL", value, SummaryToDo::NoChange, 0);
+}
+
+void clsThread::SetStandard(const QString& value)
+{
+    m_standard = value;
+    const QString anyDoc = QStringLiteral("AnyDoc");
+    const QString openFolder = QStringLiteral("OpenFolder");
+    if (!IsConicalStandard(value)) {
+        m_taper = false;
+        if (EI() == QStringLiteral("I"))
+            AddSummaryLine(SummaryKey::Text(1236), SummaryKey::Text(1240), anyDoc, openFolder);
+        AddSummaryLine(SummaryKey::Text(1270), SummaryKey::Text(1272), anyDoc, openFolder);
+        RemoveSummaryLine(SummaryKey::Text(1282));
+        Line(1237, GetText(1327), SummaryToDo::NoChange, 0);
+    } else {
+        m_taper = true;
+        AddSummaryLine(SummaryKey::Text(1235), SummaryKey::Text(1282), anyDoc, openFolder);
+        RemoveSummaryLine(SummaryKey::Text(1240));
+        RemoveSummaryLine(SummaryKey::Text(1272));
+        const QString taper = value == kOtherConical ? FixedForm(Job().TaperValue) : GetText(1328);
+        Line(1237, taper, SummaryToDo::NoChange, 0);
+    }
+
+    // The pitch list: every catalogue pitch of the standard, "OTHER" last for special tooling.
+    IWizardPort* wizard = WizardPort();
+    if (wizard)
+        wizard->ClearPitchList();
+    const QueryParameters byStandard{{QStringLiteral("Set Standard"), value}};
+    const QueryRows pitches = Catalogue().RunStoredQuery(QStringLiteral("Get Pitch from Standard"), byStandard);
+    for (qsizetype i = 0; i < pitches.size(); ++i) {
+        if (wizard && !pitches.row(i).isEmpty())
+            wizard->AppendPitch(record::FieldText(pitches.value(i, 0)));
+    }
+    if (Job().SpecialToolingMode && wizard)
+        wizard->AppendPitch(kOther);
+
+    // The unit boxes: the standard's pitch unit, or the job's length unit for every box of the
+    // special standards. The box shows the language's text; the code travels beside it.
+    if (!IsOtherStandard(value)) {
+        const QueryRows units = Catalogue().RunStoredQuery(QStringLiteral("Get UM from Standard"), byStandard);
+        if (!units.isEmpty() && !units.row(0).isEmpty()) {
+            const QVariant unit = units.value(0, 0);
+            if (!unit.isNull() && wizard) {
+                const QString code = record::FieldText(unit);
+                wizard->SetUnitBox(UnitBox::Pitch, code, code);
+            }
+        }
+    } else if (wizard) {
+        const bool metric = record::MetricMode();
+        const QString text = GetText(metric ? 1293 : 1294);
+        const QString code = metric ? QStringLiteral("mm") : QStringLiteral("in");
+        for (UnitBox box : {UnitBox::Pitch, UnitBox::Le, UnitBox::D2, UnitBox::MajorDia, UnitBox::Length,
+                            UnitBox::MinorDia})
+            wizard->SetUnitBox(box, text, code);
+    }
+
+    Line(1279, value, SummaryToDo::NoChange, 0);
+}
+
+void clsThread::SetPitch(const QString& value)
+{
+    m_pitch = value;
+    Line(1280, value, SummaryToDo::NoChange, 0);
+}
+
+void clsThread::SetPitchUM(const QString& value)
+{
+    m_pitchUM = value;
+    Line(1281, value, SummaryToDo::NoChange, 0);
+}
+
+double clsThread::PitchMM() const
+{
+    double p = 0.0;
+    double number = 0.0;
+    const bool isNumber = !m_pitch.isEmpty() && TryParseLocaleNumber(m_pitch, &number);
+    if (m_pitchUM == QStringLiteral("mm")) {
+        if (isNumber)
+            p = number;
+    } else if (m_pitchUM == QStringLiteral("tpi")) {
+        // A thread count of 0 has no pitch.
+        if (isNumber && number != 0.0)
+            p = 25.4 / number;
+    } else if (m_pitchUM == QStringLiteral("in")) {
+        if (isNumber)
+            p = IsOtherStandard(m_standard) ? number * 25.4 : number;
+    }
+
+    QString shown;
+    if (record::MetricMode()) {
+        shown = NumberText(RoundHalfEven(p * 1000) / 1000) + QStringLiteral(" mm");
+    } else {
+        const double inches = static_cast<double>(static_cast<float>(p)) / 25.4;
+        double back = 0.0;
+        TryParseLocaleNumber(FormatNumber(inches, u"##0.####"), &back);
+        shown = NumberText(back) + QStringLiteral(" in");
+    }
+    Line(1238, shown, SummaryToDo::NoChange, 0);
+    return p;
+}
+
+void clsThread::SetNTS(const QString& value)
+{
+    m_nts = value;
+    CalculateThreadDiameters();
+    Line(1282, value, SummaryToDo::NoChange, 0);
+}
+
+double clsThread::NTSDec() const
+{
+    double value = 0.0;
+    if (!TryParseLocaleNumber(m_ntsDecText, &value))
+        return 0.0;
+    return value;
+}
+
+void clsThread::SetMajorDia(double value)
+{
+    m_majorDia = value;
+    m_minorDia = 0.0;
+    if (m_taper && m_passRadial == 0)
+        m_length = 0.0;
+    CalculateThreadDiameters();
+    WriteDiameterLine("Do", m_majorDia);
+}
+
+void clsThread::SetLength(double value)
+{
+    m_length = value;
+    Line(1284, NumberText(InSummaryUnits(value)), SummaryToDo::Change, 5);
+}
+
+void clsThread::SetMaterial(const QString& value)
+{
+    m_material = value;
+    Line(1129, value, SummaryToDo::NoChange, 0);
+}
+
+void clsThread::WriteDiameterLine(const char* fixedKey, double value) const
+{
+    Line(fixedKey, NumberText(InSummaryUnits(value)), SummaryToDo::Change, 5);
+}
+
+void clsThread::WriteDiameterLine(int textId, double value, int decimals) const
+{
+    Line(textId, NumberText(InSummaryUnits(value)), SummaryToDo::Change, decimals);
+}
+
+void clsThread::CalculateThreadDiameters()
+{
+    if (m_taper)
+        CalculateConicalDiameters();
+    else
+        CalculateCylindricalDiameters();
+    WriteDiameterLine(1239, m_minorDia, 5);
+}
+
+void clsThread::CalculateConicalDiameters()
+{
+    if (!IsOtherStandard(m_standard) && !m_pitch.isEmpty()) {
+        (void)PitchMM(); // refreshes the "Pitch Actual" line
+        const QueryRows rows = Catalogue().RunStoredQuery(
+            QStringLiteral("Taper - Get Thread Data"),
+            {{QStringLiteral("Set Nominal Thread Size"), m_nts},
+             {QStringLiteral("Set Standard"), m_standard},
+             {QStringLiteral("Set Pitch_Disp"), LocalToPeriodDecimal(m_pitch)},
+             {QStringLiteral("Set EI"), EI()}});
+        // Field by field: a missing row or field leaves the value as it was.
+        const auto field = [&rows](const char* name, QVariant* out) {
+            if (rows.isEmpty())
+                return false;
+            const qsizetype index = rows.fieldIndex(QString::fromLatin1(name));
+            if (index < 0 || index >= rows.row(0).size())
+                return false;
+            *out = rows.value(0, index);
+            return true;
+        };
+        QVariant v;
+        double number = 0.0;
+        if (field("NTS Dec", &v))
+            m_ntsDecText = record::FieldText(v);
+        if (field("Ri", &v) && record::FieldNumber(v, &number))
+            m_minorDia = 2 * number;
+        if (m_passRadial == 0) {
+            if (field("Ro", &v) && record::FieldNumber(v, &number))
+                m_majorDia = 2 * number;
+            if (field("Length", &v) && record::FieldNumber(v, &number))
+                m_length = number;
+        }
+        m_ro1Dia = m_majorDia;
+    }
+    WriteDiameterLine("Do", m_majorDia);
+}
+
+void clsThread::CalculateCylindricalDiameters()
+{
+    const double P = PitchMM();
+    const double Do = m_majorDia;
+    const double H30 = (0.5 * P) / std::tan(kPi / 6);
+    const double H27 = (0.5 * P) / std::tan(kPi * 27.5 / 180);
+    const QString& standard = m_standard;
+    const QString ei = EI();
+
+    // The trapezoidal crest clearance; none above 44 mm, where TR has no formula.
+    double ac = 0.0;
+    bool trDeveloped = true;
+    if (P < 2)
+        ac = 0.15;
+    else if (P < 6)
+        ac = 0.25;
+    else if (P < 14)
+        ac = 0.5;
+    else if (P <= 44)
+        ac = 1;
+    else
+        trDeveloped = false;
+
+    const auto npsDepth = [&]() -> double {
+        const double h = NpsDepth(m_pitch);
+        if (h == 0.0 && ei == QStringLiteral("E"))
+            ShowMessage(QStringLiteral("Incorrect pitch for NPS. You tried to use ") + m_pitch);
+        return h;
+    };
+
+    if (ei == QStringLiteral("I")) {
+        if (standard == QStringLiteral("ISO") || standard == QStringLiteral("UN")) {
+            m_minorDia = Do - (10 * H30) / 8;
+            m_ro1Dia = Do + (P / 8) * (1 / std::cos(kPi / 6) - std::tan(kPi / 6));
+        } else if (standard == QStringLiteral("UNJ")) {
+            m_minorDia = Do - 2 * (0.48714 * P);
+            m_ro1Dia = Do + 2 * (0.03608439 * P);
+        } else if (standard == QStringLiteral("W")) {
+            m_minorDia = Do - (4 * H27) / 3;
+            m_ro1Dia = Do;
+        } else if (standard == QStringLiteral("Pg")) {
+            m_minorDia = Do - 2 * (0.8 * 0.595875 * P);
+            m_ro1Dia = Do;
+        } else if (standard == QStringLiteral("NPS")) {
+            const double h = npsDepth();
+            if (h != 0.0) {
+                m_minorDia = Do - 2 * h;
+                m_ro1Dia = Do;
+            } else {
+                m_minorDia = kNotDeveloped;
+            }
+        } else if (standard == QStringLiteral("TR")) {
+            if (trDeveloped) {
+                m_minorDia = Do - P;
+                m_ro1Dia = Do + 2 * ac;
+            } else {
+                m_minorDia = kNotDeveloped;
+            }
+        } else if (standard == QStringLiteral("ACME")) {
+            m_minorDia = Do - P;
+            if (P < 25.4 / 10)
+                m_ro1Dia = Do + 0.01 * 25.4;
+            else
+                m_ro1Dia = Do + 0.02 * 25.4;
+        } else {
+            m_minorDia = kNotDeveloped;
+        }
+    } else if (ei == QStringLiteral("E")) {
+        if (standard == QStringLiteral("ISO") || standard == QStringLiteral("UN")) {
+            m_minorDia = Do - (17 * H30) / 12;
+        } else if (standard == QStringLiteral("UNJ")) {
+            m_minorDia = Do - 2 * (0.57735 * P);
+        } else if (standard == QStringLiteral("W")) {
+            m_minorDia = Do - (4 * H27) / 3;
+        } else if (standard == QStringLiteral("Pg")) {
+            m_minorDia = Do - 2 * (0.8 * 0.595875 * P);
+            m_ro1Dia = Do;
+        } else if (standard == QStringLiteral("NPS")) {
+            const double h = npsDepth();
+            if (h != 0.0) {
+                m_minorDia = Do - 2 * h;
+                m_ro1Dia = Do;
+            } else {
+                m_minorDia = kNotDeveloped;
+            }
+        } else if (standard == QStringLiteral("TR")) {
+            m_minorDia = trDeveloped ? Do - 2 * ac - P : kNotDeveloped;
+        } else {
+            m_minorDia = kNotDeveloped;
+        }
+    }
+    WriteDiameterLine(1240, m_ro1Dia, 4);
+}
+
+} // namespace zq

@@ -1,0 +1,105 @@
+#pragma once
+// The thread record of the job: thread type, hand, standard, pitch, diameters, length, material,
+// nominal size of a conical thread and the taper flag. Almost every write also writes its line of
+// the data summary; the standard's write reshapes the summary and refills the wizard's pitch list
+// and unit boxes; the major diameter's and the nominal size's writes recompute the minor and the
+// adjusted major diameter. Lengths are millimetres whatever the measurement units.
+#include <QString>
+#include <QtGlobal>
+
+namespace zq {
+
+class clsThread {
+public:
+    clsThread() = default;
+
+    // 1 while the first of two radial passes of an internal conical thread is generated.
+    qint16 PassRadial() const { return m_passRadial; }
+    void SetPassRadial(qint16 value) { m_passRadial = value; }
+    // Kept for the wizard's steps; nothing writes it, so it reads 0.
+    double ActualPitch() const { return m_actualPitch; }
+    void SetActualPitch(double value) { m_actualPitch = value; }
+
+    // Minor diameter of the special standards, set by the wizard's diameter boxes (mm).
+    void SetDiOTHER(double di);
+    void SetDiOTHERCONICAL(double di);
+    // Major diameter of the special standards; also the adjusted major diameter (mm).
+    void SetDoOTHER(double dOuter);
+    void SetDoOTHERCONICAL(double dOuter);
+
+    // "I" internal or "E" external. Reading it while empty disables the wizard's Next button.
+    QString EI() const;
+    void SetEI(const QString& value);
+    // "R" right or "L" left hand.
+    QString RL() const { return m_rl; }
+    void SetRL(const QString& value);
+    QString Standard() const { return m_standard; }
+    // Stores the standard, sets the taper flag, reshapes the summary for conical or cylindrical
+    // threads and refills the wizard's pitch list and unit boxes from the catalogue. Catalogue
+    // errors of the pitch list and unit queries (CatalogueError) reach the caller.
+    void SetStandard(const QString& value);
+    // Pitch as shown and as the catalogue keys it, a number text in the user's locale.
+    QString pitch() const { return m_pitch; }
+    void SetPitch(const QString& value);
+    // Pitch unit code: "mm", "tpi" or "in".
+    QString PitchUM() const { return m_pitchUM; }
+    void SetPitchUM(const QString& value);
+    // Pitch in millimetres; writes the "Pitch Actual" line. 0 when the pitch is empty, not a
+    // number, a zero thread count, or the unit is unknown.
+    double PitchMM() const;
+
+    // Nominal thread size of a conical thread; the write recomputes the diameters.
+    QString NTS() const { return m_nts; }
+    void SetNTS(const QString& value);
+    qint32 NTSIndx() const { return m_ntsIndx; }
+    void SetNTSIndx(qint32 value) { m_ntsIndx = value; }
+    // The catalogue's decimal nominal size, converted from its text on every read (0 when the
+    // text is not a number).
+    double NTSDec() const;
+
+    double MajorDia() const { return m_majorDia; }
+    // Stores Do, clears Di, clears the length of a conical thread (first pass only), recomputes
+    // the diameters and writes the "Do" line.
+    void SetMajorDia(double value);
+    // 9999 marks a standard and thread type without a formula.
+    double MinorDia() const { return m_minorDia; }
+    void SetMinorDia(double value) { m_minorDia = value; }
+    // Adjusted major diameter Do1 of an internal thread.
+    double Ro1Dia() const { return m_ro1Dia; }
+    void SetRo1Dia(double value) { m_ro1Dia = value; }
+    double Length() const { return m_length; }
+    void SetLength(double value);
+    QString Material() const { return m_material; }
+    void SetMaterial(const QString& value);
+    // The standard is conical; set only by the standard's write.
+    bool Taper() const { return m_taper; }
+
+private:
+    void CalculateThreadDiameters();
+    void CalculateConicalDiameters();
+    void CalculateCylindricalDiameters();
+    void WriteDiameterLine(const char* fixedKey, double value) const;
+    void WriteDiameterLine(int textId, double value, int decimals) const;
+
+    qint16 m_passRadial = 0;
+    double m_actualPitch = 0.0;
+    QString m_ei;
+    QString m_nts;
+    QString m_rl;
+    double m_minorDia = 0.0;
+    double m_ro1Dia = 0.0;
+    QString m_ntsDecText;
+    QString m_standard;
+    QString m_pitch;
+    qint32 m_ntsIndx = 0;
+    QString m_pitchUM;
+    double m_majorDia = 0.0;
+    double m_length = 0.0;
+    QString m_material;
+    bool m_taper = false;
+};
+
+// The thread record of this process, created on first use.
+clsThread& ThreadData();
+
+} // namespace zq
