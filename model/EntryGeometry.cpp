@@ -16,6 +16,16 @@ namespace {
 constexpr long kClearanceStepLimit = 10'000'000;
 } // namespace
 
+double ExternalEntryDepth(double MajorDia, double MinorDia)
+{
+    double dX = (MajorDia - MinorDia) / 2;
+    if (dX > 1)
+        dX = 1;
+    else if (!(dX > 0.001))
+        dX = 9999;
+    return dX;
+}
+
 double TangentTerm(double Ro, double u, double rt)
 {
     return (Ro - 2 * u) * 2 * rt + rt * rt - Ro * Ro + 2 * u * u;
@@ -97,13 +107,8 @@ std::optional<double> CalculateEntryZAdvance(double ToolDiameter, EntryMessage m
     const clsThread& thread = ThreadData();
     const QString ei = thread.EI();
     double dX = 0.0;
-    if (ei == QStringLiteral("E")) {
-        dX = (thread.MajorDia() - thread.MinorDia()) / 2;
-        if (dX > 1)
-            dX = 1;
-        else if (!(dX > 0.001))
-            dX = 9999;
-    }
+    if (ei == QStringLiteral("E"))
+        dX = ExternalEntryDepth(thread.MajorDia(), thread.MinorDia());
     const double Ri = thread.MinorDia() / 2;
     const double Ro = thread.MajorDia() / 2;
     const double rt = ToolDiameter / 2;

@@ -10,6 +10,10 @@ namespace zq {
 // Whether a tool that cannot enter reports it to the user.
 enum class EntryMessage { Show, Silent };
 
+// The radial depth an external thread's entry arc covers: half the thread depth, at most 1; a
+// depth of at most 0.001 gives the mark 9999 (too small to enter).
+double ExternalEntryDepth(double MajorDia, double MinorDia);
+
 // The radicand of the tangential quarter-circle entry arc of an internal thread, with outer
 // radius Ro, start radius u (minor radius less the clearance) and tool radius rt.
 double TangentTerm(double Ro, double u, double rt);
@@ -34,7 +38,8 @@ double CalculateClearanceForTool(double ToolDiameter, double OuterDiameter);
 
 // The axial advance of the helix during the entry arc. nullopt when the tool cannot enter the
 // thread (its tangent term is negative, or the angle has no denominator): the tool is unusable.
-// With EntryMessage::Show, an unusable internal entry shows text 1114 once.
+// With EntryMessage::Show, an unusable internal entry shows text 1114 once. The helix counts of a
+// taper thread may raise ValueRefused (a zero pitch or taper value).
 std::optional<double> CalculateEntryZAdvance(double ToolDiameter, EntryMessage message = EntryMessage::Show);
 
 // The effective cutting length of a coolant-through solid tool: L1 less the entry advance of
