@@ -7,10 +7,8 @@
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
 
-#if __has_include("generate/straight/ControllerAdaptation.h")
 #include "generate/straight/ControllerAdaptation.h"
-#define ZQ_HAS_CONTROLLER_ADAPTATION 1
-#endif
+#include "generate/straight/VerticalSpindle.h"
 
 namespace zq {
 
@@ -69,10 +67,10 @@ StraightResult GenerateStraightPassProgram(QString& program)
                                                                     : GenerateStraightProgramInch(program);
     if (!result.Generated())
         return result;
-#ifdef ZQ_HAS_CONTROLLER_ADAPTATION
     AdaptProgramToController(program);
-#endif
     MakeAllPeriods(program);
+    if (Job().ControllerName == QLatin1String("Heidenhain-Vertical"))
+        ConvertToHeidenhainVertical(program);
     return result;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The road of one radial pass of a cylindrical thread, as the wizard's Finish runs it: the tool
 // family's diameter rule, the coolant-through tool's cutting length, the generator of the
-// measurement units, the controller adaptation and every "," made a ".". The thread and tooling
+// measurement units, the controller adaptation, every "," made a "." and, for the vertical
+// Heidenhain controller, the conversion to a vertical spindle. The thread and tooling
 // values changed for the pass are restored afterwards.
 #include "generate/straight/StraightGenerators.h"
 

@@ -1,6 +1,7 @@
 
 BEGIN PGM 1 MM
 ;ZQINRH CONVENTIONAL  CYCLES= 5
+;Tool cutting diameter = 12 mm - Heidenhain Horizontal Controller.
 TOOL CALL 10 Y S3978
 L X0 Z0 R0 FMAX M3
 L IX0 IZ0 IY-6.987 FMAX

@@ -1,5 +1,6 @@
 %
 O0001 (ZQINRH CLIMB  Operation.Cycles= 2)
+(Tool cutting diameter = 0.4724 inch - Fanuc 11M Controller.)
 G90 G00 G57 X0 Y0
 G43 H10 Z0 M3 S3978
 G91 G00 X0 Y0 Z-0.8076

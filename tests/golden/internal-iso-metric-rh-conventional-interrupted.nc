@@ -1,5 +1,6 @@
 %
 O0001 (ZQINRH CONVENTIONAL  CYCLES= 2)
+(Tool cutting diameter = 12 mm - Fanuc 11M Controller.)
 G90 G00 G57 X0 Y0
 G43 H10 Z0 M3 S3978
 G91 G00 X0 Y0 Z-6.987
