@@ -304,11 +304,14 @@ void CompactCatalogueDatabase(const QString& databaseFile, const CatalogueFileRe
             vacuum.prepare(QStringLiteral("VACUUM INTO :work"));
             vacuum.bindValue(QStringLiteral(":work"), workFile);
             if (!vacuum.exec()) {
-                failure = vacuum.lastError().text();
-                // SQLite names a damaged source "not a database" or "malformed".
-                const QString text = failure.toLower();
-                damaged = text.contains(QLatin1String("not a database")) || text.contains(QLatin1String("malformed"))
-                          || text.contains(QLatin1String("corrupt"));
+                const QSqlError error = vacuum.lastError();
+                failure = error.text();
+                // SQLITE_CORRUPT (11) and SQLITE_NOTADB (26): the source is damaged, whatever the
+                // message says (a cut file reports the work file as "unable to open").
+                const int primary = error.nativeErrorCode().toInt() & 0xff;
+                damaged = primary == 11 || primary == 26;
+                if (primary == 11)
+                    failure = QStringLiteral("database disk image is malformed");
             }
             vacuum = QSqlQuery();
             db.close();
