@@ -133,6 +133,8 @@ std::unique_ptr<CatalogueConnection> CatalogueConnection::Open(const QString& fi
                 CatalogueError::Kind::FileDamaged);
         }
         QSqlQuery temp(db);
+        // The candidate table lives in memory: it is rebuilt row by row at every tool search.
+        temp.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
         if (!temp.exec(kCreateCandidateTable)) {
             const QString error = temp.lastError().text();
             temp = QSqlQuery();
@@ -161,6 +163,7 @@ void CatalogueConnection::Close()
 {
     if (m_connectionName.isEmpty())
         return;
+    m_insertCandidate.reset();
     {
         QSqlDatabase db = database();
         if (db.isValid())
@@ -202,13 +205,25 @@ void CatalogueConnection::InsertCandidate(const QueryRows& source, qsizetype row
         throw CatalogueError(QStringLiteral("A tool-list row needs 8 fields, this one has %1.")
                                  .arg(source.fields().size()),
                              CatalogueError::Kind::NoValue);
-    QueryParameters values;
-    static const char* const names[] = {"family", "holder", "insert", "d2", "l1", "le", "flutes", "further"};
+    QVariantList values;
     for (int i = 0; i < 8; ++i)
-        values.append({QString::fromLatin1(names[i]), source.value(row, i)});
-    Execute(QStringLiteral("INSERT INTO tmpCourseSolid VALUES("
-                           ":family, :holder, :insert, '', '', :d2, :l1, :le, :flutes, :further)"),
-            values);
+        values << source.value(row, i);
+    if (m_connectionName.isEmpty())
+        throw CatalogueError(QStringLiteral("The catalogue database is closed."), CatalogueError::Kind::Closed);
+    if (!m_insertCandidate) {
+        auto insert = std::make_unique<QSqlQuery>(database());
+        if (!insert->prepare(QStringLiteral("INSERT INTO tmpCourseSolid VALUES(?, ?, ?, '', '', ?, ?, ?, ?, ?)")))
+            throw CatalogueError(QStringLiteral("The candidate table cannot be written: %1")
+                                     .arg(insert->lastError().text()),
+                                 CatalogueError::Kind::QueryFailed);
+        m_insertCandidate = std::move(insert);
+    }
+    for (int i = 0; i < 8; ++i)
+        m_insertCandidate->bindValue(i, values.at(i));
+    if (!m_insertCandidate->exec())
+        throw CatalogueError(QStringLiteral("A candidate cannot be written: %1")
+                                 .arg(m_insertCandidate->lastError().text()),
+                             CatalogueError::Kind::QueryFailed);
 }
 
 CandidateRows CatalogueConnection::SelectCandidates(const CandidateSelection& selection)

@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <utility>
 
+class QSqlQuery;
+
 namespace zq {
 
 // The catalogue's file in the program folder.
@@ -140,6 +142,7 @@ private:
     CatalogueConnection(QString connectionName, QString filePath);
     QString m_connectionName;
     QString m_filePath;
+    std::unique_ptr<QSqlQuery> m_insertCandidate;  // prepared once, bound for every row
 };
 
 } // namespace zq

@@ -9,10 +9,9 @@ WHERE f.External = 1
   AND c.L1 >= [Set L1]
   AND (c.MinExternalDi IS NULL OR c.MinExternalDi <= [Set Di])
   AND h.UMTooling = [Set UM-Tooling]
-  AND EXISTS (SELECT 1 FROM InsertThreads t
-              WHERE t.InsertCode = c.InsertCode
-                AND t.Standard = [Set Standard]
-                AND t.PitchDisp = [Set Pitch_Disp]
-                AND t.PitchUM = [Set Pitch UM_Disp]
-                AND t.Side IN ('E', 'B'))
+  AND c.InsertCode IN (SELECT t.InsertCode FROM InsertThreads t
+                       WHERE t.Standard = [Set Standard]
+                         AND t.PitchDisp = [Set Pitch_Disp]
+                         AND t.PitchUM = [Set Pitch UM_Disp]
+                         AND t.Side IN ('E', 'B'))
 ORDER BY c.D2 DESC, c.HolderCode, c.InsertCode

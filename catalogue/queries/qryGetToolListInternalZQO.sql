@@ -7,10 +7,9 @@ JOIN ToolFamilies f ON f.Code = h.Family
 WHERE f.InternalList = 'ZQO'
   AND c.D2 <= [Set D2]
   AND h.UMTooling = [Set UM-Tooling]
-  AND EXISTS (SELECT 1 FROM InsertThreads t
-              WHERE t.InsertCode = c.InsertCode
-                AND t.Standard = [Set Standard]
-                AND t.PitchDisp = [Set Pitch_Disp]
-                AND t.PitchUM = [Set Pitch UM_Disp]
-                AND t.Side IN ('I', 'B'))
+  AND c.InsertCode IN (SELECT t.InsertCode FROM InsertThreads t
+                       WHERE t.Standard = [Set Standard]
+                         AND t.PitchDisp = [Set Pitch_Disp]
+                         AND t.PitchUM = [Set Pitch UM_Disp]
+                         AND t.Side IN ('I', 'B'))
 ORDER BY c.D2 DESC, c.HolderCode, c.InsertCode
