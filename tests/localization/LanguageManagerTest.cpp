@@ -2,6 +2,7 @@
 // asked through its interface while the system locale is pinned.
 #include "core/JobState.h"
 #include "localization/LanguageManagerFactory.h"
+#include "localization/component/ComponentClient.h"
 #include "tests/localization/LocalizationFixtures.h"
 
 #include <QFile>
@@ -140,6 +141,25 @@ TEST(LanguageManager, ServesGetTextOnceTheJobHoldsIt)
     manager->SetLocalLanguage(false);
     EXPECT_EQ(GetText(1003), QStringLiteral(" Maximum: "));
     Job().LanguageManager = nullptr;
+}
+
+TEST(LanguageManager, AnswersByMemberNameToo)
+{
+    ComponentFolder folder;
+    ScopedLocale locale(QByteArray("de_AT.UTF-8"));
+    QString error;
+    std::unique_ptr<QObject> manager(
+        com::CreateInstance(folder.path(), QString::fromLatin1(lang::kLanguageManager.classId), &error));
+    ASSERT_TRUE(manager) << qPrintable(error);
+    QVariant result;
+    ASSERT_TRUE(com::CallByName(manager.get(), QStringLiteral("getstringbyid"), {1299}, &result, &error))
+        << qPrintable(error);
+    EXPECT_EQ(result.toString(), QStringLiteral("Deutsch"));
+    ASSERT_TRUE(com::CallByName(manager.get(), QStringLiteral("GetLanguageID"), {}, &result, &error));
+    EXPECT_EQ(result.toInt(), 1031);
+    ASSERT_TRUE(manager->setProperty("LocalLanguage", false));
+    ASSERT_TRUE(com::CallByName(manager.get(), QStringLiteral("GetStringByID"), {1299}, &result, &error));
+    EXPECT_EQ(result.toString(), QStringLiteral("English"));
 }
 
 // ---- Creation failures ----
