@@ -1,5 +1,7 @@
 #include "core/CatalogueConnection.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -7,6 +9,9 @@
 #include <QSqlRecord>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace zq {
 
@@ -22,17 +27,20 @@ QVariant QueryRows::value(qsizetype rowIndex, const QString& field) const
 {
     const qsizetype index = fieldIndex(field);
     if (index < 0)
-        throw CatalogueError(QStringLiteral("The result has no field \"%1\".").arg(field));
+        throw CatalogueError(QStringLiteral("The result has no field \"%1\".").arg(field),
+                             CatalogueError::Kind::NoValue);
     return value(rowIndex, index);
 }
 
 QVariant QueryRows::value(qsizetype rowIndex, qsizetype fieldIndex) const
 {
     if (rowIndex < 0 || rowIndex >= m_rows.size())
-        throw CatalogueError(QStringLiteral("The result has no row %1.").arg(rowIndex + 1));
+        throw CatalogueError(QStringLiteral("The result has no row %1.").arg(rowIndex + 1),
+                             CatalogueError::Kind::NoValue);
     const QVariantList& r = m_rows.at(rowIndex);
     if (fieldIndex < 0 || fieldIndex >= r.size())
-        throw CatalogueError(QStringLiteral("The result has no field number %1.").arg(fieldIndex + 1));
+        throw CatalogueError(QStringLiteral("The result has no field number %1.").arg(fieldIndex + 1),
+                             CatalogueError::Kind::NoValue);
     return r.at(fieldIndex);
 }
 
@@ -81,6 +89,12 @@ QString toPlaceholders(const QString& sql, QStringList& names)
     return out;
 }
 
+// The candidate table of the tooling step, one per connection.
+const QString kCreateCandidateTable = QStringLiteral(
+    "CREATE TEMP TABLE IF NOT EXISTS tmpCourseSolid("
+    "Family TEXT, Holder TEXT, \"Insert\" TEXT, HolderQuesk TEXT, InsertQuesk TEXT, "
+    "D2 REAL, L1 REAL, Le REAL, Flutes INTEGER, ToolID INTEGER)");
+
 } // namespace
 
 CatalogueConnection::CatalogueConnection(QString connectionName, QString filePath)
@@ -91,7 +105,8 @@ CatalogueConnection::CatalogueConnection(QString connectionName, QString filePat
 std::unique_ptr<CatalogueConnection> CatalogueConnection::Open(const QString& filePath)
 {
     if (!QFileInfo(filePath).isFile())
-        throw CatalogueError(QStringLiteral("The catalogue database \"%1\" was not found.").arg(filePath));
+        throw CatalogueError(QStringLiteral("The catalogue database \"%1\" was not found.").arg(filePath),
+                             CatalogueError::Kind::FileMissing);
     static std::atomic<int> counter{0};
     const QString name = QStringLiteral("zq_catalogue_%1").arg(counter++);
     {
@@ -102,7 +117,8 @@ std::unique_ptr<CatalogueConnection> CatalogueConnection::Open(const QString& fi
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
             throw CatalogueError(QStringLiteral("The catalogue database \"%1\" cannot be opened: %2")
-                                     .arg(filePath, error));
+                                     .arg(filePath, error),
+                                 CatalogueError::Kind::FileDamaged);
         }
         QSqlQuery check(db);
         if (!check.exec(QStringLiteral("SELECT COUNT(*) FROM StoredQueries"))) {
@@ -113,7 +129,21 @@ std::unique_ptr<CatalogueConnection> CatalogueConnection::Open(const QString& fi
             QSqlDatabase::removeDatabase(name);
             throw CatalogueError(
                 QStringLiteral("The file \"%1\" is not a catalogue database or is damaged: %2")
-                    .arg(filePath, error));
+                    .arg(filePath, error),
+                CatalogueError::Kind::FileDamaged);
+        }
+        QSqlQuery temp(db);
+        // The candidate table lives in memory: it is rebuilt row by row at every tool search.
+        temp.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+        if (!temp.exec(kCreateCandidateTable)) {
+            const QString error = temp.lastError().text();
+            temp = QSqlQuery();
+            check = QSqlQuery();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw CatalogueError(QStringLiteral("The candidate table cannot be created in \"%1\": %2")
+                                     .arg(filePath, error));
         }
     }
     return std::unique_ptr<CatalogueConnection>(new CatalogueConnection(name, filePath));
@@ -133,6 +163,7 @@ void CatalogueConnection::Close()
 {
     if (m_connectionName.isEmpty())
         return;
+    m_insertCandidate.reset();
     {
         QSqlDatabase db = database();
         if (db.isValid())
@@ -140,6 +171,186 @@ void CatalogueConnection::Close()
     }
     QSqlDatabase::removeDatabase(m_connectionName);
     m_connectionName.clear();
+}
+
+QStringList CatalogueConnection::StoredQueryNames()
+{
+    QStringList names;
+    const QueryRows rows = Execute(QStringLiteral("SELECT Name FROM StoredQueries ORDER BY Name"));
+    for (const QVariantList& row : rows.rowsList())
+        names << row.value(0).toString();
+    return names;
+}
+
+QStringList CatalogueConnection::StoredQueryParameters(const QString& name)
+{
+    const QueryRows rows = Execute(QStringLiteral("SELECT SQL FROM StoredQueries WHERE Name = :name"),
+                                   {{QStringLiteral("name"), name}});
+    if (rows.isEmpty())
+        throw CatalogueError(QStringLiteral("The catalogue has no stored query \"%1\".").arg(name),
+                             CatalogueError::Kind::UnknownQuery);
+    QStringList names;
+    toPlaceholders(rows.value(0, 0).toString(), names);
+    return names;
+}
+
+void CatalogueConnection::ClearCandidates()
+{
+    Execute(QStringLiteral("DELETE FROM tmpCourseSolid"));
+}
+
+void CatalogueConnection::InsertCandidate(const QueryRows& source, qsizetype row)
+{
+    if (source.fields().size() < 8)
+        throw CatalogueError(QStringLiteral("A tool-list row needs 8 fields, this one has %1.")
+                                 .arg(source.fields().size()),
+                             CatalogueError::Kind::NoValue);
+    QVariantList values;
+    for (int i = 0; i < 8; ++i)
+        values << source.value(row, i);
+    if (m_connectionName.isEmpty())
+        throw CatalogueError(QStringLiteral("The catalogue database is closed."), CatalogueError::Kind::Closed);
+    if (!m_insertCandidate) {
+        auto insert = std::make_unique<QSqlQuery>(database());
+        if (!insert->prepare(QStringLiteral("INSERT INTO tmpCourseSolid VALUES(?, ?, ?, '', '', ?, ?, ?, ?, ?)")))
+            throw CatalogueError(QStringLiteral("The candidate table cannot be written: %1")
+                                     .arg(insert->lastError().text()),
+                                 CatalogueError::Kind::QueryFailed);
+        m_insertCandidate = std::move(insert);
+    }
+    for (int i = 0; i < 8; ++i)
+        m_insertCandidate->bindValue(i, values.at(i));
+    if (!m_insertCandidate->exec())
+        throw CatalogueError(QStringLiteral("A candidate cannot be written: %1")
+                                 .arg(m_insertCandidate->lastError().text()),
+                             CatalogueError::Kind::QueryFailed);
+}
+
+CandidateRows CatalogueConnection::SelectCandidates(const CandidateSelection& selection)
+{
+    QString sql = QStringLiteral(
+        "SELECT rowid, Family, Holder, \"Insert\", HolderQuesk, InsertQuesk, D2, L1, Le, Flutes, ToolID "
+        "FROM tmpCourseSolid");
+    QStringList conditions;
+    QueryParameters values;
+    if (selection.minimumL1) {
+        conditions << QStringLiteral("(L1 > :l1 OR L1 = :l1)");
+        values.append({QStringLiteral("l1"), *selection.minimumL1});
+    }
+    if (selection.family) {
+        conditions << QStringLiteral("Family = :family");
+        values.append({QStringLiteral("family"), *selection.family});
+    }
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY D2 DESC, rowid");
+    const QueryRows all = Execute(sql, values);
+
+    CandidateRows result;
+    QList<QVariantList> rows;
+    for (qsizetype r = 0; r < all.size(); ++r) {
+        QVariantList row = all.row(r);
+        result.rowIds << row.takeFirst().toLongLong();
+        rows << row;
+    }
+    result.rows = QueryRows(all.fields().mid(1), rows);
+    return result;
+}
+
+void CatalogueConnection::DeleteCandidate(qint64 rowId)
+{
+    Execute(QStringLiteral("DELETE FROM tmpCourseSolid WHERE rowid = :id"), {{QStringLiteral("id"), rowId}});
+}
+
+QStringList CatalogueConnection::CandidateFamilies()
+{
+    QStringList families;
+    const QueryRows rows = Execute(QStringLiteral(
+        "SELECT tmpCourseSolid.Family From tmpCourseSolid GROUP BY tmpCourseSolid.Family "
+        "ORDER BY tmpCourseSolid.Family;"));
+    for (const QVariantList& row : rows.rowsList())
+        families << row.value(0).toString();
+    return families;
+}
+
+QString CatalogueFilePath(const QString& programFolder)
+{
+    return QDir(programFolder).filePath(kCatalogueFileName);
+}
+
+namespace {
+
+bool renameOver(const QString& workFile, const QString& databaseFile, QString* error)
+{
+    // rename() replaces the target in one step on the same file system: the database file is
+    // either the old one or the complete compacted one, never a half-written copy.
+    if (std::rename(QFile::encodeName(workFile).constData(), QFile::encodeName(databaseFile).constData()) == 0)
+        return true;
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+} // namespace
+
+void CompactCatalogueDatabase(const QString& databaseFile, const CatalogueFileReplacer& replace)
+{
+    const QString workFile = databaseFile + QStringLiteral(".tmp");
+    if (!QFileInfo(databaseFile).isFile())
+        throw CatalogueError(QStringLiteral("The catalogue database \"%1\" was not found.").arg(databaseFile),
+                             CatalogueError::Kind::FileMissing);
+    // A work file left by an interrupted start would make the compaction refuse to write.
+    if (QFileInfo::exists(workFile) && !QFile::remove(workFile))
+        throw CatalogueError(QStringLiteral("The old work file \"%1\" cannot be removed.").arg(workFile));
+
+    static std::atomic<int> counter{0};
+    const QString name = QStringLiteral("zq_compact_%1").arg(counter++);
+    QString failure;
+    bool damaged = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(databaseFile);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open()) {
+            failure = db.lastError().text();
+            damaged = true;
+        } else {
+            QSqlQuery vacuum(db);
+            vacuum.prepare(QStringLiteral("VACUUM INTO :work"));
+            vacuum.bindValue(QStringLiteral(":work"), workFile);
+            if (!vacuum.exec()) {
+                const QSqlError error = vacuum.lastError();
+                failure = error.text();
+                // SQLITE_CORRUPT (11) and SQLITE_NOTADB (26): the source is damaged, whatever the
+                // message says (a cut file reports the work file as "unable to open").
+                const int primary = error.nativeErrorCode().toInt() & 0xff;
+                damaged = primary == 11 || primary == 26;
+                if (primary == 11)
+                    failure = QStringLiteral("database disk image is malformed");
+            }
+            vacuum = QSqlQuery();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!failure.isEmpty()) {
+        QFile::remove(workFile);
+        if (damaged)
+            throw CatalogueError(QStringLiteral("The catalogue database \"%1\" is damaged or not a database: %2")
+                                     .arg(databaseFile, failure),
+                                 CatalogueError::Kind::FileDamaged);
+        throw CatalogueError(QStringLiteral("The catalogue database \"%1\" cannot be compacted into \"%2\": %3")
+                                 .arg(databaseFile, workFile, failure));
+    }
+    QString error;
+    const bool replaced = replace ? replace(workFile, databaseFile, &error) : renameOver(workFile, databaseFile, &error);
+    if (!replaced) {
+        QFile::remove(workFile);
+        throw CatalogueError(QStringLiteral("The compacted catalogue could not replace \"%1\" (%2); "
+                                            "the database was left as it was.")
+                                 .arg(databaseFile, error),
+                             CatalogueError::Kind::ReplaceFailed);
+    }
 }
 
 bool CatalogueConnection::HasStoredQuery(const QString& name)
@@ -153,16 +364,18 @@ bool CatalogueConnection::HasStoredQuery(const QString& name)
 QueryRows CatalogueConnection::RunStoredQuery(const QString& name, const QueryParameters& parameters)
 {
     if (m_connectionName.isEmpty())
-        throw CatalogueError(QStringLiteral("The catalogue database is closed."));
+        throw CatalogueError(QStringLiteral("The catalogue database is closed."), CatalogueError::Kind::Closed);
     QSqlDatabase db = database();
     QSqlQuery lookup(db);
     lookup.prepare(QStringLiteral("SELECT SQL FROM StoredQueries WHERE Name = :name"));
     lookup.bindValue(QStringLiteral(":name"), name);
     if (!lookup.exec())
         throw CatalogueError(QStringLiteral("The stored queries cannot be read: %1")
-                                 .arg(lookup.lastError().text()));
+                                 .arg(lookup.lastError().text()),
+                             CatalogueError::Kind::QueryFailed);
     if (!lookup.next())
-        throw CatalogueError(QStringLiteral("The catalogue has no stored query \"%1\".").arg(name));
+        throw CatalogueError(QStringLiteral("The catalogue has no stored query \"%1\".").arg(name),
+                             CatalogueError::Kind::UnknownQuery);
     const QString sql = lookup.value(0).toString();
 
     QStringList names;
@@ -173,13 +386,15 @@ QueryRows CatalogueConnection::RunStoredQuery(const QString& name, const QueryPa
             known = known || n.compare(p.first, Qt::CaseInsensitive) == 0;
         if (!known)
             throw CatalogueError(QStringLiteral("The stored query \"%1\" has no parameter \"%2\".")
-                                     .arg(name, p.first));
+                                     .arg(name, p.first),
+                                 CatalogueError::Kind::UnknownParameter);
     }
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(prepared))
         throw CatalogueError(QStringLiteral("The stored query \"%1\" cannot be prepared: %2")
-                                 .arg(name, query.lastError().text()));
+                                 .arg(name, query.lastError().text()),
+                             CatalogueError::Kind::QueryFailed);
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QueryParameter* given = nullptr;
         for (const QueryParameter& p : parameters)
@@ -187,28 +402,32 @@ QueryRows CatalogueConnection::RunStoredQuery(const QString& name, const QueryPa
                 given = &p;
         if (!given)
             throw CatalogueError(QStringLiteral("The stored query \"%1\" needs the parameter \"%2\".")
-                                     .arg(name, names.at(i)));
+                                     .arg(name, names.at(i)),
+                                 CatalogueError::Kind::MissingParameter);
         query.bindValue(QStringLiteral(":p%1").arg(i), given->second);
     }
     if (!query.exec())
         throw CatalogueError(QStringLiteral("The stored query \"%1\" failed: %2")
-                                 .arg(name, query.lastError().text()));
+                                 .arg(name, query.lastError().text()),
+                             CatalogueError::Kind::QueryFailed);
     return readRows(query);
 }
 
 QueryRows CatalogueConnection::Execute(const QString& sql, const QueryParameters& parameters)
 {
     if (m_connectionName.isEmpty())
-        throw CatalogueError(QStringLiteral("The catalogue database is closed."));
+        throw CatalogueError(QStringLiteral("The catalogue database is closed."), CatalogueError::Kind::Closed);
     QSqlQuery query(database());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         throw CatalogueError(QStringLiteral("The statement cannot be prepared: %1")
-                                 .arg(query.lastError().text()));
+                                 .arg(query.lastError().text()),
+                             CatalogueError::Kind::QueryFailed);
     for (const QueryParameter& p : parameters)
         query.bindValue(QLatin1Char(':') + p.first, p.second);
     if (!query.exec())
-        throw CatalogueError(QStringLiteral("The statement failed: %1").arg(query.lastError().text()));
+        throw CatalogueError(QStringLiteral("The statement failed: %1").arg(query.lastError().text()),
+                             CatalogueError::Kind::QueryFailed);
     return readRows(query);
 }
 

@@ -9,22 +9,56 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
+class QSqlQuery;
+
 namespace zq {
 
-// Every failure of the catalogue layer: the text says what went wrong and where.
+// The catalogue's file in the program folder.
+inline const QString kCatalogueFileName = QStringLiteral("ZQCNCGen.db");
+// The program folder joined with the catalogue's file name.
+QString CatalogueFilePath(const QString& programFolder);
+
+// Every failure of the catalogue layer: the text says what went wrong and where; the kind lets a
+// caller tell a broken catalogue from an answer that is merely missing.
 class CatalogueError : public std::runtime_error {
 public:
-    explicit CatalogueError(const QString& description)
-        : std::runtime_error(description.toStdString()), m_description(description) {}
+    enum class Kind {
+        Other,
+        FileMissing,       // the database file does not exist
+        FileDamaged,       // not a database, or a damaged one
+        UnknownQuery,      // no stored query of that name
+        UnknownParameter,  // the caller set a parameter the query does not have
+        MissingParameter,  // the query needs a parameter the caller did not set
+        QueryFailed,       // the query or statement failed to run
+        NoValue,           // no such row or field in an answer
+        Closed,            // the connection is closed
+        ReplaceFailed,     // compaction: the compacted copy could not replace the file (old file kept)
+    };
+    explicit CatalogueError(const QString& description, Kind kind = Kind::Other)
+        : std::runtime_error(description.toStdString()), m_description(description), m_kind(kind) {}
     QString description() const { return m_description; }
+    Kind kind() const { return m_kind; }
 
 private:
     QString m_description;
+    Kind m_kind;
 };
+
+// Compacts the database file in place: VACUUM INTO the work file "<file>.tmp" (a stale work file
+// is removed first), then the work file replaces the database file. The database file is replaced
+// only when the compacted copy was written completely; on every failure the old file stays as it
+// was and the work file is removed. Throws CatalogueError: FileMissing, FileDamaged, Other (the
+// work file could not be written), ReplaceFailed (the old, still usable file was kept).
+// The connection must not be open. `replace` swaps the final move, for tests.
+using CatalogueFileReplacer =
+    std::function<bool(const QString& workFile, const QString& databaseFile, QString* error)>;
+void CompactCatalogueDatabase(const QString& databaseFile, const CatalogueFileReplacer& replace = {});
 
 // One named parameter: the name as the query spells it between brackets, without the brackets.
 using QueryParameter = std::pair<QString, QVariant>;
@@ -41,6 +75,7 @@ public:
     qsizetype size() const { return m_rows.size(); }
     bool isEmpty() const { return m_rows.isEmpty(); }
     const QVariantList& row(qsizetype index) const { return m_rows.at(index); }
+    const QList<QVariantList>& rowsList() const { return m_rows; }
     // Position of a field, -1 when the rows have no such field.
     qsizetype fieldIndex(const QString& name) const;
     // The value of a field; throws CatalogueError for a row or field that does not exist.
@@ -50,6 +85,18 @@ public:
 private:
     QStringList m_fields;
     QList<QVariantList> m_rows;
+};
+
+// One row of the candidate table tmpCourseSolid, with the row id that deletes it.
+struct CandidateRows {
+    QueryRows rows;        // Family, Holder, Insert, HolderQuesk, InsertQuesk, D2, L1, Le, Flutes, ToolID
+    QList<qint64> rowIds;  // one per row
+};
+
+// Which candidates to read: all, or those reaching a length, or those of one family.
+struct CandidateSelection {
+    std::optional<double> minimumL1;  // "L1 > x or L1 = x"
+    std::optional<QString> family;    // "Family = code"
 };
 
 class CatalogueConnection {
@@ -66,9 +113,26 @@ public:
     QueryRows RunStoredQuery(const QString& name, const QueryParameters& parameters = {});
     // Whether the database holds a stored query of this name.
     bool HasStoredQuery(const QString& name);
+    // The names of all stored queries, sorted.
+    QStringList StoredQueryNames();
+    // The parameters a stored query names, in the order they first appear in its text.
+    QStringList StoredQueryParameters(const QString& name);
     // Runs one SQL statement of the program's own (temporary tables), values bound by name
     // (":name" placeholders). Throws CatalogueError on failure.
     QueryRows Execute(const QString& sql, const QueryParameters& parameters = {});
+
+    // The candidate table of the tooling step: the TEMP table tmpCourseSolid of this connection
+    // (Family, Holder, Insert, HolderQuesk, InsertQuesk, D2, L1, Le, Flutes, ToolID), created
+    // empty when the connection opens. Values are always bound, never pasted into SQL.
+    void ClearCandidates();
+    // Copies row `row` of a tool-list answer: its fields 0 to 7 by position (family, holder,
+    // insert, D2, L1, Le, flutes, the further value); the two partner codes are written empty.
+    void InsertCandidate(const QueryRows& source, qsizetype row);
+    // The candidates by D2, largest first; rows of equal D2 in the order they were inserted.
+    CandidateRows SelectCandidates(const CandidateSelection& selection = {});
+    void DeleteCandidate(qint64 rowId);
+    // One family code per family in the table, ascending.
+    QStringList CandidateFamilies();
 
     QString filePath() const { return m_filePath; }
     QSqlDatabase database() const;
@@ -78,6 +142,7 @@ private:
     CatalogueConnection(QString connectionName, QString filePath);
     QString m_connectionName;
     QString m_filePath;
+    std::unique_ptr<QSqlQuery> m_insertCandidate;  // prepared once, bound for every row
 };
 
 } // namespace zq

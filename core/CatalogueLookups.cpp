@@ -37,7 +37,7 @@ QString LookupHolderFamily(CatalogueConnection* db, const QString& holderOC)
         return v.isNull() ? QString() : v.toString();
     } catch (const CatalogueError& e) {
         // A query that lacks its parameter is a broken catalogue, not a missing holder.
-        if (QString::fromUtf8(e.what()).contains(QStringLiteral("has no parameter")))
+        if (e.kind() == CatalogueError::Kind::UnknownParameter)
             throw;
         return QString();
     }

@@ -2,6 +2,7 @@
 #include "core/CatalogueLookups.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -110,4 +111,128 @@ TEST(CatalogueLookupsTest, HolderFamilyAndLeTypeFailures)
 
     db->Execute(QStringLiteral("DELETE FROM StoredQueries WHERE Name = 'GetHolderFamily'"));
     EXPECT_THROW(LookupHolderFamily(db.get(), QStringLiteral("TMC16-3")), CatalogueError);
+}
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// A catalogue with free pages: a table filled and emptied again.
+QString makeCatalogueWithFreePages(const QTemporaryDir& dir)
+{
+    const QString path = makeCatalogue(dir);
+    auto db = CatalogueConnection::Open(path);
+    db->Execute(QStringLiteral("CREATE TABLE Scratch(Text TEXT)"));
+    for (int i = 0; i < 200; ++i)
+        db->Execute(QStringLiteral("INSERT INTO Scratch VALUES(:t)"), {{QStringLiteral("t"), QString(1000, QLatin1Char('x'))}});
+    db->Execute(QStringLiteral("DELETE FROM Scratch"));
+    db->Close();
+    return path;
+}
+
+CatalogueError compactionError(const QString& path, const CatalogueFileReplacer& replace = {})
+{
+    try {
+        CompactCatalogueDatabase(path, replace);
+    } catch (const CatalogueError& e) {
+        return e;
+    }
+    return CatalogueError(QStringLiteral("no error"));
+}
+
+} // namespace
+
+TEST(CatalogueCompactionTest, CompactsInPlaceAndRemovesTheWorkFile)
+{
+    QTemporaryDir dir;
+    const QString path = makeCatalogueWithFreePages(dir);
+    const qint64 before = QFileInfo(path).size();
+    CompactCatalogueDatabase(path);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".tmp")));
+    EXPECT_LT(QFileInfo(path).size(), before);
+    auto db = CatalogueConnection::Open(path);
+    EXPECT_EQ(db->RunStoredQuery(QStringLiteral("GetHolderFamily"), {{QStringLiteral("holderOC"), QStringLiteral("O'Brien")}})
+                  .value(0, 0)
+                  .toString(),
+              QStringLiteral("ZQ2"));
+    EXPECT_EQ(CatalogueFilePath(dir.path()), dir.filePath(QStringLiteral("ZQCNCGen.db")));
+}
+
+TEST(CatalogueCompactionTest, StaleWorkFileDoesNotBlockTheStart)
+{
+    QTemporaryDir dir;
+    const QString path = makeCatalogue(dir);
+    writeBytes(path + QStringLiteral(".tmp"), "left over from an interrupted start");
+    CompactCatalogueDatabase(path);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".tmp")));
+    auto db = CatalogueConnection::Open(path);
+    EXPECT_EQ(db->StoredQueryNames(), (QStringList{QStringLiteral("GetHolderFamily"), QStringLiteral("Two")}));
+}
+
+TEST(CatalogueCompactionTest, MissingFileIsNamedAndNotCreated)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ZQCNCGen.db"));
+    const CatalogueError e = compactionError(path);
+    EXPECT_EQ(e.kind(), CatalogueError::Kind::FileMissing);
+    EXPECT_TRUE(e.description().contains(QStringLiteral("was not found")));
+    EXPECT_TRUE(e.description().contains(path));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".tmp")));
+}
+
+TEST(CatalogueCompactionTest, DamagedFileIsNamedAndLeftAsItWas)
+{
+    QTemporaryDir dir;
+    const QByteArray good = fileBytes(makeCatalogueWithFreePages(dir));
+    ASSERT_GT(good.size(), 8192);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"text file", QByteArray("this is not a database, just some text that fills the header of the file.....")},
+        {"cut after the first page", good.left(4096)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("damaged.db"));
+        writeBytes(path, c.bytes);
+        const CatalogueError e = compactionError(path);
+        EXPECT_EQ(e.kind(), CatalogueError::Kind::FileDamaged) << e.what();
+        EXPECT_TRUE(e.description().contains(QStringLiteral("damaged"))) << e.what();
+        EXPECT_TRUE(e.description().contains(path));
+        EXPECT_EQ(fileBytes(path), c.bytes);
+        EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".tmp")));
+    }
+}
+
+TEST(CatalogueCompactionTest, FailedReplaceKeepsTheOldFileAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = makeCatalogueWithFreePages(dir);
+    const QByteArray before = fileBytes(path);
+    bool workFileWasComplete = false;
+    const CatalogueError e = compactionError(path, [&](const QString& work, const QString&, QString* error) {
+        workFileWasComplete = QFileInfo(work).size() > 0;
+        *error = QStringLiteral("No space left on device");
+        return false;
+    });
+    EXPECT_TRUE(workFileWasComplete);
+    EXPECT_EQ(e.kind(), CatalogueError::Kind::ReplaceFailed);
+    EXPECT_TRUE(e.description().contains(QStringLiteral("No space left on device")));
+    EXPECT_TRUE(e.description().contains(path));
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".tmp")));
+    EXPECT_NO_THROW(CatalogueConnection::Open(path));
 }

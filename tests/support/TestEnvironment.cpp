@@ -31,12 +31,12 @@ ScopedDecimalSeparator::~ScopedDecimalSeparator()
 
 QString ProgramFolder()
 {
-    return qEnvironmentVariable("ZQ_PROGRAM_DIR");
+    return qEnvironmentVariable("ZQ_PROGRAM_DIR", QStringLiteral(ZQ_TEST_PROGRAM_DIR));
 }
 
 QString SourceFolder()
 {
-    return qEnvironmentVariable("ZQ_SOURCE_DIR");
+    return qEnvironmentVariable("ZQ_SOURCE_DIR", QStringLiteral(ZQ_TEST_SOURCE_DIR));
 }
 
 } // namespace zq::test

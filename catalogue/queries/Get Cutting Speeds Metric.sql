@@ -1,0 +1,8 @@
+-- Cutting speeds of the insert tools for a material: carbide, speed, the speed in the other unit.
+SELECT s.Carbide AS Carbide, s.VcMetric AS "Vc m/min", s.VcInch AS "Vc sfpm"
+FROM CuttingSpeeds s
+JOIN Materials m ON m.ID = s.MaterialID
+WHERE m.Name = [Set Workpiece Material]
+  AND s.ToolClass = 'Insert'
+  AND s.Family = '*'
+ORDER BY s.SortOrder, s.Carbide

@@ -1,0 +1,2 @@
+-- The unit of a standard's pitch texts.
+SELECT PitchUM FROM Standards WHERE Code = [Set Standard]

@@ -1,0 +1,2 @@
+-- Cutting-length type of an insert.
+SELECT LeType FROM Inserts WHERE Code = [insertOC]

@@ -1,0 +1,190 @@
+#include "generate/straight/StraightGeometry.h"
+
+#include "core/JobState.h"
+#include "core/VbNumbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace zq {
+
+namespace {
+
+constexpr double kUnusableMark = 9999.0;  // marks a radial depth or an entry radius as unusable
+constexpr double kMmPerInch = 25.4;
+constexpr qint32 kMostCycles = 32766;      // the cycle counter of the blocks is 16 bits wide
+
+bool AllFinite(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+} // namespace
+
+bool SelectStraightMember(const QString& method, const QString& rl, StraightMember* member)
+{
+    if (method == QLatin1String("Conventional") && rl == QLatin1String("R"))
+        *member = StraightMember::RightConventional;
+    else if (method == QLatin1String("Climb") && rl == QLatin1String("R"))
+        *member = StraightMember::RightClimb;
+    else if (method == QLatin1String("Conventional") && rl == QLatin1String("L"))
+        *member = StraightMember::LeftConventional;
+    else if (method == QLatin1String("Climb") && rl == QLatin1String("L"))
+        *member = StraightMember::LeftClimb;
+    else
+        return false;
+    return true;
+}
+
+bool IsDownwardMember(const QString& ei, StraightMember member)
+{
+    if (ei == QLatin1String("I"))
+        return member == StraightMember::RightConventional || member == StraightMember::LeftClimb;
+    if (ei == QLatin1String("E"))
+        return member == StraightMember::RightClimb || member == StraightMember::LeftConventional;
+    return false;
+}
+
+int StraightCheckTextId(StraightCheck check)
+{
+    switch (check) {
+    case StraightCheck::InvalidClearance:
+        return 1115;
+    case StraightCheck::InvalidTangentEntrance:
+        return 1114;
+    case StraightCheck::ClearanceTooBig:
+        return 1051;
+    case StraightCheck::RadialDepthTooSmall:
+        return 1085;
+    case StraightCheck::Passed:
+    case StraightCheck::Unmillable:
+        break;
+    }
+    return 0;
+}
+
+QString UnmillableText()
+{
+    return QStringLiteral("The thread program cannot be computed: check the pitch, the diameters, "
+                          "the tool and the number of cycles.");
+}
+
+StraightGeometry ComputeStraightGeometry(const StraightInputs& in)
+{
+    StraightGeometry g;
+    const bool internal = in.EI == QLatin1String("I");
+    const bool external = in.EI == QLatin1String("E");
+
+    // Values taken from the inputs. The inch records hold feeds and the retraction in inches.
+    g.CutLength = in.PathType == kPathContinues ? 2 * in.PitchMM : in.Le;
+    if (in.Inch) {
+        g.HelixFeed = in.F2_FeedAtToolCentre * kMmPerInch;
+        g.ApproachFeed = in.F2_ApproachFeedAtToolCenter * kMmPerInch;
+        g.Zr = in.Zr_ZAxisRetraction * kMmPerInch;
+    } else {
+        g.HelixFeed = RoundHalfEven(in.F2_FeedAtToolCentre);
+        g.ApproachFeed = RoundHalfEven(in.F2_ApproachFeedAtToolCenter);
+        g.Zr = in.Zr_ZAxisRetraction;
+    }
+
+    if (external) {
+        g.dX = (in.MajorDia - in.MinorDia) / 2;
+        if (g.dX > 1)
+            g.dX = 1;
+        else if (!(g.dX > 0.001))
+            g.dX = kUnusableMark;
+    }
+    g.MinorRadius = in.MinorDia / 2;
+    g.MajorRadius = in.MajorDia / 2;
+    const double outer = g.MajorRadius + in.CL_Clearance;
+    const double inner = g.MinorRadius - g.dX;
+    g.ClearanceDiscriminant = outer * outer - inner * inner;
+    if (g.ClearanceDiscriminant < 0) {
+        g.Check = StraightCheck::InvalidClearance;
+        return g;
+    }
+
+    g.ClearanceRoot = std::sqrt(g.ClearanceDiscriminant);
+    g.ToolRadius = in.D2 / 2;
+    if (internal) {
+        g.ThreadRadius = in.Ro1Dia / 2;
+        const double u = g.MinorRadius - in.CL_Clearance;
+        g.TangentTerm = (g.ThreadRadius - 2 * u) * 2 * g.ToolRadius + g.ToolRadius * g.ToolRadius
+                        - g.ThreadRadius * g.ThreadRadius + 2 * (u * u);
+        if (static_cast<float>(g.TangentTerm) < 0) {
+            g.Check = StraightCheck::InvalidTangentEntrance;
+            return g;
+        }
+        // A term that passed the single-precision test may still be a tiny negative double.
+        g.Re_RadiusOfTangentEntrance =
+            (g.ThreadRadius + g.ToolRadius - std::sqrt(std::max(g.TangentTerm, 0.0))) / 2;
+    } else if (external) {
+        g.Re_RadiusOfTangentEntrance =
+            (outer * outer - g.MinorRadius * g.MinorRadius + 2 * g.MinorRadius * g.dX) / (2 * g.dX);
+    }
+
+    if (internal) {
+        g.EntryAngle = std::atan(g.Re_RadiusOfTangentEntrance
+                                 / (g.ThreadRadius - g.Re_RadiusOfTangentEntrance));
+        g.EntryAngleDeg = 90;
+        g.EntryStartX = g.ThreadRadius - g.Re_RadiusOfTangentEntrance;
+        g.EntryArcX = g.Re_RadiusOfTangentEntrance;
+        g.ExternalStartRadius = 0;
+        g.EntryStartY = g.Re_RadiusOfTangentEntrance;
+    } else if (external) {
+        g.EntryAngle = std::atan(g.ClearanceRoot / (g.MinorRadius - g.dX));
+        g.EntryAngleDeg = std::atan(g.ClearanceRoot / (g.Re_RadiusOfTangentEntrance - g.dX)) * 360
+                          / kFullTurn;
+        g.EntryStartX = g.MinorRadius - g.dX;
+        g.EntryArcX = g.dX;
+        g.ExternalStartRadius = g.MajorRadius + in.CL_Clearance + g.ToolRadius;
+        g.EntryStartY = g.ClearanceRoot;
+    }
+    g.ExternalStartY = std::tan(g.EntryAngle) * g.ExternalStartRadius;
+    g.ArcZ = g.EntryAngle * in.PitchMM / kFullTurn;
+    g.ToolPitchCount = Int(g.CutLength / in.PitchMM);
+
+    StraightMember member;
+    if ((internal || external) && SelectStraightMember(in.Method, in.RL, &member)) {
+        if (IsDownwardMember(in.EI, member)) {
+            if (g.ToolPitchCount > 2)
+                g.StartDepth = in.Length - (g.ToolPitchCount - 1) * ((in.CYCLES - 1) * in.PitchMM)
+                               - g.ArcZ - in.CYCLES * in.PitchMM;
+            else
+                g.StartDepth = in.Length - g.ArcZ - in.CYCLES * in.PitchMM;
+        } else {
+            g.StartDepth = in.Length + g.ArcZ;
+        }
+    }
+    g.CycleStep = g.ToolPitchCount * in.PitchMM - 2 * g.ArcZ - in.PitchMM;
+    g.HelixRadius = internal ? g.ThreadRadius : g.MinorRadius;
+
+    // Nothing printable comes of a zero pitch, a number that is not finite or a cycle count the
+    // blocks cannot count: refuse it here rather than write "nan" or loop without end.
+    if (!(in.PitchMM > 0) || in.CYCLES > kMostCycles
+        || !AllFinite({g.HelixFeed, g.ApproachFeed, g.Zr, g.Re_RadiusOfTangentEntrance,
+                       g.EntryAngle, g.EntryAngleDeg, g.EntryStartX, g.EntryStartY, g.ArcZ,
+                       g.ToolPitchCount, g.StartDepth, g.CycleStep, g.HelixRadius, g.ToolRadius,
+                       in.N_SpindleSpeed, g.ExternalStartY})) {
+        g.Check = StraightCheck::Unmillable;
+        return g;
+    }
+
+    if (internal && g.Re_RadiusOfTangentEntrance == kUnusableMark) {
+        g.Check = StraightCheck::ClearanceTooBig;
+        return g;
+    }
+    if (external) {
+        if (g.dX == kUnusableMark || g.ClearanceRoot == kUnusableMark) {
+            g.Check = StraightCheck::RadialDepthTooSmall;
+            return g;
+        }
+        g.ExternalStartRadius = g.MajorRadius + in.CL_Clearance + g.ToolRadius;
+        g.ExternalStartDistance = std::sqrt(g.ExternalStartY * g.ExternalStartY
+                                            + g.ExternalStartRadius * g.ExternalStartRadius);
+    }
+    return g;
+}
+
+} // namespace zq

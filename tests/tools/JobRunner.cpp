@@ -1,0 +1,293 @@
+// zqcnc-job JOBFILE [--catalogue FILE]
+//
+// Runs the generation road of one job without a window and writes the finished program text, byte
+// for byte, to standard output. A refusal writes the message texts to standard error and ends with
+// status 1; a job file that cannot be read ends with status 2.
+//
+// The job file is INI text with the sections [Job], [Thread], [Tooling] and [Operation], one
+// key=value a line; a key left out keeps the record's start value. Numbers use ".", except the
+// thread's Pitch, which is the pitch text in the job's decimal separator. The catalogue is the
+// program folder's ZQCNCGen.db (ZQ_PROGRAM_DIR, else the folder beside build/bin), read from a
+// private copy.
+#include "core/CatalogueConnection.h"
+#include "core/ILanguageManager.h"
+#include "core/JobState.h"
+#include "core/Notifier.h"
+#include "core/NumberText.h"
+#include "core/VbNumbers.h"
+#include "core/WizardPort.h"
+#include "generate/straight/PassRoad.h"
+#include "model/ValueRefused.h"
+#include "model/clsOperation.h"
+#include "model/clsThread.h"
+#include "model/clsTooling.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+using Section = std::map<QString, QString>;
+using JobFile = std::map<QString, Section>;
+
+void PrintError(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+    std::fputc('\n', stderr);
+}
+
+bool ReadJobFile(const QString& path, JobFile* job)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QString section;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            section = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        (*job)[section][line.left(eq).trimmed()] = line.mid(eq + 1).trimmed();
+    }
+    return true;
+}
+
+// The messages of the road, collected for standard error.
+class CollectingNotifier : public zq::INotifier {
+public:
+    void ShowMessage(const QString& text, zq::MessageIcon, const QString&) override { messages << text; }
+    QStringList messages;
+};
+
+// The wizard as far as the records reach it: only the entry-feed box matters here.
+class JobWizard : public zq::IWizardPort {
+public:
+    void ClearPitchList() override {}
+    void AppendPitch(const QString&) override {}
+    void SetUnitBox(zq::UnitBox, const QString&, const QString&) override {}
+    void SetNextEnabled(bool) override {}
+    QString EntranceFeedText() override { return entranceFeed; }
+    QString entranceFeed = zq::kDefaultEntranceFeedText;
+};
+
+// English texts of the generator's messages, used while no language pack is loaded.
+class EnglishTexts : public zq::ILanguageManager {
+public:
+    bool LocalLanguage() const override { return false; }
+    void SetLocalLanguage(bool) override {}
+    QString GetLocalLanguageName() override { return QStringLiteral("English"); }
+    bool IsLocalizeble() override { return false; }
+    int GetCharset() override { return 0; }
+    QString GetStringByID(int id) override
+    {
+        switch (id) {
+        case 1051: return QStringLiteral("CL too big! Try again!");
+        case 1085: return QStringLiteral("dX too small");
+        case 1114: return QStringLiteral("Invaid Re_RadiusOfTangentEntrance");
+        case 1115: return QStringLiteral("Invaid ZQ");
+        default: return QString();
+        }
+    }
+    QString GetLanguageName() override { return QStringLiteral("English"); }
+    int GetLanguageID() override { return 1033; }
+};
+
+int ControllerIndex(const QString& name)
+{
+    static const QStringList names = {"Fanuc", "Mazatrol", "Siemens", "Heidenhain", "Heidenhain-Vertical",
+                                      "Mitsubishi", "Sinumeric840D"};
+    return static_cast<int>(names.indexOf(name));
+}
+
+QString CatalogueFile(const QString& given)
+{
+    if (!given.isEmpty())
+        return given;
+    QString folder = qEnvironmentVariable("ZQ_PROGRAM_DIR");
+    if (folder.isEmpty())
+        folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../ZQCNCGen"));
+    return QDir(folder).filePath(QStringLiteral("ZQCNCGen.db"));
+}
+
+class Runner {
+public:
+    explicit Runner(const JobFile& job) : m_job(job) {}
+
+    bool Has(const char* section, const char* key) const
+    {
+        const auto s = m_job.find(QString::fromLatin1(section));
+        return s != m_job.end() && s->second.count(QString::fromLatin1(key));
+    }
+    QString Text(const char* section, const char* key) const
+    {
+        const auto s = m_job.find(QString::fromLatin1(section));
+        if (s == m_job.end())
+            return QString();
+        const auto v = s->second.find(QString::fromLatin1(key));
+        return v == s->second.end() ? QString() : v->second;
+    }
+    // A number of the job file, always written with ".".
+    double Number(const char* section, const char* key) const
+    {
+        return zq::Val(Text(section, key));
+    }
+    template <typename Setter>
+    void IfNumber(const char* section, const char* key, Setter set) const
+    {
+        if (Has(section, key))
+            set(Number(section, key));
+    }
+    template <typename Setter>
+    void IfText(const char* section, const char* key, Setter set) const
+    {
+        if (Has(section, key))
+            set(Text(section, key));
+    }
+
+private:
+    const JobFile& m_job;
+};
+
+// Sets the job state and writes the records in the wizard's order.
+void ApplyJob(const Runner& r, JobWizard* wizard)
+{
+    zq::JobState& job = zq::Job();
+    r.IfText("Job", "MeasurementUnits", [&](const QString& v) { job.MeasurementUnits = v; });
+    r.IfText("Job", "ToolingUnits", [&](const QString& v) { job.ToolingUnits = v; });
+    r.IfText("Job", "ControllerName", [&](const QString& v) { zq::SetController(v, ControllerIndex(v)); });
+    r.IfText("Job", "PathType", [&](const QString& v) { job.PathType = v; });
+    r.IfNumber("Job", "TaperValue", [&](double v) { job.TaperValue = v; });
+
+    zq::clsThread& thread = zq::ThreadData();
+    r.IfText("Thread", "EI", [&](const QString& v) { thread.SetEI(v); });
+    r.IfText("Thread", "RL", [&](const QString& v) { thread.SetRL(v); });
+    r.IfText("Thread", "Standard", [&](const QString& v) { thread.SetStandard(v); });
+    r.IfText("Thread", "Pitch", [&](const QString& v) { thread.SetPitch(v); });
+    r.IfText("Thread", "PitchUM", [&](const QString& v) { thread.SetPitchUM(v); });
+    r.IfText("Thread", "NTS", [&](const QString& v) { thread.SetNTS(v); });
+    const bool other = thread.Standard() == QLatin1String("OTHER");
+    r.IfNumber("Thread", "MajorDia", [&](double v) {
+        if (other)
+            thread.SetDoOTHER(v);
+        else
+            thread.SetMajorDia(v);
+    });
+    if (!r.Text("Thread", "MinorDia").isEmpty()) {
+        const double di = r.Number("Thread", "MinorDia");
+        if (other)
+            thread.SetDiOTHER(di);
+        else
+            thread.SetMinorDia(di);
+    }
+    r.IfNumber("Thread", "Length", [&](double v) { thread.SetLength(v); });
+
+    zq::clsTooling& tooling = zq::ToolingData();
+    r.IfText("Tooling", "Holder", [&](const QString& v) { tooling.SetHolder(v); });
+    r.IfText("Tooling", "Insert", [&](const QString& v) { tooling.SetInsert(v); });
+    r.IfText("Tooling", "Carbide", [&](const QString& v) { tooling.SetCarbide(v); });
+    r.IfNumber("Tooling", "D2", [&](double v) { tooling.SetD2(v); });
+    r.IfNumber("Tooling", "L1", [&](double v) { tooling.SetL1(v); });
+    r.IfNumber("Tooling", "Le", [&](double v) { tooling.SetLe(v); });
+    r.IfNumber("Tooling", "NumberOfInserts", [&](double v) { tooling.SetNumberOfInserts(static_cast<qint16>(v)); });
+    r.IfNumber("Tooling", "EffectiveInserts", [&](double v) { tooling.SetEffectiveInserts(static_cast<qint16>(v)); });
+    r.IfNumber("Tooling", "ShankDiameter", [&](double v) { tooling.SetShankDiameter(v); });
+    r.IfText("Tooling", "ChamferPath", [&](const QString& v) { tooling.SetWPKPathType(v); });
+    r.IfNumber("Tooling", "ChamferDiameter", [&](double v) { tooling.SetChamferLargeDiameter(v); });
+    r.IfNumber("Tooling", "ChamferGap", [&](double v) { tooling.SetChamferGap(v); });
+
+    zq::clsOperation& operation = zq::OperationData();
+    r.IfText("Operation", "Method", [&](const QString& v) { operation.SetMethod(v); });
+    r.IfNumber("Operation", "CuttingSpeed", [&](double v) { operation.SetV_CuttingSpeed(v); });
+    r.IfNumber("Operation", "FeedPerTooth", [&](double v) { operation.SetF_FeedPerTooth(v); });
+    r.IfNumber("Operation", "Approach", [&](double v) { operation.SetApproach(v); });
+    r.IfNumber("Operation", "Zr", [&](double v) { operation.SetZr_ZAxisRetraction(v); });
+    // The entry-feed box shows its number in the user's decimal separator.
+    r.IfNumber("Operation", "EntranceFeed", [&](double v) { wizard->entranceFeed = zq::NumberText(v); });
+    operation.SetFirstPassPercentage(r.Has("Job", "FirstPassPercent") ? r.Number("Job", "FirstPassPercent") : 100);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    QString jobPath, cataloguePath;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--catalogue") && i + 1 < args.size())
+            cataloguePath = args[++i];
+        else
+            jobPath = args[i];
+    }
+    JobFile jobFile;
+    if (jobPath.isEmpty() || !ReadJobFile(jobPath, &jobFile)) {
+        PrintError(QStringLiteral("usage: zqcnc-job JOBFILE [--catalogue FILE]: the job file cannot be read"));
+        return 2;
+    }
+    const Runner runner(jobFile);
+    if (runner.Has("Job", "Passes") && runner.Number("Job", "Passes") != 1) {
+        PrintError(QStringLiteral("Only single-pass jobs can be run."));
+        return 2;
+    }
+
+    const QString separator = runner.Text("Job", "DecimalSeparator");
+    zq::SetDecimalSeparatorOverride(separator.isEmpty() ? QStringLiteral(".") : separator);
+
+    // The catalogue is read from a private copy, so the program folder is never changed.
+    QTemporaryDir work;
+    std::unique_ptr<zq::CatalogueConnection> catalogue;
+    const QString catalogueFile = CatalogueFile(cataloguePath);
+    const QString copy = work.filePath(QStringLiteral("ZQCNCGen.db"));
+    if (!work.isValid() || !QFile::copy(catalogueFile, copy)) {
+        PrintError(QStringLiteral("The catalogue %1 cannot be read.").arg(catalogueFile));
+        return 2;
+    }
+    CollectingNotifier notifier;
+    JobWizard wizard;
+    EnglishTexts english;
+    zq::SetNotifier(&notifier);
+    zq::SetWizardPort(&wizard);
+    if (!zq::Job().LanguageManager)
+        zq::Job().LanguageManager = &english;
+
+    QString program;
+    zq::StraightResult result;
+    try {
+        catalogue = zq::CatalogueConnection::Open(copy);
+        zq::Job().CatalogueDatabase = catalogue.get();
+        ApplyJob(runner, &wizard);
+        result = zq::GenerateStraightPassProgram(program);
+    } catch (const zq::CatalogueError& e) {
+        PrintError(QString::fromUtf8(e.what()));
+        return 1;
+    } catch (const zq::ValueRefused& e) {
+        PrintError(e.description());
+        return 1;
+    }
+    zq::Job().CatalogueDatabase = nullptr;
+    if (!result.Generated()) {
+        for (const QString& message : notifier.messages)
+            PrintError(message);
+        if (notifier.messages.isEmpty())
+            PrintError(result.Message.isEmpty() ? QStringLiteral("No program block fits the job.") : result.Message);
+        return 1;
+    }
+    const QByteArray bytes = program.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    return 0;
+}
