@@ -129,9 +129,9 @@ INSERT INTO InsertThreads(InsertCode, Standard, PitchDisp, PitchUM, Side)
 
 -- Indexable holders: D2 cutting diameter, L1 reach (shell mills: the usual adapter length), the
 -- shank (shell mills: the arbor), flutes = inserts mounted, and the insert kind they take.
-CREATE TEMP TABLE HolderSpec(Code TEXT, Family TEXT, UM TEXT, D2 REAL, L1 REAL, Shank REAL,
+CREATE TEMP TABLE IndexableHolder(Code TEXT, Family TEXT, UM TEXT, D2 REAL, L1 REAL, Shank REAL,
                              Flutes INTEGER, Picture TEXT, Kind TEXT);
-INSERT INTO HolderSpec VALUES
+INSERT INTO IndexableHolder VALUES
   ('ZM095-06',   'Standard', 'Metric',  9.5, 30, 10, 1, NULL, 'ZI06'),
   ('ZM115-06',   'Standard', 'Metric', 11.5, 35, 12, 1, NULL, 'ZI06'),
   ('ZM115-06LH', 'Standard', 'Metric', 11.5, 35, 12, 1, NULL, 'ZI06'),
@@ -219,13 +219,13 @@ INSERT INTO HolderSpec VALUES
   ('WRVU1560-4', 'WRV', 'Inch', 1.560 * 25.4, 2.375 * 25.4, 1.25 * 25.4, 4, 'WRV-4.jpg', 'QV');
 
 INSERT INTO Holders(Code, Family, UMTooling, ShankDiameter, Pockets, Picture)
-  SELECT Code, Family, UM, ROUND(Shank, 3), Flutes, Picture FROM HolderSpec;
+  SELECT Code, Family, UM, ROUND(Shank, 3), Flutes, Picture FROM IndexableHolder;
 
 -- Which inserts a holder family takes: the taper-thread holders only taper inserts, the holders
 -- without conical threads only parallel ones.
 INSERT INTO ToolCombinations(HolderCode, InsertCode, D2, L1, Le, Flutes, MinExternalDi)
   SELECT h.Code, i.Code, ROUND(h.D2, 3), ROUND(h.L1, 3), i.Le, h.Flutes, NULL
-  FROM HolderSpec h
+  FROM IndexableHolder h
   JOIN InsertGen i ON i.Kind = h.Kind
   WHERE (h.Family = 'ZQN' AND i.Conical = 1)
      OR (h.Family IN ('ZQ2', 'ZQL', 'ZQO', 'Shell Mill') AND i.Conical = 0)
@@ -385,7 +385,7 @@ DROP TABLE ProfileThreads;
 DROP TABLE InsertKind;
 DROP TABLE KindStandard;
 DROP TABLE InsertGen;
-DROP TABLE HolderSpec;
+DROP TABLE IndexableHolder;
 DROP TABLE SolidSize;
 DROP TABLE SolidFamily;
 DROP TABLE SolidStandard;
