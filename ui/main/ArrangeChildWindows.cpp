@@ -4,6 +4,7 @@
 #include "ui/main/MDIForm1.h"
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -74,7 +75,11 @@ void ArrangeChildWindows(MDIForm1& main)
     auto tw = [dpi](int px) { return static_cast<float>(PxToTwips(px, dpi)); };
     auto px = [dpi](float twips) { return TwipsToPx(twips, dpi); };
 
-    const QSize client = main.mdiArea()->viewport()->size();
+    // The client area as the main window's layout gives it, also before the first show has laid
+    // it out.
+    if (QLayout* layout = main.layout())
+        layout->activate();
+    const QSize client = main.mdiArea()->contentsRect().size();
     ChildLayout l;
     l.mainState = StateOf(&main);
     l.mainWidth = tw(client.width()) + kWidthReserve;

@@ -438,7 +438,7 @@ void MDIForm1::resizeEvent(QResizeEvent* event)
     m_arranging = true;
     ArrangeChildWindows(*this);
     m_arranging = false;
-    if (!isMinimized() && !isMaximized() && isVisible()) {
+    if (!isMinimized() && !isMaximized()) {
         if (const QScreen* screen = this->screen()) {
             const QRect area = screen->geometry();
             const QRect frame = frameGeometry();

@@ -3,6 +3,7 @@
 
 #include "core/Settings.h"
 #include "ui/main/ArrangeChildWindows.h"
+#include "ui/main/DialogTwips.h"
 #include "ui/main/MDIForm1.h"
 
 #include <QCoreApplication>
@@ -104,6 +105,8 @@ TEST(ArrangeChildWindows, AfterStartUpTheChildrenFillTheClientAreaWithoutBeingCu
     auto session = f.Start();
     ASSERT_EQ(session->outcome, StartUpOutcome::Running);
     MDIForm1& main = *session->mainWindow;
+    // The window keeps the size it loads with: the designed children fit in it.
+    EXPECT_EQ(main.size(), QSize(TwipsToPx(11520, main.logicalDpiX()), TwipsToPx(8300, main.logicalDpiY())));
     main.Item(QStringLiteral("mnuWinCNC"))->trigger();  // show the program view too
 
     const QRect client = main.mdiArea()->viewport()->rect();
