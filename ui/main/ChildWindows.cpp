@@ -1,7 +1,10 @@
 #include "ui/main/ChildWindows.h"
 
 #include "core/ILanguageManager.h"
+#include "core/SummarySink.h"
 #include "ui/main/DialogTwips.h"
+#include "ui/main/FrmTree.h"
+#include "ui/main/frmCNCProgram.h"
 
 #include <QWidget>
 
@@ -24,12 +27,24 @@ ChildWindow CreateStandInWindow(const QString& objectName, int captionTextId, in
 ChildWindows CreateChildWindows(MDIForm1&)
 {
     ChildWindows children;
-    // The data summary: designed 3285 twips wide (caption 1072 "Data Summary").
-    children.tree = CreateStandInWindow(QStringLiteral("FrmTree"), 1072, 3285, 5340);
+    // The data summary; the job records write their lines into it.
+    auto* tree = new FrmTree;
+    SetSummarySink(tree);
+    QObject::connect(tree, &QObject::destroyed, [tree] {
+        if (SummarySink() == tree)
+            SetSummarySink(nullptr);
+    });
+    children.tree.widget = tree;
+    children.tree.setUIStrings = [tree] { tree->SetUIStrings(); };
+    children.tree.activateToolTips = [tree](bool on) { tree->ActivateToolTips(on); };
     // The wizard: 6920 x 6200 twips at load (caption 1197 "ZQ Wizard").
     children.wizard = CreateStandInWindow(QStringLiteral("frmZQWizard"), 1197, 6920, 6200);
-    // The program view: designed 6195 x 5385 twips (caption 1058 "CNC Program").
-    children.programView = CreateStandInWindow(QStringLiteral("frmCNCProgram"), 1058, 6195, 5385);
+    // The program view, hidden until a program is generated.
+    auto* program = new frmCNCProgram;
+    tree->SetProgramView(program);
+    children.programView.widget = program;
+    children.programView.setUIStrings = [program] { program->SetUIStrings(); };
+    children.programView.activateToolTips = [program](bool on) { program->ActivateToolTips(on); };
     return children;
 }
 

@@ -305,6 +305,7 @@ std::unique_ptr<ProgramSession> StartUp(const StartUpEnvironment& environment)
     runningMainWindow() = &main;
     session->outcome = StartUpOutcome::Running;
     const bool loaded = main.Load(environment.createChildren);
+    main.SetCommands(CreateMainWindowCommands(main));
     main.show();
     try {
         if (loaded) {

@@ -3,6 +3,7 @@
 #include "core/ILanguageManager.h"
 #include "resources/Pictures.h"
 #include "ui/main/DialogTwips.h"
+#include "ui/main/LanguageApplication.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -54,6 +55,7 @@ frmDisclaimer::frmDisclaimer(QWidget* parent)
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     text->setPalette(palette);
     text->setPlainText(AgreementText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    ApplyLanguageFonts(this);
 }
 
 QString frmDisclaimer::AgreementText()

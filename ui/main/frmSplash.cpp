@@ -4,6 +4,7 @@
 #include "core/VersionNumbers.h"
 #include "resources/Pictures.h"
 #include "ui/main/DialogTwips.h"
+#include "ui/main/LanguageApplication.h"
 #include "ui/main/frmDisclaimer.h"
 
 #include <QLabel>
@@ -73,6 +74,7 @@ frmSplash::frmSplash(QWidget* parent)
         licence.exec();
     });
 
+    ApplyLanguageFonts(this);
     version->raise();
     notice->raise();
 }

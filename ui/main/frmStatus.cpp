@@ -3,6 +3,7 @@
 #include "core/ILanguageManager.h"
 #include "core/Version.h"
 #include "ui/main/DialogTwips.h"
+#include "ui/main/LanguageApplication.h"
 #include "ui/main/StartUp.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ frmStatus::frmStatus(QWidget* parent)
     cancel->setGeometry(TwRect(3720, 1260, 975, 315));
     connect(cancel, &QPushButton::clicked, this, &frmStatus::Cancel);
 
+    ApplyLanguageFonts(this);
     askYesNo = [this](const QString& text) {
         return QMessageBox::question(this, GetProductName(), text, QMessageBox::Yes | QMessageBox::No)
                == QMessageBox::Yes;

@@ -1,3 +1,4 @@
+#include "ui/main/LanguageApplication.h"
 #include "ui/main/MDIForm1.h"
 #include "ui/main/MessageBoxNotifier.h"
 #include "ui/main/StartUp.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("ZQCNCGen"));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    zq::InstallFontSubstitutions();
     zq::MessageBoxNotifier messages;
     zq::SetNotifier(&messages);
 
