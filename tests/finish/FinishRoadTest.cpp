@@ -484,3 +484,40 @@ TEST_F(FinishTest, ChamferPathAndItsTime)
 
 } // namespace
 } // namespace zq::test
+
+namespace zq::test {
+namespace {
+
+// The whole road on the shipped catalogue: M16 x 1.5 internal in two passes for Fanuc, and a
+// 1/2-13 UN external thread in inch mode for the vertical Heidenhain in one pass.
+TEST_F(FinishTest, RealJobsReachTheProgramView)
+{
+    SetMetricInternalM16Job(2);
+    const double ro1 = ThreadData().Ro1Dia();
+    const double minor = ThreadData().MinorDia();
+    FinishOptions options;
+    options.twoPasses = true;
+    ASSERT_EQ(FinishWizard(env.view, options).outcome, FinishOutcome::Shown);
+    EXPECT_EQ(env.view.program.count(QStringLiteral("G43 H10")), 1);
+    EXPECT_EQ(env.view.program.count(QStringLiteral("M30")), 1);
+    EXPECT_GE(env.view.program.count(QStringLiteral("G01 G41 D60")), 2);
+    EXPECT_TRUE(env.view.program.endsWith(QStringLiteral("%\r\n")));
+    EXPECT_GT(OperationData().CuttingTime(), 0);
+    EXPECT_EQ(ThreadData().Ro1Dia(), ro1);
+    EXPECT_EQ(ThreadData().MinorDia(), minor);
+    ASSERT_FALSE(env.notifier.messages.isEmpty());
+    EXPECT_TRUE(env.notifier.messages.last().text.contains(QStringLiteral("=11.5 mm\r\n")));
+
+    env.view = RecordingView();
+    env.notifier.messages.clear();
+    SetInchExternalUNJob();
+    ASSERT_EQ(FinishWizard(env.view, {}).outcome, FinishOutcome::Shown);
+    EXPECT_TRUE(env.view.program.contains(QStringLiteral("BEGIN PGM 1 INCH")));
+    EXPECT_TRUE(env.view.program.contains(QStringLiteral("TOOL CALL 10 Z")));
+    EXPECT_GT(OperationData().CuttingTime(), 0);
+    ASSERT_EQ(env.notifier.messages.size(), 1);
+    EXPECT_TRUE(env.notifier.messages[0].text.contains(QStringLiteral("=0.4500 in\r\n")));
+}
+
+} // namespace
+} // namespace zq::test
