@@ -1,8 +1,9 @@
 // zqcnc-job JOBFILE [--catalogue FILE]
 //
-// Runs the generation road of one job without a window and writes the finished program text, byte
-// for byte, to standard output. A refusal writes the message texts to standard error and ends with
-// status 1; a job file that cannot be read ends with status 2.
+// Runs the wizard's Finish on one job without a window (one or two radial passes, their merge, the
+// chamfer path) and writes the program it shows, byte for byte, to standard output. When Finish
+// stops, the message texts go to standard error and the runner ends with status 1; a job file that
+// cannot be read ends with status 2.
 //
 // The job file is INI text with the sections [Job], [Thread], [Tooling] and [Operation], one
 // key=value a line; a key left out keeps the record's start value. Numbers use ".", except the
@@ -16,7 +17,7 @@
 #include "core/NumberText.h"
 #include "core/VbNumbers.h"
 #include "core/WizardPort.h"
-#include "generate/straight/PassRoad.h"
+#include "generate/finish/FinishRoad.h"
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
@@ -83,6 +84,17 @@ public:
     void SetNextEnabled(bool) override {}
     QString EntranceFeedText() override { return entranceFeed; }
     QString entranceFeed = zq::kDefaultEntranceFeedText;
+};
+
+// The windows Finish writes to: only the program matters here.
+class JobView : public zq::IFinishView {
+public:
+    void ShowProgram(const QString& text) override { program = text; }
+    void SetCaptions(const QString&, const QString&) override {}
+    void ShowActions() override {}
+    void SetNextCaption(const QString&) override {}
+    void ShowLeftHandNotice(const QString&) override {}
+    QString program;
 };
 
 // English texts of the generator's messages, used while no language pack is loaded.
@@ -163,6 +175,23 @@ private:
     const JobFile& m_job;
 };
 
+bool TwoPasses(const Runner& r)
+{
+    return r.Has("Job", "Passes") && r.Number("Job", "Passes") == 2;
+}
+
+// The Incremental box as the operation page leaves it: always ticked for an internal thread,
+// cleared for an external cylindrical one, the job's choice for an external conical one.
+bool IncrementalTicked(const Runner& r)
+{
+    const zq::clsThread& thread = zq::ThreadData();
+    if (thread.EI() == QLatin1String("I"))
+        return true;
+    if (!thread.Taper())
+        return false;
+    return r.Text("Job", "Incremental").compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
 // Sets the job state and writes the records in the wizard's order.
 void ApplyJob(const Runner& r, JobWizard* wizard)
 {
@@ -218,7 +247,12 @@ void ApplyJob(const Runner& r, JobWizard* wizard)
     r.IfNumber("Operation", "Zr", [&](double v) { operation.SetZr_ZAxisRetraction(v); });
     // The entry-feed box shows its number in the user's decimal separator.
     r.IfNumber("Operation", "EntranceFeed", [&](double v) { wizard->entranceFeed = zq::NumberText(v); });
-    operation.SetFirstPassPercentage(r.Has("Job", "FirstPassPercent") ? r.Number("Job", "FirstPassPercent") : 100);
+    // One pass cuts the whole profile; two passes cut the first to the given share.
+    if (!TwoPasses(r))
+        operation.SetFirstPassPercentage(100);
+    else
+        r.IfNumber("Job", "FirstPassPercent", [&](double v) { operation.SetFirstPassPercentage(v); });
+    operation.SetCoordinatesType(IncrementalTicked(r) ? 1 : 0);
 }
 
 } // namespace
@@ -240,8 +274,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const Runner runner(jobFile);
-    if (runner.Has("Job", "Passes") && runner.Number("Job", "Passes") != 1) {
-        PrintError(QStringLiteral("Only single-pass jobs can be run."));
+    if (runner.Has("Job", "Passes") && runner.Number("Job", "Passes") != 1 && runner.Number("Job", "Passes") != 2) {
+        PrintError(QStringLiteral("Passes must be 1 or 2."));
         return 2;
     }
 
@@ -265,13 +299,16 @@ int main(int argc, char** argv)
     if (!zq::Job().LanguageManager)
         zq::Job().LanguageManager = &english;
 
-    QString program;
-    zq::StraightResult result;
+    JobView view;
+    zq::FinishResult result;
     try {
         catalogue = zq::CatalogueConnection::Open(copy);
         zq::Job().CatalogueDatabase = catalogue.get();
         ApplyJob(runner, &wizard);
-        result = zq::GenerateStraightPassProgram(program);
+        zq::FinishOptions options;
+        options.twoPasses = TwoPasses(runner);
+        options.incremental = IncrementalTicked(runner);
+        result = zq::FinishWizard(view, options);
     } catch (const zq::CatalogueError& e) {
         PrintError(QString::fromUtf8(e.what()));
         return 1;
@@ -280,14 +317,14 @@ int main(int argc, char** argv)
         return 1;
     }
     zq::Job().CatalogueDatabase = nullptr;
-    if (!result.Generated()) {
+    if (result.outcome != zq::FinishOutcome::Shown) {
         for (const QString& message : notifier.messages)
             PrintError(message);
         if (notifier.messages.isEmpty())
-            PrintError(result.Message.isEmpty() ? QStringLiteral("No program block fits the job.") : result.Message);
+            PrintError(QStringLiteral("Finish stopped without a message."));
         return 1;
     }
-    const QByteArray bytes = program.toUtf8();
+    const QByteArray bytes = view.program.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
     return 0;
 }

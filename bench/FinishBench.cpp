@@ -1,0 +1,58 @@
+// Finish without dialogs for two jobs: M16 x 1.5 internal in two passes for Fanuc, and a 1/2-13 UN
+// external thread in inch mode for the vertical Heidenhain. Goal: under 2 ms each.
+#include "generate/finish/FinishRoad.h"
+#include "tests/finish/FinishJobs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+void RunFinish(benchmark::State& state, bool metricTwoPasses)
+{
+    zq::test::FinishEnvironment env;
+    if (!env.ok()) {
+        state.SkipWithError("the shipped catalogue is not built");
+        return;
+    }
+    zq::FinishOptions options;
+    if (metricTwoPasses) {
+        zq::test::SetMetricInternalM16Job(2);
+        options.twoPasses = true;
+    } else {
+        zq::test::SetInchExternalUNJob();
+    }
+    for (auto _ : state) {
+        env.notifier.messages.clear();
+        const zq::FinishResult result = zq::FinishWizard(env.view, options);
+        if (result.outcome != zq::FinishOutcome::Shown) {
+            state.SkipWithError("Finish stopped");
+            return;
+        }
+        benchmark::DoNotOptimize(result.program.size());
+    }
+}
+
+void BM_FinishMetricInternalTwoPassesFanuc(benchmark::State& state)
+{
+    RunFinish(state, true);
+}
+void BM_FinishInchExternalHeidenhainVertical(benchmark::State& state)
+{
+    RunFinish(state, false);
+}
+
+BENCHMARK(BM_FinishMetricInternalTwoPassesFanuc)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FinishInchExternalHeidenhainVertical)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The road from the wizard's Finish button to a program on the screen: one radial pass, or two
+// (the first cut to a share of the profile height, the second to full depth) merged into one
+// program, the chamfer path, the cutting time, the generation stamp and the closing message.
+//
+// Plain code over the job records, the generators and the program transformations. What the
+// windows show goes through IFinishView; messages through the notifier (core/Notifier.h).
+#include "generate/straight/StraightGenerators.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+namespace zq {
+
+// What Finish shows. The program window, the summary window and the wizard implement it.
+class IFinishView {
+public:
+    virtual ~IFinishView() = default;
+    // Puts the finished program into the program view and shows the program window (not modal).
+    virtual void ShowProgram(const QString& program) = 0;
+    // The two window captions: "Data Summary <stamp>" and "CNC Program <stamp>".
+    virtual void SetCaptions(const QString& summaryCaption, const QString& programCaption) = 0;
+    // Shows the program window's save, print and copy buttons.
+    virtual void ShowActions() = 0;
+    // The caption of the wizard's Next button.
+    virtual void SetNextCaption(const QString& caption) = 0;
+    // The blinking notice of the operation page (a left-hand holder).
+    virtual void ShowLeftHandNotice(const QString& text) = 0;
+};
+
+// The wizard's choices that Finish reads from its controls.
+struct FinishOptions {
+    bool twoPasses = false;    // the path page's two radial passes (otherwise one full pass)
+    bool incremental = false;  // the Incremental box of the operation page is ticked
+};
+
+// The stages one pass goes through, in this order: generator, controller adaptation, commas to
+// periods, incremental coordinates (conical threads, when asked), vertical spindle. Each defaults
+// to the system's own; a test may put a recording stage in place of any of them.
+struct PassStages {
+    // The taper dispatchers: false when the thread is refused (the dispatcher has shown why).
+    std::function<bool(QString&)> internalTaper;
+    std::function<bool(QString&)> externalTaper;
+    std::function<StraightResult(QString&)> straightMetric;
+    std::function<StraightResult(QString&)> straightInch;
+    std::function<void(QString&)> adapt;
+    std::function<void(QString&)> makeAllPeriods;
+    std::function<void(QString&, int)> incremental;
+    std::function<void(QString&)> vertical;
+};
+
+// The system's stages. Conical threads are not programmed yet: both taper dispatchers show
+// ConicalNotAvailableText() and refuse.
+PassStages DefaultPassStages();
+
+// The message shown for a conical standard while no taper generator is available.
+QString ConicalNotAvailableText();
+
+// One radial pass into `program` (empty on entry). `firstPass` true cuts the pass to the
+// operation's first-pass percentage of the profile height (the single pass of a one-pass job is
+// such a pass, at 100 %). The thread and tooling values changed for the pass are restored however
+// the pass ends. Returns false when generation stopped: a zero percentage, a refused taper or
+// straight thread, or a value the generator cannot work with (its message has been shown).
+bool GeneratePassProgram(QString& program, bool firstPass, const FinishOptions& options,
+                         const PassStages& stages = DefaultPassStages());
+
+// The height at which the tool path starts: the "Z" word of the line after the first line that
+// holds "H10"; 0 for an empty text, a text without such a line or with no line after it.
+double GetStartZ(const QString& program);
+
+// The closing message for a cutting time in minutes and a tool diameter in millimetres, in the
+// current language and the user's decimal separator.
+QString ClosingMessage(double cuttingTime, double toolDiameterMM, bool inch);
+
+// The generation stamp "ddhhmmss" of a moment.
+QString GenerationStamp(const QDateTime& moment);
+
+// How a Finish run ended.
+enum class FinishOutcome {
+    Shown,    // the program is shown and the closing message was given
+    Stopped,  // generation stopped; the view keeps what it showed, the cutting time is 0
+};
+
+struct FinishResult {
+    FinishOutcome outcome = FinishOutcome::Stopped;
+    QString program;  // the program shown (empty when stopped)
+};
+
+// The Finish button. `now` gives the moment of the stamp (the clock when empty).
+FinishResult FinishWizard(IFinishView& view, const FinishOptions& options,
+                          const PassStages& stages = DefaultPassStages(),
+                          const std::function<QDateTime()>& now = {});
+
+} // namespace zq

@@ -1,0 +1,108 @@
+#pragma once
+// The surroundings a Finish run needs without any window: fresh job records, the shipped
+// catalogue (read from a private copy), the English texts, and recording stand-ins for the
+// notifier, the wizard and the result windows. Shared by the Finish tests and the benchmark.
+#include "core/CatalogueConnection.h"
+#include "core/ILanguageManager.h"
+#include "core/Notifier.h"
+#include "core/WizardPort.h"
+#include "generate/finish/FinishRoad.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace zq::test {
+
+// The English text table of the source tree.
+class EnglishLanguage : public ILanguageManager {
+public:
+    EnglishLanguage();
+    bool LocalLanguage() const override { return false; }
+    void SetLocalLanguage(bool) override {}
+    QString GetLocalLanguageName() override { return QStringLiteral("English"); }
+    bool IsLocalizeble() override { return false; }
+    int GetCharset() override { return 0; }
+    QString GetStringByID(int id) override { return texts.value(id); }
+    QString GetLanguageName() override { return QString(); }
+    int GetLanguageID() override { return 1033; }
+    QHash<int, QString> texts;
+};
+
+class RecordingMessages : public INotifier {
+public:
+    struct Message {
+        QString text;
+        MessageIcon icon;
+        QString title;
+    };
+    void ShowMessage(const QString& text, MessageIcon icon, const QString& title) override
+    {
+        messages.append({text, icon, title});
+    }
+    QList<Message> messages;
+};
+
+class EntryFeedWizard : public IWizardPort {
+public:
+    void ClearPitchList() override {}
+    void AppendPitch(const QString&) override {}
+    void SetUnitBox(UnitBox, const QString&, const QString&) override {}
+    void SetNextEnabled(bool) override {}
+    QString EntranceFeedText() override { return entranceFeed; }
+    QString entranceFeed = QStringLiteral("30");
+};
+
+class RecordingView : public IFinishView {
+public:
+    void ShowProgram(const QString& text) override
+    {
+        program = text;
+        ++programShown;
+    }
+    void SetCaptions(const QString& summary, const QString& programCaption) override
+    {
+        summaryCaption = summary;
+        this->programCaption = programCaption;
+    }
+    void ShowActions() override { actionsShown = true; }
+    void SetNextCaption(const QString& caption) override { nextCaption = caption; }
+    void ShowLeftHandNotice(const QString& text) override { leftHandNotice = text; }
+
+    QString program = QStringLiteral("(before)");
+    int programShown = 0;
+    QString summaryCaption;
+    QString programCaption;
+    bool actionsShown = false;
+    QString nextCaption;
+    QString leftHandNotice;
+};
+
+// Sets everything up on construction and takes it down again on destruction.
+class FinishEnvironment {
+public:
+    FinishEnvironment();
+    ~FinishEnvironment();
+    bool ok() const { return m_catalogue != nullptr; }
+
+    EnglishLanguage language;
+    RecordingMessages notifier;
+    EntryFeedWizard wizard;
+    RecordingView view;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<CatalogueConnection> m_catalogue;
+};
+
+// M16 x 1.5 internal right-hand ISO thread, 20 mm long, a standard indexable holder with its
+// 1.5 ISO insert, climb milling, Fanuc, metric; `passes` 1 or 2 (70 % first pass).
+void SetMetricInternalM16Job(int passes);
+// 1/2-13 UN external right-hand thread in inch mode, 0.75 in long, a standard inch holder with
+// its 13 UN insert, climb milling, vertical Heidenhain, one pass.
+void SetInchExternalUNJob();
+
+} // namespace zq::test

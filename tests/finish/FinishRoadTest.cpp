@@ -1,0 +1,523 @@
+// Finish: the pass depths and their restoration, the stage order, the start height, the closing
+// message, the stamp and captions, and what a stopped generation leaves behind.
+#include "tests/finish/FinishJobs.h"
+
+#include "core/JobState.h"
+#include "core/NumberText.h"
+#include "core/Version.h"
+#include "generate/finish/FinishRoad.h"
+#include "model/CuttingTime.h"
+#include "model/clsOperation.h"
+#include "model/clsThread.h"
+#include "model/clsTooling.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <vector>
+
+namespace zq::test {
+namespace {
+
+// A small Fanuc pass program with the lines the merge and the chamfer path look for.
+QString FakeIsoPass()
+{
+    return QStringLiteral(
+        "%\r\nO0001 (FAKE)\r\n(Tool cutting diameter = 12 mm - Fanuc 11M Controller.)\r\nG90 G00 G57 X0 Y0\r\nG43 H10 Z0 M3 S1000\r\nG91 G00 X0 Y0 Z-5.000\r\n"
+        "G01 G42 D60 X1.000 Y1.000 Z0 F100\r\nG91 G02 X1.000 Y-1.000 Z-0.500 R1.000 F100\r\n"
+        "G91 G02 X0 Y0 Z-1.500 I-2.000 J0 F300\r\nG91 G02 X-1.000 Y-1.000 Z-0.500 R1.000\r\n"
+        "G00 G40 X-1.000 Y1.000 Z0\r\nG90 G00 Z5.000\r\nG49 M5\r\nM30\r\n%");
+}
+
+class FinishTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(env.ok()) << "the shipped catalogue is not built"; }
+
+    // An OTHER thread with the diameters given, so no catalogue formula changes them.
+    static void SetOtherThread(const QString& ei, double major, double minor, double ro1)
+    {
+        clsThread& thread = ThreadData();
+        thread.SetEI(ei);
+        thread.SetRL(QStringLiteral("R"));
+        thread.SetStandard(QStringLiteral("OTHER"));
+        thread.SetDoOTHER(major);
+        thread.SetDiOTHER(minor);
+        thread.SetRo1Dia(ro1);
+    }
+
+    // Stages that log their names; the generator writes `program` and stores `time`.
+    PassStages LoggingStages(QStringList* log, const QString& program, std::vector<double> times = {1.0})
+    {
+        PassStages stages;
+        auto generator = [log, program, times, this](QString& text) {
+            log->append(QStringLiteral("generator"));
+            seenRo1.push_back(ThreadData().Ro1Dia());
+            seenMinor.push_back(ThreadData().MinorDia());
+            text = program;
+            const size_t i = std::min(seenRo1.size() - 1, times.size() - 1);
+            OperationData().SetCuttingTime(times[i]);
+            StraightResult r;
+            r.Outcome = StraightOutcome::Generated;
+            return r;
+        };
+        stages.straightMetric = generator;
+        stages.straightInch = generator;
+        auto taper = [log, program, this](QString& text) {
+            log->append(QStringLiteral("taper"));
+            seenPassRadial.push_back(ThreadData().PassRadial());
+            seenLength.push_back(ThreadData().Length());
+            seenMajor.push_back(ThreadData().MajorDia());
+            text = program;
+            return true;
+        };
+        stages.internalTaper = taper;
+        stages.externalTaper = taper;
+        stages.adapt = [log](QString&) { log->append(QStringLiteral("adapt")); };
+        stages.makeAllPeriods = [log](QString& text) {
+            log->append(QStringLiteral("periods"));
+            text.replace(QLatin1Char(','), QLatin1Char('.'));
+        };
+        stages.incremental = [log](QString&, int) { log->append(QStringLiteral("incremental")); };
+        stages.vertical = [log](QString&) { log->append(QStringLiteral("vertical")); };
+        return stages;
+    }
+
+    FinishEnvironment env;
+    std::vector<double> seenRo1, seenMinor, seenMajor, seenLength;
+    std::vector<int> seenPassRadial;
+};
+
+// The pass depth rule at 70 %: an internal first pass stops short of the adjusted major
+// diameter, an external one short of the minor diameter; both come back afterwards.
+TEST_F(FinishTest, FirstPassDepthAndRestoredDiameters)
+{
+    struct Case {
+        const char* ei;
+        double major, minor, ro1;
+        double expectRo1, expectMinor;
+    };
+    const Case cases[] = {
+        {"I", 12.0, 10.0, 12.0, 11.4, 10.0},
+        {"E", 12.0, 10.0, 12.0, 12.0, 10.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ei);
+        seenRo1.clear();
+        seenMinor.clear();
+        SetOtherThread(QString::fromLatin1(c.ei), c.major, c.minor, c.ro1);
+        OperationData().SetFirstPassPercentage(70);
+        QStringList log;
+        QString program;
+        ASSERT_TRUE(GeneratePassProgram(program, true, {}, LoggingStages(&log, FakeIsoPass())));
+        ASSERT_EQ(seenRo1.size(), 1u);
+        EXPECT_NEAR(seenRo1[0], c.expectRo1, 1e-12);
+        EXPECT_NEAR(seenMinor[0], c.expectMinor, 1e-12);
+        EXPECT_EQ(ThreadData().Ro1Dia(), c.ro1);
+        EXPECT_EQ(ThreadData().MinorDia(), c.minor);
+
+        // The second pass cuts to full depth.
+        seenRo1.clear();
+        seenMinor.clear();
+        ASSERT_TRUE(GeneratePassProgram(program, false, {}, LoggingStages(&log, FakeIsoPass())));
+        EXPECT_EQ(seenRo1[0], c.ro1);
+        EXPECT_EQ(seenMinor[0], c.minor);
+    }
+}
+
+TEST_F(FinishTest, ZeroPercentStopsThePassAndRestores)
+{
+    SetOtherThread(QStringLiteral("E"), 12, 10, 12);
+    OperationData().SetFirstPassPercentage(0);
+    QStringList log;
+    QString program;
+    EXPECT_FALSE(GeneratePassProgram(program, true, {}, LoggingStages(&log, FakeIsoPass())));
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(program.isEmpty());
+    EXPECT_EQ(ThreadData().MinorDia(), 10);
+}
+
+// A family that mills to the major diameter puts it in place of the adjusted one for the pass
+// (the WPT family only for the ISO and UN standards); afterwards the adjusted one is back.
+TEST_F(FinishTest, FamilyRuleUsesTheMajorDiameterAndRestoresIt)
+{
+    struct Case {
+        const char* standard;
+        const char* holder;  // of the shipped catalogue
+        double expectRo1;
+    };
+    const Case cases[] = {
+        {"W", "WPKM040-0.5ISO", 12.0},         // WPK
+        {"W", "VX3M024-0.5ISO", 12.0},         // VX3
+        {"W", "WPM040-28BSPT-15", 12.0},       // WP
+        {"ISO", "WPTM040-0.5ISO", 12.0},       // WPT with ISO
+        {"UN", "WPTM040-0.5ISO", 12.0},        // WPT with UN
+        {"W", "WPTM040-0.5ISO", 11.5},         // WPT with another standard
+        {"ISO", "ZSM024-0.5ISO", 11.5},        // a solid cutter
+        {"ISO", "", 11.5},                     // no holder chosen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holder);
+        SCOPED_TRACE(c.standard);
+        seenRo1.clear();
+        clsThread& thread = ThreadData();
+        thread.SetEI(QStringLiteral("I"));
+        thread.SetStandard(QString::fromLatin1(c.standard));
+        thread.SetDoOTHER(12);  // plain writes: no formula of the standard changes them
+        thread.SetDiOTHER(10);
+        thread.SetRo1Dia(11.5);
+        ToolingData().SetHolder(QString::fromLatin1(c.holder));
+        OperationData().SetFirstPassPercentage(100);
+        QStringList log;
+        PassStages stages = LoggingStages(&log, FakeIsoPass());
+        QString program;
+        ASSERT_TRUE(GeneratePassProgram(program, true, {}, stages));
+        ASSERT_EQ(seenRo1.size(), 1u);
+        EXPECT_EQ(seenRo1[0], c.expectRo1);
+        EXPECT_EQ(thread.Ro1Dia(), 11.5);
+    }
+}
+
+TEST_F(FinishTest, StagesRunInOrder)
+{
+    struct Case {
+        const char* standard;
+        const char* controller;
+        int index;
+        bool incremental;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"NPT", "Heidenhain-Vertical", 4, true, {"taper", "adapt", "periods", "incremental", "vertical"}},
+        {"NPT", "Fanuc", 0, false, {"taper", "adapt", "periods"}},
+        {"OTHER", "Heidenhain-Vertical", 4, true, {"generator", "adapt", "periods", "vertical"}},
+        {"OTHER", "Heidenhain", 3, true, {"generator", "adapt", "periods"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.standard);
+        SCOPED_TRACE(c.controller);
+        clsThread& thread = ThreadData();
+        thread.SetEI(QStringLiteral("E"));
+        thread.SetStandard(QString::fromLatin1(c.standard));
+        thread.SetDoOTHER(20);
+        thread.SetDiOTHER(18);
+        SetController(QString::fromLatin1(c.controller), c.index);
+        OperationData().SetFirstPassPercentage(100);
+        FinishOptions options;
+        options.incremental = c.incremental;
+        QStringList log;
+        QString program;
+        ASSERT_TRUE(GeneratePassProgram(program, true, options, LoggingStages(&log, QStringLiteral("X1,5 Y-2,25"))));
+        EXPECT_EQ(log, c.expected);
+        EXPECT_EQ(program, QStringLiteral("X1.5 Y-2.25"));
+    }
+}
+
+TEST_F(FinishTest, MakeAllPeriodsOfTheSystemTurnsEveryComma)
+{
+    QString text = QStringLiteral("G01 X1,500 Y-0,25\r\n(A,B)");
+    DefaultPassStages().makeAllPeriods(text);
+    EXPECT_EQ(text, QStringLiteral("G01 X1.500 Y-0.25\r\n(A.B)"));
+}
+
+TEST_F(FinishTest, ConicalInternalFirstPassKeepsTheLengthAndRestoresTheMajorDiameter)
+{
+    clsThread& thread = ThreadData();
+    thread.SetEI(QStringLiteral("I"));
+    thread.SetRL(QStringLiteral("R"));
+    thread.SetStandard(QStringLiteral("OTHER CONICAL"));
+    thread.SetDoOTHERCONICAL(20);
+    thread.SetDiOTHERCONICAL(18);
+    thread.SetLength(15);
+    OperationData().SetFirstPassPercentage(50);
+    QStringList log;
+    QString program;
+    ASSERT_TRUE(GeneratePassProgram(program, true, {}, LoggingStages(&log, FakeIsoPass())));
+    ASSERT_EQ(seenPassRadial.size(), 1u);
+    EXPECT_EQ(seenPassRadial[0], 1);
+    EXPECT_EQ(seenLength[0], 15);
+    EXPECT_NEAR(seenMajor[0], 19.0, 1e-12);  // 18 + 2 x (20 - 18) / 2 x 50 %
+    EXPECT_EQ(thread.PassRadial(), 0);
+    EXPECT_EQ(thread.MajorDia(), 20);
+    EXPECT_EQ(thread.Length(), 15);
+    // A standard without catalogue data keeps its minor diameter too.
+    EXPECT_EQ(thread.MinorDia(), 18);
+    EXPECT_EQ(thread.Ro1Dia(), 20);
+
+    // Refused by the taper stage (no taper generator yet): the same values come back.
+    EXPECT_FALSE(GeneratePassProgram(program, true, {}));
+    EXPECT_EQ(thread.MajorDia(), 20);
+    EXPECT_EQ(thread.MinorDia(), 18);
+    EXPECT_EQ(thread.Length(), 15);
+    EXPECT_EQ(thread.PassRadial(), 0);
+    ASSERT_FALSE(env.notifier.messages.isEmpty());
+    EXPECT_EQ(env.notifier.messages.last().text, ConicalNotAvailableText());
+}
+
+TEST_F(FinishTest, StartZIsTheDepthAfterTheToolLine)
+{
+    struct Case {
+        const char* text;
+        double z;
+    };
+    const Case cases[] = {
+        {"", 0.0},
+        {"%\r\nO0001\r\ng43 h10 z0 m3 s100\r\nG91 G00 X0 Y0 Z-6.987\r\nM30", -6.987},
+        {"%\r\nG43 H10 Z0 M3 S100\r\nG91 G00 X0 Y0 Z-1.5\r\nG43 H10\r\nZ9", -1.5},
+        {"\r\nBEGIN PGM 1 MM\r\nL Z5 R0 FMAX M3\r\nL IY-3", 0.0},   // no tool-length call
+        {"%\r\nO0001 (Z12)\r\nD10 M3 S100\r\nG91 Z-2", 0.0},        // no tool-length call
+        {"%\r\nG43 H10 Z0 M3 S100", 0.0},                            // nothing after the call
+        {"G43 H10\r\nG00 X5", 0.0},                                  // no Z after it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(GetStartZ(QString::fromLatin1(c.text)), c.z);
+    }
+}
+
+TEST_F(FinishTest, ClosingMessageTexts)
+{
+    const QString tail = QStringLiteral(
+        "\r\nPLEASE BE SURE TO ENTER THE CORRECT TOOL RADIUS / DIAMETER OFFSET INTO YOUR MACHINES TABLES.");
+    EXPECT_EQ(ClosingMessage(2.5, 16, false),
+              QStringLiteral("The cutting time is 2.5 minutes (2 min. 30 sec.).\r"
+                             "Tool cutting diameter for the CNC program =16 mm")
+                  + tail);
+    EXPECT_EQ(ClosingMessage(0.999, 12.5, false),
+              QStringLiteral("The cutting time is 0.999 minutes (0 min. 59 sec.).\r"
+                             "Tool cutting diameter for the CNC program =12.5 mm")
+                  + tail);
+    EXPECT_EQ(ClosingMessage(1.23456, 15.875, true),
+              QStringLiteral("The cutting time is 1.235 minutes (1 min. 14 sec.).\r"
+                             "Tool cutting diameter for the CNC program =0.6250 in")
+                  + tail);
+    // Long times keep their minutes and seconds (no 16-bit overflow at 547 minutes and more).
+    EXPECT_TRUE(ClosingMessage(600.5, 16, false).contains(QStringLiteral("(600 min. 30 sec.)")));
+    // The user's decimal separator.
+    SetDecimalSeparatorOverride(QStringLiteral(","));
+    EXPECT_TRUE(ClosingMessage(2.5, 12.5, false).startsWith(QStringLiteral("The cutting time is 2,5 minutes")));
+    EXPECT_TRUE(ClosingMessage(2.5, 12.5, false).contains(QStringLiteral("=12,5 mm")));
+    SetDecimalSeparatorOverride(QStringLiteral("."));
+}
+
+TEST_F(FinishTest, StampIsDayHourMinuteSecond)
+{
+    EXPECT_EQ(GenerationStamp(QDateTime(QDate(2024, 3, 7), QTime(9, 5, 1))), QStringLiteral("07090501"));
+    EXPECT_EQ(GenerationStamp(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58))), QStringLiteral("31235958"));
+}
+
+TEST_F(FinishTest, OnePassIsShownWithStampCaptionsAndMessage)
+{
+    SetOtherThread(QStringLiteral("I"), 12, 10, 12);
+    OperationData().SetFirstPassPercentage(100);
+    QStringList log;
+    const auto now = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 1)); };
+    const FinishResult result = FinishWizard(env.view, {}, LoggingStages(&log, FakeIsoPass(), {2.5}), now);
+    ASSERT_EQ(result.outcome, FinishOutcome::Shown);
+    EXPECT_EQ(log.count(QStringLiteral("generator")), 1);
+    EXPECT_EQ(env.view.program, FakeIsoPass());
+    EXPECT_EQ(env.view.programShown, 1);
+    EXPECT_TRUE(Job().ProgramGenerated);
+    EXPECT_EQ(Job().ProgramStamp, QStringLiteral("07090501"));
+    EXPECT_EQ(env.view.summaryCaption, QStringLiteral("Data Summary 07090501"));
+    EXPECT_EQ(env.view.programCaption, QStringLiteral("CNC Program 07090501"));
+    EXPECT_EQ(env.view.nextCaption, QStringLiteral("&Restart"));
+    EXPECT_TRUE(env.view.actionsShown);
+    EXPECT_TRUE(env.view.leftHandNotice.isEmpty());
+    EXPECT_EQ(OperationData().CuttingTime(), 2.5);
+    ASSERT_EQ(env.notifier.messages.size(), 1);
+    EXPECT_TRUE(env.notifier.messages[0].text.startsWith(QStringLiteral("The cutting time is 2.5 minutes (2 min. 30 sec.).")));
+    EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::None);
+    EXPECT_TRUE(env.notifier.messages[0].title.isEmpty());
+}
+
+TEST_F(FinishTest, TwoPassesAreMergedAndTheirTimesAdded)
+{
+    SetOtherThread(QStringLiteral("I"), 12, 10, 12);
+    OperationData().SetFirstPassPercentage(70);
+    OperationData().SetCoordinatesType(0);
+    QStringList log;
+    FinishOptions options;
+    options.twoPasses = true;
+    const FinishResult result = FinishWizard(env.view, options, LoggingStages(&log, FakeIsoPass(), {1.25, 2.0}));
+    ASSERT_EQ(result.outcome, FinishOutcome::Shown)
+        << (env.notifier.messages.isEmpty() ? std::string() : env.notifier.messages[0].text.toStdString());
+    ASSERT_EQ(seenRo1.size(), 2u);
+    EXPECT_NEAR(seenRo1[0], 11.4, 1e-12);
+    EXPECT_EQ(seenRo1[1], 12);
+    EXPECT_EQ(ThreadData().Ro1Dia(), 12);
+    EXPECT_EQ(OperationData().CuttingTime(), 3.25);
+    // Pass 1 without its four closing lines, pass 2 from the line after its tool line.
+    const QStringList lines = env.view.program.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(env.view.program.count(QStringLiteral("G43 H10")), 1);
+    EXPECT_EQ(env.view.program.count(QStringLiteral("G42 D60")), 2);
+    EXPECT_EQ(lines.size(), 15 - 4 + 15 - 5 + 1);  // ends with CR LF
+    EXPECT_TRUE(env.notifier.messages.last().text.startsWith(
+        QStringLiteral("The cutting time is 3.25 minutes (3 min. 15 sec.).")));
+}
+
+// A stop leaves the view and ProgramGenerated as they were, shows no closing message and leaves a
+// cutting time of 0, whichever stage stopped.
+TEST_F(FinishTest, StoppedGenerationLeavesEverythingAsItWas)
+{
+    enum class Stop { SecondPassRefused, ConicalThread, NoBlock };
+    for (Stop stop : {Stop::SecondPassRefused, Stop::ConicalThread, Stop::NoBlock}) {
+        SCOPED_TRACE(static_cast<int>(stop));
+        env.notifier.messages.clear();
+        env.view = RecordingView();
+        Job().ProgramGenerated = false;
+        SetOtherThread(QStringLiteral("E"), 12, 10, 12);
+        OperationData().SetFirstPassPercentage(70);
+        QStringList log;
+        PassStages stages = LoggingStages(&log, FakeIsoPass(), {1.5});
+        FinishOptions options;
+        options.twoPasses = true;
+        int calls = 0;
+        if (stop == Stop::SecondPassRefused) {
+            stages.straightMetric = [&](QString& text) {
+                StraightResult r;
+                if (++calls == 1) {
+                    text = FakeIsoPass();
+                    OperationData().SetCuttingTime(1.5);
+                    r.Outcome = StraightOutcome::Generated;
+                } else {
+                    ShowMessage(QStringLiteral("dX too small"), MessageIcon::Exclamation, QString());
+                    r.Outcome = StraightOutcome::Refused;
+                }
+                return r;
+            };
+        } else if (stop == Stop::ConicalThread) {
+            stages = DefaultPassStages();
+            ThreadData().SetStandard(QStringLiteral("OTHER CONICAL"));
+            ThreadData().SetDoOTHERCONICAL(12);
+            ThreadData().SetDiOTHERCONICAL(10);
+        } else {
+            stages.straightMetric = [](QString&) { return StraightResult{}; };
+        }
+        const FinishResult result = FinishWizard(env.view, options, stages);
+        EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
+        EXPECT_EQ(env.view.program, QStringLiteral("(before)"));
+        EXPECT_EQ(env.view.programShown, 0);
+        EXPECT_FALSE(env.view.actionsShown);
+        EXPECT_FALSE(Job().ProgramGenerated);
+        EXPECT_EQ(OperationData().CuttingTime(), 0);
+        EXPECT_EQ(ThreadData().MinorDia(), 10);
+        ASSERT_EQ(env.notifier.messages.size(), 1);  // the stage's own message, no closing message
+        if (stop == Stop::ConicalThread) {
+            EXPECT_EQ(env.notifier.messages[0].text, ConicalNotAvailableText());
+        }
+        EXPECT_FALSE(env.notifier.messages[0].text.startsWith(QStringLiteral("The cutting time")));
+    }
+}
+
+TEST_F(FinishTest, ZeroCuttingTimeWarnsBeforeTheClosingMessage)
+{
+    SetOtherThread(QStringLiteral("I"), 12, 10, 12);
+    OperationData().SetFirstPassPercentage(100);
+    QStringList log;
+    ASSERT_EQ(FinishWizard(env.view, {}, LoggingStages(&log, FakeIsoPass(), {0.0})).outcome, FinishOutcome::Shown);
+    ASSERT_EQ(env.notifier.messages.size(), 2);
+    EXPECT_EQ(env.notifier.messages[0].text, QStringLiteral("Thread length should be longer than one pitch"));
+    EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(env.notifier.messages[0].title, GetProductName());
+    EXPECT_TRUE(env.notifier.messages[1].text.startsWith(QStringLiteral("The cutting time is 0.0 minutes (0 min. 0 sec.).")));
+}
+
+TEST_F(FinishTest, LeftHandHolderNotice)
+{
+    struct Case {
+        const char* holder;
+        bool notice;
+    };
+    const Case cases[] = {{"ZM115-06LH", true}, {"ZM115-06LHX", false}, {"ZM115-06", false}, {"LH", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.holder);
+        env.view = RecordingView();
+        SetOtherThread(QStringLiteral("I"), 12, 10, 12);
+        ToolingData().SetHolder(QString::fromLatin1(c.holder));
+        OperationData().SetFirstPassPercentage(100);
+        QStringList log;
+        ASSERT_EQ(FinishWizard(env.view, {}, LoggingStages(&log, FakeIsoPass())).outcome, FinishOutcome::Shown);
+        const QString expected = c.notice ? QStringLiteral("When using left hand tool holder please change M3 to M4 "
+                                                          ".Note that cutting is changed from climb to conventional "
+                                                          "and vice versa.")
+                                          : QString();
+        EXPECT_EQ(env.view.leftHandNotice, expected);
+    }
+}
+
+// The chamfer path goes in after the merge; its time uses the feeds it stored and the start
+// height of the program; an external thread gets neither path nor time.
+TEST_F(FinishTest, ChamferPathAndItsTime)
+{
+    SetOtherThread(QStringLiteral("I"), 12, 10, 12);
+    clsTooling& tooling = ToolingData();
+    tooling.SetD2(8);
+    tooling.SetL1(20);
+    tooling.SetNumberOfInserts(3);
+    tooling.SetChamferLargeDiameter(13);
+    tooling.SetChamferGap(0.2);
+    tooling.SetWPKPathType(QStringLiteral("With Chamfer"));
+    OperationData().SetMethod(QStringLiteral("Climb"));
+    OperationData().SetFirstPassPercentage(100);
+    OperationData().SetF_FeedPerTooth(0.1);
+    OperationData().SetApproach(30);
+    OperationData().SetV_CuttingSpeed(100);
+    QStringList log;
+    ASSERT_EQ(FinishWizard(env.view, {}, LoggingStages(&log, FakeIsoPass(), {1.0})).outcome, FinishOutcome::Shown);
+    EXPECT_EQ(env.view.program.count(QStringLiteral("G91 G03")), 3);
+    const double fa = OperationData().ChamferApproachFeed();
+    const double fc = OperationData().ChamferFeed();
+    EXPECT_GT(fa, 0);
+    EXPECT_GT(fc, 0);
+    // Start Z of the program is 0 (the line after the tool call holds "Z-5.000" ... of pass 1's
+    // first move): the line after "G43 H10 Z0 M3 S1000" is "G91 G00 X0 Y0 Z-5.000".
+    const double tc = CalculateChamferTime(20, 13, 10, 0.2, 8, fa, fc, -5.0);
+    EXPECT_GT(tc, 0);
+    EXPECT_DOUBLE_EQ(OperationData().CuttingTime(), 1.0 + tc);
+
+    env.view = RecordingView();
+    SetOtherThread(QStringLiteral("E"), 12, 10, 12);
+    ASSERT_EQ(FinishWizard(env.view, {}, LoggingStages(&log, FakeIsoPass(), {1.0})).outcome, FinishOutcome::Shown);
+    EXPECT_EQ(env.view.program, FakeIsoPass());
+    EXPECT_EQ(OperationData().CuttingTime(), 1.0);
+}
+
+} // namespace
+} // namespace zq::test
+
+namespace zq::test {
+namespace {
+
+// The whole road on the shipped catalogue: M16 x 1.5 internal in two passes for Fanuc, and a
+// 1/2-13 UN external thread in inch mode for the vertical Heidenhain in one pass.
+TEST_F(FinishTest, RealJobsReachTheProgramView)
+{
+    SetMetricInternalM16Job(2);
+    const double ro1 = ThreadData().Ro1Dia();
+    const double minor = ThreadData().MinorDia();
+    FinishOptions options;
+    options.twoPasses = true;
+    ASSERT_EQ(FinishWizard(env.view, options).outcome, FinishOutcome::Shown);
+    EXPECT_EQ(env.view.program.count(QStringLiteral("G43 H10")), 1);
+    EXPECT_EQ(env.view.program.count(QStringLiteral("M30")), 1);
+    EXPECT_GE(env.view.program.count(QStringLiteral("G01 G41 D60")), 2);
+    EXPECT_TRUE(env.view.program.endsWith(QStringLiteral("%\r\n")));
+    EXPECT_GT(OperationData().CuttingTime(), 0);
+    EXPECT_EQ(ThreadData().Ro1Dia(), ro1);
+    EXPECT_EQ(ThreadData().MinorDia(), minor);
+    ASSERT_FALSE(env.notifier.messages.isEmpty());
+    EXPECT_TRUE(env.notifier.messages.last().text.contains(QStringLiteral("=11.5 mm\r\n")));
+
+    env.view = RecordingView();
+    env.notifier.messages.clear();
+    SetInchExternalUNJob();
+    ASSERT_EQ(FinishWizard(env.view, {}).outcome, FinishOutcome::Shown);
+    EXPECT_TRUE(env.view.program.contains(QStringLiteral("BEGIN PGM 1 INCH")));
+    EXPECT_TRUE(env.view.program.contains(QStringLiteral("TOOL CALL 10 Z")));
+    EXPECT_GT(OperationData().CuttingTime(), 0);
+    ASSERT_EQ(env.notifier.messages.size(), 1);
+    EXPECT_TRUE(env.notifier.messages[0].text.contains(QStringLiteral("=0.4500 in\r\n")));
+}
+
+} // namespace
+} // namespace zq::test
