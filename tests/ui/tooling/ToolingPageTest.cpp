@@ -9,6 +9,8 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,4 +229,58 @@ TEST_F(PageTest, RightClickShowsTheToolInformation)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(info, &escape);
     EXPECT_FALSE(info->isVisible());
+}
+
+namespace {
+
+// The same page on the shipped catalogue of the program folder.
+class ShippedPageTest : public PageTest {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        Job().CatalogueDatabase = nullptr;
+        catalogue.reset();
+        db->Close();
+        const QString file = QDir(m_shipped.path()).filePath(kCatalogueFileName);
+        ASSERT_TRUE(QFile::copy(CatalogueFilePath(test::ProgramFolder()), file));
+        db = CatalogueConnection::Open(file);
+        Job().CatalogueDatabase = db.get();
+        catalogue = std::make_unique<test::RecordingCatalogue>(*db);
+        page->SetCatalogue(catalogue.get());
+    }
+    QTemporaryDir m_shipped;
+};
+
+} // namespace
+
+TEST_F(ShippedPageTest, EnteringForM16FillsTheGridAndAChosenRowIsTheTool)
+{
+    SetIsoM16Internal(20.0);
+    page->Enter();
+    ASSERT_TRUE(grid->isVisible());
+    const int rows = grid->model()->rowCount();
+    ASSERT_GT(rows, 0);
+    EXPECT_EQ(Label("lblCount")->text(), QStringLiteral("Tool combinations: %1").arg(rows));
+    EXPECT_TRUE(messages.messages.isEmpty());
+    // Largest D2 first; every tool reaches the 20 mm thread (shell mills show "Adapter").
+    for (int r = 0; r < rows; ++r) {
+        if (r > 0) {
+            EXPECT_GE(Cell(r - 1, 5).toDouble(), Cell(r, 5).toDouble()) << r;
+        }
+        if (Cell(r, 0) != "Shell Mill") {
+            EXPECT_GE(Cell(r, 6).toDouble(), 20.0) << r;
+        }
+        EXPECT_LT(Cell(r, 5).toDouble(), 16.0) << r;
+    }
+    // The first row is chosen at entry; choosing the last one makes it the tool.
+    EXPECT_EQ(ToolingData().Holder(), Cell(0, 1));
+    grid->setCurrentIndex(grid->model()->index(rows - 1, 1));
+    EXPECT_EQ(ToolingData().Holder(), Cell(rows - 1, 1));
+    EXPECT_EQ(ToolingData().Insert(), Cell(rows - 1, 2));
+    EXPECT_EQ(summary.lines.value("1245"), Cell(rows - 1, 1));
+    EXPECT_EQ(summary.lines.value("1243"), Cell(rows - 1, 2));
+    EXPECT_EQ(summary.lines.value("D2"), Cell(rows - 1, 5));
+    EXPECT_EQ(page->ToolFamilyCode(), Cell(rows - 1, 0));
+    EXPECT_FALSE(Label("lblHolderFamily")->text().isEmpty());
 }
