@@ -567,6 +567,8 @@ void ToolingPage::ChooseRow(int row)
         hooks.pathPreset(view.pathType);
     QApplication::restoreOverrideCursor();
     m_inChoice = false;
+    if (hooks.toolChosen)
+        hooks.toolChosen();
 }
 
 void ToolingPage::ShowView(const ToolChoiceView& view)

@@ -35,6 +35,7 @@ public:
         std::function<void(bool)> setNextEnabled;
         std::function<void(bool)> setBlinking;        // Timer1 on or off
         std::function<void(const QString&)> pathPreset;  // the path type the chosen tool presets
+        std::function<void()> toolChosen;             // a row was chosen
     };
 
     explicit ToolingPage(QWidget* parent = nullptr);

@@ -1,0 +1,64 @@
+// The tooling step inside the wizard: reached from the method step, it searches and shows the
+// tools; the chosen tool's family decides the next step.
+#include "core/JobState.h"
+#include "model/clsTooling.h"
+#include "resources/Pictures.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/ui/tooling/ToolingTestSupport.h"
+#include "ui/wizard/WizardPageFactory.h"
+#include "ui/wizard/frmZQWizard.h"
+
+#include <QLabel>
+#include <QTableView>
+
+using namespace zq;
+using zq::test::ToolingTest;
+
+namespace {
+
+class WizardToolingTest : public ToolingTest {
+protected:
+    void SetUp() override
+    {
+        ToolingTest::SetUp();
+        SetResourceFolder(test::ProgramFolder());
+        wizard = std::make_unique<frmZQWizard>();
+        wizard->Load();
+    }
+    void TearDown() override
+    {
+        wizard.reset();
+        SetResourceFolder(QString());
+        ToolingTest::TearDown();
+    }
+    test::TempConfigHome config;
+    std::unique_ptr<frmZQWizard> wizard;
+};
+
+} // namespace
+
+TEST_F(WizardToolingTest, NextFromTheMethodStepSearchesAndTheToolLeadsOn)
+{
+    SetIsoM16Internal(20.0);
+    wizard->SetTab(3);
+    wizard->cmdChangeTab_Click(1);
+    ASSERT_EQ(wizard->Tab(), 4);
+    auto* grid = wizard->findChild<QTableView*>("grdTools");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 16);
+    EXPECT_EQ(wizard->findChild<QLabel*>("lblCount")->text(), "Tool combinations: 16");
+    EXPECT_EQ(wizard->Page(4)->ToolFamilyCode(), "WRV");
+    EXPECT_EQ(wizard->PlugInsertCode, "Q60MX");
+    EXPECT_EQ(ToolingData().Holder(), "WRV12-3");
+    // Another row: the coarse-pitch holder.
+    grid->setCurrentIndex(grid->model()->index(2, 1));
+    EXPECT_EQ(wizard->Page(4)->ToolFamilyCode(), "Coarse Pitch");
+    EXPECT_EQ(ToolingData().Holder(), "ZHC12");
+    wizard->cmdChangeTab_Click(1);
+    EXPECT_EQ(wizard->Tab(), 5);
+    // Back runs a new search and chooses the first row again.
+    wizard->cmdChangeTab_Click(0);
+    EXPECT_EQ(wizard->Tab(), 4);
+    EXPECT_EQ(ToolingData().Holder(), "WRV12-3");
+    EXPECT_EQ(wizard->Page(4)->ToolFamilyCode(), "WRV");
+}
