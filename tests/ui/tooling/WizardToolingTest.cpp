@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QTableView>
+#include <QTimer>
 
 using namespace zq;
 using zq::test::ToolingTest;
@@ -61,4 +62,26 @@ TEST_F(WizardToolingTest, NextFromTheMethodStepSearchesAndTheToolLeadsOn)
     EXPECT_EQ(wizard->Tab(), 4);
     EXPECT_EQ(ToolingData().Holder(), "WRV12-3");
     EXPECT_EQ(wizard->Page(4)->ToolFamilyCode(), "WRV");
+}
+
+TEST_F(WizardToolingTest, TheConicalNoticeBlinks)
+{
+    SetNpt34("I");
+    wizard->SetTab(3);
+    wizard->cmdChangeTab_Click(1);
+    ASSERT_EQ(wizard->Tab(), 4);
+    auto* notice = wizard->findChild<QLabel*>("lblComment(0)");
+    ASSERT_FALSE(notice->isHidden());
+    EXPECT_EQ(notice->text(), "The tool length and diameter, for the CNC program, should be measured on the first right "
+                              "hand tooth of the insert.");
+    auto* timer = wizard->findChild<QTimer*>("Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(notice->palette().color(QPalette::Window), QColor(255, 0, 0));
+    wizard->Timer1_Timer();
+    EXPECT_EQ(notice->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(notice->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    wizard->Timer1_Timer();
+    EXPECT_EQ(notice->palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(notice->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 }

@@ -91,6 +91,18 @@ protected:
     }
 };
 
+// A notice label: its background, the highlight-text colour, a single border. The wizard's
+// blink timer changes these colours through the palette.
+void SetNoticeColours(QLabel* label, const QColor& background)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
+    label->setAutoFillBackground(true);
+    label->setPalette(palette);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
 } // namespace
 
 // The grid's content as a table model: bound to the candidate list, never copied cell by cell
@@ -197,7 +209,7 @@ ToolingPage::ToolingPage(QWidget* parent) : QWidget(parent)
 
     lblComment[0] = new QLabel(this);
     lblComment[0]->setObjectName(QStringLiteral("lblComment(0)"));
-    lblComment[0]->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0); color: white; border: 1px solid black;"));
+    SetNoticeColours(lblComment[0], QColor(255, 0, 0));
     lblComment[0]->setWordWrap(true);
     layout->addWidget(lblComment[0]);
 
@@ -234,7 +246,7 @@ ToolingPage::ToolingPage(QWidget* parent) : QWidget(parent)
 
     lblComment[1] = new QLabel(this);
     lblComment[1]->setObjectName(QStringLiteral("lblComment(1)"));
-    lblComment[1]->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 128); color: white; border: 1px solid black;"));
+    SetNoticeColours(lblComment[1], QColor(0, 0, 128));
     lblComment[1]->setWordWrap(true);
     layout->addWidget(lblComment[1]);
 
