@@ -1,6 +1,7 @@
 // The tooling step inside the wizard: reached from the method step, it searches and shows the
 // tools; the chosen tool's family decides the next step.
 #include "core/JobState.h"
+#include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "resources/Pictures.h"
 #include "tests/support/TestEnvironment.h"
@@ -84,4 +85,27 @@ TEST_F(WizardToolingTest, TheConicalNoticeBlinks)
     wizard->Timer1_Timer();
     EXPECT_EQ(notice->palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(notice->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+}
+
+TEST_F(WizardToolingTest, WithoutCatalogueToolsTheWizardReturnsToTheMeasurements)
+{
+    clsThread& thread = ThreadData();
+    thread.SetEI("I");
+    thread.SetStandard("TR");
+    thread.SetPitch("4");
+    thread.SetPitchUM("mm");
+    thread.SetMajorDia(20.0);
+    thread.SetMinorDia(16.0);
+    thread.SetLength(20.0);
+    wizard->SetTab(3);
+    wizard->cmdChangeTab_Click(1);
+    EXPECT_EQ(wizard->Tab(), 2);
+    ASSERT_FALSE(messages.messages.isEmpty());
+    EXPECT_TRUE(messages.messages.last().text.startsWith("Sorry, but we don't have any Catalogue tools"));
+    // A thread without a formula goes back to the standard step.
+    thread.SetMinorDia(9999);
+    wizard->SetTab(3);
+    wizard->cmdChangeTab_Click(1);
+    EXPECT_EQ(wizard->Tab(), 1);
+    EXPECT_EQ(messages.messages.last().text, "Sorry, we haven't developed TR yet.");
 }
