@@ -1,0 +1,668 @@
+#include "ui/wizard/pages/ToolingPage.h"
+
+#include "core/ILanguageManager.h"
+#include "core/JobState.h"
+#include "core/Notifier.h"
+#include "core/NumberText.h"
+#include "model/clsTooling.h"
+#include "resources/Pictures.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zq {
+
+namespace {
+
+// Twips to pixels at 96 dots per inch.
+int Pixels(int twips)
+{
+    return twips / 15;
+}
+
+QColor ColourOf(CellColour colour)
+{
+    switch (colour) {
+    case CellColour::Blue: return QColor(0, 0, 255);
+    case CellColour::Red: return QColor(255, 0, 0);
+    default: return QColor();
+    }
+}
+
+// The tooling information of a grid row; closes on Esc, on a press on the window and on a
+// click of any text but the family's.
+class ToolInfoWindow : public QDialog {
+public:
+    ToolInfoWindow(QWidget* parent, const QString& family, const QString& holder, const QString& insert)
+        : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    {
+        setObjectName(QStringLiteral("frmInfo"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        setWindowModality(Qt::ApplicationModal);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, QColor(255, 255, 192));
+        setPalette(p);
+        auto* grid = new QGridLayout(this);
+        const QList<QPair<QString, QPair<QString, QString>>> lines{
+            {QStringLiteral("Insert:"), {QStringLiteral("lblInsert"), insert}},
+            {QStringLiteral("Holder:"), {QStringLiteral("lblHolder"), holder}},
+            {QStringLiteral("Holder Family:"), {QStringLiteral("lblHolderFamily"), family}}};
+        int row = 0;
+        for (const auto& line : lines) {
+            auto* fixed = new QLabel(line.first, this);
+            auto* value = new QLabel(line.second.second, this);
+            value->setObjectName(line.second.first);
+            fixed->installEventFilter(this);
+            if (line.second.first != QLatin1String("lblHolderFamily"))
+                value->installEventFilter(this);
+            grid->addWidget(fixed, row, 0);
+            grid->addWidget(value, row, 1);
+            ++row;
+        }
+        resize(Pixels(2805), Pixels(1095));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape)
+            close();
+    }
+    void mousePressEvent(QMouseEvent*) override { close(); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            close();
+            return true;
+        }
+        return false;
+    }
+};
+
+// A notice label: its background, the highlight-text colour, a single border. The wizard's
+// blink timer changes these colours through the palette.
+void SetNoticeColours(QLabel* label, const QColor& background)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
+    label->setAutoFillBackground(true);
+    label->setPalette(palette);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+} // namespace
+
+// The grid's content as a table model: bound to the candidate list, never copied cell by cell
+// into widgets.
+class ToolGridModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void SetContent(ToolGridContent content)
+    {
+        beginResetModel();
+        m_content = std::move(content);
+        endResetModel();
+    }
+    const ToolGridContent& content() const { return m_content; }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(m_content.rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kToolGridColumns; }
+    QString Cell(int row, int column) const
+    {
+        if (row < 0 || row >= m_content.rows.size())
+            return QString();
+        return m_content.rows.at(row).value(column);
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return QVariant();
+        const bool special = m_content.specialRow && index.row() == m_content.rows.size() - 1;
+        switch (role) {
+        case Qt::DisplayRole: return Cell(index.row(), index.column());
+        case Qt::ForegroundRole: {
+            const QColor colour = special ? QColor(0, 0, 255) : ColourOf(GridColumnColour(index.column()));
+            return colour.isValid() ? QVariant(colour) : QVariant();
+        }
+        case Qt::TextAlignmentRole:
+            if (index.column() >= 5 && index.column() <= 8)
+                return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            return QVariant();
+        default: return QVariant();
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return m_content.header.value(section);
+        return QVariant();
+    }
+
+private:
+    ToolGridContent m_content;
+};
+
+PleaseWaitWindow::PleaseWaitWindow(QWidget* parent) : m_parent(parent) {}
+
+PleaseWaitWindow::~PleaseWaitWindow()
+{
+    delete m_window;
+}
+
+void PleaseWaitWindow::ShowStatus(const QString& line1, const QString& line2)
+{
+    if (!m_window) {
+        m_window = new QWidget(m_parent, Qt::Tool | Qt::FramelessWindowHint);
+        m_window->setObjectName(QStringLiteral("frmStatus"));
+        auto* layout = new QVBoxLayout(m_window);
+        for (int i = 0; i < 2; ++i) {
+            auto* label = new QLabel(m_window);
+            label->setObjectName(QStringLiteral("lbl(%1)").arg(i));
+            label->setAlignment(Qt::AlignCenter);
+            layout->addWidget(label);
+        }
+    }
+    m_window->findChild<QLabel*>(QStringLiteral("lbl(0)"))->setText(line1);
+    m_window->findChild<QLabel*>(QStringLiteral("lbl(1)"))->setText(line2);
+    m_window->show();
+    m_window->repaint();  // drawn before the search starts
+}
+
+void PleaseWaitWindow::CloseStatus()
+{
+    if (m_window)
+        m_window->hide();
+}
+
+ToolingPage::ToolingPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ToolingPage"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* pictures = new QHBoxLayout;
+    imgHTool = new QLabel(this);
+    imgHTool->setObjectName(QStringLiteral("imgHTool"));
+    imgITool = new QLabel(this);
+    imgITool->setObjectName(QStringLiteral("imgITool"));
+    pictures->addWidget(imgHTool);
+    pictures->addWidget(imgITool);
+    pictures->addStretch();
+    layout->addLayout(pictures);
+    lblHolderFamily = new QLabel(this);
+    lblHolderFamily->setObjectName(QStringLiteral("lblHolderFamily"));
+    layout->addWidget(lblHolderFamily);
+
+    lblComment[0] = new QLabel(this);
+    lblComment[0]->setObjectName(QStringLiteral("lblComment(0)"));
+    SetNoticeColours(lblComment[0], QColor(255, 0, 0));
+    lblComment[0]->setWordWrap(true);
+    layout->addWidget(lblComment[0]);
+
+    auto* middle = new QHBoxLayout;
+    auto* gridColumn = new QVBoxLayout;
+    lblPickHolder = new QLabel(this);
+    lblPickHolder->setObjectName(QStringLiteral("lblPickHolder"));
+    gridColumn->addWidget(lblPickHolder);
+    grdTools = new QTableView(this);
+    grdTools->setObjectName(QStringLiteral("grdTools"));
+    m_model = new ToolGridModel(grdTools);
+    grdTools->setModel(m_model);
+    grdTools->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdTools->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdTools->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdTools->verticalHeader()->hide();
+    grdTools->setContextMenuPolicy(Qt::CustomContextMenu);
+    grdTools->installEventFilter(this);
+    gridColumn->addWidget(grdTools);
+    lblCount = new QLabel(this);
+    lblCount->setObjectName(QStringLiteral("lblCount"));
+    gridColumn->addWidget(lblCount);
+    middle->addLayout(gridColumn, 1);
+
+    auto* filterColumn = new QVBoxLayout;
+    lblFilter = new QLabel(this);
+    lblFilter->setObjectName(QStringLiteral("lblFilter"));
+    lstFamily = new QListWidget(this);
+    lstFamily->setObjectName(QStringLiteral("lstFamily"));
+    filterColumn->addWidget(lblFilter);
+    filterColumn->addWidget(lstFamily);
+    middle->addLayout(filterColumn);
+    layout->addLayout(middle, 1);
+
+    lblComment[1] = new QLabel(this);
+    lblComment[1]->setObjectName(QStringLiteral("lblComment(1)"));
+    SetNoticeColours(lblComment[1], QColor(0, 0, 128));
+    lblComment[1]->setWordWrap(true);
+    layout->addWidget(lblComment[1]);
+
+    // The manual tool.
+    auto* manual = new QGridLayout;
+    auto label = [this](const char* name, const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        m_manualControls << l;
+        return l;
+    };
+    auto box = [this](const char* name, const QString& text) {
+        auto* b = new QLineEdit(text, this);
+        b->setObjectName(QLatin1String(name));
+        m_manualControls << b;
+        return b;
+    };
+    QLabel* cutterDetails = label("lblCutterDetails", QString());
+    QLabel* cutterName = label("lblCutterName", QString());
+    txtCutterName = box("txtCutterName", QStringLiteral("Default"));
+    QLabel* d2 = label("lblD2", QStringLiteral("D2"));
+    txtD2 = box("txtD2", QString());
+    QLineEdit* umD2 = box("txtUM(5)", QString());
+    QLabel* flutes = label("lblFlutes", QString());
+    txtFlutes = box("txtFlutes", QStringLiteral("1"));
+    QLabel* insertDetails = label("lblInsertDetails", QString());
+    QLabel* insertName = label("lblInsertName", QString());
+    txtInsertName = box("txtInsertName", QStringLiteral("Default"));
+    QLabel* le = label("lblLe", QStringLiteral("Le"));
+    txtLe = box("txtLe", QString());
+    QLineEdit* umLe = box("txtUM(4)", QString());
+    m_manualControls << lblPickHolder;
+    umD2->setReadOnly(true);
+    umLe->setReadOnly(true);
+    manual->addWidget(cutterDetails, 0, 0, 1, 3);
+    manual->addWidget(cutterName, 1, 0);
+    manual->addWidget(txtCutterName, 1, 1, 1, 2);
+    manual->addWidget(d2, 2, 0);
+    manual->addWidget(txtD2, 2, 1);
+    manual->addWidget(umD2, 2, 2);
+    manual->addWidget(flutes, 3, 0);
+    manual->addWidget(txtFlutes, 3, 1);
+    manual->addWidget(insertDetails, 0, 3, 1, 3);
+    manual->addWidget(insertName, 1, 3);
+    manual->addWidget(txtInsertName, 1, 4, 1, 2);
+    manual->addWidget(le, 2, 3);
+    manual->addWidget(txtLe, 2, 4);
+    manual->addWidget(umLe, 2, 5);
+    layout->addLayout(manual);
+
+    // Hidden at load: the manual fields, the grid and the pictures.
+    for (QWidget* w : m_manualControls)
+        w->hide();
+    grdTools->hide();
+    imgHTool->hide();
+    imgITool->hide();
+    HideNotices();
+    ShowFamilyFilter(false);
+
+    connect(txtCutterName, &QLineEdit::textChanged, this, [](const QString& t) { ToolingStep::CutterNameChanged(t); });
+    connect(txtInsertName, &QLineEdit::textChanged, this, [](const QString& t) { ToolingStep::InsertNameChanged(t); });
+    connect(txtFlutes, &QLineEdit::textChanged, this, [](const QString& t) { ToolingStep::FlutesChanged(t); });
+    connect(txtD2, &QLineEdit::textChanged, this, [this] { NumberBoxChanged(txtD2, &ToolingStep::D2Changed, false); });
+    connect(txtLe, &QLineEdit::textChanged, this, [this] { NumberBoxChanged(txtLe, &ToolingStep::LeChanged, true); });
+
+    connect(grdTools, &QTableView::clicked, this, [this](const QModelIndex& index) { ChooseRow(index.row()); });
+    connect(grdTools, &QTableView::doubleClicked, this, [this] {
+        if (hooks.next)
+            hooks.next();
+    });
+    connect(grdTools->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                // A move by the user enters a cell and chooses its row; the page's own moves
+                // (binding, marking the chosen row) do not.
+                if (!m_inChoice && !m_binding && current.isValid())
+                    ChooseRow(current.row());
+            });
+    connect(grdTools, &QWidget::customContextMenuRequested, this, &ToolingPage::ShowToolInfo);
+    connect(lstFamily, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { lstFamily_Click(lstFamily->row(item)); });
+}
+
+ToolingPage::~ToolingPage() = default;
+
+IToolCatalogue& ToolingPage::Catalogue()
+{
+    if (m_catalogue)
+        return *m_catalogue;
+    CatalogueConnection& db = JobCatalogue();
+    if (!m_jobCatalogue || &db != m_jobDb) {
+        m_jobCatalogue = std::make_unique<ConnectionToolCatalogue>(db);
+        m_jobDb = &db;
+    }
+    return *m_jobCatalogue;
+}
+
+void ToolingPage::NumberBoxChanged(QLineEdit* box, void (*store)(const QString&), bool nextFirst)
+{
+    if (m_inBoxHandler)
+        return;
+    m_inBoxHandler = true;
+    const QString normal = NormalizeNumericText(box->text());
+    if (normal != box->text())
+        box->setText(normal);
+    m_inBoxHandler = false;
+    if (nextFirst && hooks.updateNextButton)
+        hooks.updateNextButton(2);
+    store(normal);
+    if (!nextFirst && hooks.updateNextButton)
+        hooks.updateNextButton(2);
+}
+
+void ToolingPage::HideNotices()
+{
+    lblComment[0]->hide();
+    lblComment[1]->hide();
+    if (hooks.setBlinking)
+        hooks.setBlinking(false);
+}
+
+void ToolingPage::ShowManualToolFields()
+{
+    for (QWidget* w : m_manualControls)
+        w->show();
+    imgHTool->hide();
+    imgITool->hide();
+    HideNotices();
+}
+
+void ToolingPage::HideManualToolFields()
+{
+    for (QWidget* w : m_manualControls)
+        w->hide();
+}
+
+void ToolingPage::ShowFamilyFilter(bool visible)
+{
+    lstFamily->setVisible(visible);
+    lblFilter->setVisible(visible);
+}
+
+void ToolingPage::SetPicture(QLabel* image, const QString& name)
+{
+    const QPixmap pixmap = name.isEmpty() ? QPixmap() : LoadPicture(name);
+    image->setPixmap(pixmap);
+    image->setProperty("picture", pixmap.isNull() ? QString() : name);
+    if (pixmap.isNull())
+        image->clear();
+}
+
+ManualToolBoxes ToolingPage::Boxes() const
+{
+    ManualToolBoxes boxes;
+    boxes.cutterName = txtCutterName->text();
+    boxes.insertName = txtInsertName->text();
+    boxes.d2 = txtD2->text();
+    boxes.le = txtLe->text();
+    boxes.flutes = txtFlutes->text();
+    return boxes;
+}
+
+void ToolingPage::Enter()
+{
+    lblCount->clear();
+    imgHTool->hide();
+    imgITool->hide();
+    HideNotices();
+    grdTools->hide();
+    ShowFamilyFilter(false);
+    m_manual = false;
+
+    if (!m_wait) {
+        if (!m_ownWait)
+            m_ownWait = std::make_unique<PleaseWaitWindow>(this);
+        m_wait = m_ownWait.get();
+    }
+    IToolCatalogue* catalogue = nullptr;
+    try {
+        catalogue = &Catalogue();
+    } catch (const CatalogueError& error) {
+        ShowMessage(error.description(), MessageIcon::Critical);
+        return;
+    }
+    lblHolderFamily->hide();
+    ToolingStep step(*catalogue, m_wait);
+    const QString pitchList = hooks.pitchListText ? hooks.pitchListText() : QString();
+    const QString pitchBox = hooks.pitchBoxText ? hooks.pitchBoxText() : QString();
+    const ToolingEntry entry = step.Enter(pitchList, pitchBox, Boxes());
+    switch (entry.road) {
+    case ToolingRoad::Manual:
+        m_manual = true;
+        // No catalogue tool of an earlier search stays chosen.
+        m_toolList = CandidateRows();
+        m_filter.Clear();
+        lstFamily->clear();
+        m_model->SetContent(ToolGridContent());
+        ShowManualToolFields();
+        SetPicture(imgHTool, QStringLiteral("Cutters-Standard.wmf"));
+        SetPicture(imgITool, QStringLiteral("Insert Standard.wmf"));
+        imgHTool->show();
+        imgITool->show();
+        imgITool->setFrameStyle(QFrame::Box | QFrame::Plain);
+        break;
+    case ToolingRoad::Catalogue:
+        EnterCatalogue(entry);
+        break;
+    case ToolingRoad::SpecialOnly:
+        EnterSpecialOnly();
+        break;
+    default:
+        if (hooks.showPage)
+            hooks.showPage(entry.page);
+        return;
+    }
+    ToolSelectionPending = true;
+    if (grdTools->isVisible())
+        grdTools->setFocus();
+    m_wait->CloseStatus();
+}
+
+void ToolingPage::Bind(const CandidateRows& rows)
+{
+    m_binding = true;  // binding moves the current cell: no choice from that
+    m_model->SetContent(FormatToolsGrid(rows, Job().SpecialToolingMode));
+    m_binding = false;
+    lblCount->setText(m_model->content().countText);
+    for (int c = 0; c < kToolGridColumns; ++c) {
+        const int width = GridColumnWidthTwips(c);
+        grdTools->setColumnHidden(c, width == 0);
+        if (width > 0)
+            grdTools->setColumnWidth(c, Pixels(width) + (c >= 5 ? 12 : 0));
+    }
+}
+
+void ToolingPage::EnterCatalogue(const ToolingEntry& entry)
+{
+    grdTools->setUpdatesEnabled(false);
+    ToolGridRow = 0;
+    m_toolList = entry.candidates;
+    m_filter.Fill(Catalogue(), m_toolList);
+    lstFamily->clear();
+    lstFamily->addItems(m_filter.entries());
+    Bind(m_toolList);
+    imgHTool->show();
+    imgITool->show();
+    lblHolderFamily->show();
+    ChooseRow(0);
+    lstFamily->setCurrentRow(0);
+    lstFamily_Click(0);
+    grdTools->show();
+    lblPickHolder->show();
+    ShowFamilyFilter(true);
+    grdTools->setUpdatesEnabled(true);
+}
+
+void ToolingPage::EnterSpecialOnly()
+{
+    m_toolList = CandidateRows();
+    m_filter.Clear();
+    lstFamily->clear();
+    m_model->SetContent(SpecialOnlyGrid());
+    for (int c = 0; c < kToolGridColumns; ++c)
+        grdTools->setColumnHidden(c, c != 1);
+    grdTools->setColumnWidth(1, Pixels(3000));
+    grdTools->show();
+    HideNotices();
+    SetPicture(imgHTool, QStringLiteral("Cutters-Standard.wmf"));
+    SetPicture(imgITool, QStringLiteral("Insert Standard.wmf"));
+    imgHTool->show();
+    imgITool->show();
+    imgITool->setFrameStyle(QFrame::Box | QFrame::Plain);
+}
+
+void ToolingPage::lstFamily_Click(int index)
+{
+    if (!m_filter.ChangesList())
+        return;
+    const CandidateRows rows = m_filter.Apply(m_toolList, index);
+    Bind(rows);
+    if (m_model->rowCount() > 0)
+        ChooseRow(0);
+}
+
+void ToolingPage::ChooseRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount() || m_inChoice)
+        return;
+    m_inChoice = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ToolGridRow = row;
+    imgITool->hide();
+    ToolRowCells cells{m_model->Cell(row, 0), m_model->Cell(row, 1), m_model->Cell(row, 2), m_model->Cell(row, 8)};
+    ToolChoiceView view;
+    try {
+        if (!m_choice || !m_catalogue)
+            m_choice = std::make_unique<ToolChoice>(Catalogue());
+        view = m_choice->Choose(cells, txtFlutes->text());
+    } catch (const CatalogueError& error) {
+        QApplication::restoreOverrideCursor();
+        m_inChoice = false;
+        ShowMessage(error.description(), MessageIcon::Critical);
+        return;
+    }
+    if (!view.manual && cells.family == QLatin1String("WRV"))
+        m_plugInsertCode = m_choice->plugInsertCode();
+    // Mark the whole row without starting the choice again.
+    ToolSelectionPending = false;
+    grdTools->setCurrentIndex(m_model->index(row, 0));
+    grdTools->selectRow(row);
+    ShowView(view);
+    if (view.manual) {
+        m_manual = true;
+        ShowManualToolFields();
+        ShowFamilyFilter(false);
+        SetPicture(imgHTool, view.holderPicture);
+        SetPicture(imgITool, view.insertPicture);
+        imgHTool->show();
+        imgITool->show();
+        txtD2->setText(QStringLiteral("0") + GetDecimalSeparator());
+        txtLe->setText(QStringLiteral("0") + GetDecimalSeparator());
+        if (hooks.updateNextButton)
+            hooks.updateNextButton(2);
+        grdTools->hide();
+    } else {
+        m_manual = false;
+        if (hooks.setNextEnabled)
+            hooks.setNextEnabled(true);
+    }
+    if (hooks.pathPreset)
+        hooks.pathPreset(view.pathType);
+    QApplication::restoreOverrideCursor();
+    m_inChoice = false;
+    if (hooks.toolChosen)
+        hooks.toolChosen();
+}
+
+void ToolingPage::ShowView(const ToolChoiceView& view)
+{
+    if (view.manual)
+        return;
+    lblHolderFamily->setText(view.familyLabel);
+    SetPicture(imgHTool, view.holderPicture);
+    SetPicture(imgITool, view.insertPicture);
+    imgHTool->setFrameStyle(view.holderBorder ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    imgITool->setFrameStyle(view.insertBorder ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    imgITool->setVisible(view.showInsertImage);
+    imgITool->setProperty("leftTwips", view.insertLeftTwips);
+    HideNotices();
+    lblComment[0]->setText(view.comment0);
+    lblComment[0]->setVisible(!view.comment0.isEmpty());
+    lblComment[1]->setText(view.comment1);
+    lblComment[1]->setVisible(!view.comment1.isEmpty());
+    if (hooks.setBlinking)
+        hooks.setBlinking(view.timerOn);
+}
+
+QString ToolingPage::ToolFamilyCode() const
+{
+    if (m_manual)
+        return QString();
+    const int row = grdTools->currentIndex().isValid() ? grdTools->currentIndex().row() : ToolGridRow;
+    return m_model->Cell(row, 0);
+}
+
+QString ToolingPage::ToolCell(int column) const
+{
+    if (m_manual) {
+        if (column == 1)
+            return ToolingData().Holder();
+        if (column == 2)
+            return ToolingData().Insert();
+        if (column == 0)
+            return QString();
+    }
+    const int row = grdTools->currentIndex().isValid() ? grdTools->currentIndex().row() : ToolGridRow;
+    return m_model->Cell(row, column);
+}
+
+bool ToolingPage::Leave(int direction)
+{
+    if (direction > 0 && m_manual && !ToolingStep::CheckFlutes(txtFlutes->text())) {
+        txtFlutes->setFocus();
+        txtFlutes->selectAll();
+        return false;
+    }
+    return true;
+}
+
+bool ToolingPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grdTools && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (hooks.next)
+                hooks.next();
+            return true;
+        }
+        // Moving with the keys chooses each row reached.
+        ToolSelectionPending = true;
+    }
+    if (watched == grdTools && event->type() == QEvent::MouseButtonPress)
+        ToolSelectionPending = true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void ToolingPage::ShowToolInfo(const QPoint& position)
+{
+    const int row = grdTools->currentIndex().isValid() ? grdTools->currentIndex().row() : ToolGridRow;
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    m_inChoice = true;
+    grdTools->selectRow(row);
+    m_inChoice = false;
+    auto* info = new ToolInfoWindow(this, m_model->Cell(row, 0), m_model->Cell(row, 1), m_model->Cell(row, 2));
+    info->move(grdTools->viewport()->mapToGlobal(position) + QPoint(Pixels(120), Pixels(1020) - 68));
+    info->show();
+}
+
+} // namespace zq

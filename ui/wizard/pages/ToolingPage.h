@@ -1,0 +1,133 @@
+#pragma once
+// The wizard's tooling step (page 4): the catalogue tools that can mill the thread in the grid
+// grdTools with the family filter lstFamily, or the manual tool fields for the special
+// standards and pitches. The rules live in ui/wizard/tooling; this widget lays out the controls
+// under their own names and wires them.
+#include "ui/wizard/tooling/ToolChoice.h"
+#include "ui/wizard/tooling/ToolGrid.h"
+#include "ui/wizard/tooling/ToolingStep.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTableView;
+
+namespace zq {
+
+class ToolGridModel;
+class PleaseWaitWindow;
+
+class ToolingPage : public QWidget {
+    Q_OBJECT
+public:
+    // What the page needs of the wizard around it. Each hook may stay empty.
+    struct Hooks {
+        std::function<QString()> pitchListText;       // cboPitch's text
+        std::function<QString()> pitchBoxText;        // txtPitch's text
+        std::function<void(int)> showPage;            // make another step current
+        std::function<void()> next;                   // Next, as the button does it
+        std::function<void(int)> updateNextButton;    // the Next rule of a step
+        std::function<void(bool)> setNextEnabled;
+        std::function<void(bool)> setBlinking;        // Timer1 on or off
+        std::function<void(const QString&)> pathPreset;  // the path type the chosen tool presets
+        std::function<void()> toolChosen;             // a row was chosen
+    };
+
+    explicit ToolingPage(QWidget* parent = nullptr);
+    ~ToolingPage() override;
+
+    Hooks hooks;
+    // The catalogue the page searches (the job's when none is set) and the please-wait window
+    // (the page's own when none is set).
+    void SetCatalogue(IToolCatalogue* catalogue) { m_catalogue = catalogue; }
+    void SetPleaseWait(IPleaseWait* wait) { m_wait = wait; }
+
+    // The page's entry: a new search, or the manual fields.
+    void Enter();
+    // Leaving with Next (+1) or Back (-1): false keeps the wizard on the page.
+    bool Leave(int direction);
+    // The family code of the chosen tool: column 0 of the grid's current row; "" while the
+    // manual fields stand or no catalogue tool is chosen.
+    QString ToolFamilyCode() const;
+    // A cell of the chosen tool's row (0 family, 1 holder, 2 insert, 5 D2, 6 L1, 7 Le,
+    // 8 flutes); with a manual tool the holder and insert come from the tooling record.
+    QString ToolCell(int column) const;
+    void ShowManualToolFields();
+    void HideManualToolFields();
+    void ShowFamilyFilter(bool visible);
+
+    // The grid's row selection (grdTools_Click).
+    void ChooseRow(int row);
+    // The family filter's click handling for entry `index`.
+    void lstFamily_Click(int index);
+
+    const QString& PlugInsertCode() const { return m_plugInsertCode; }
+    bool ToolSelectionPending = true;
+    int ToolGridRow = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    IToolCatalogue& Catalogue();
+    void EnterCatalogue(const ToolingEntry& entry);
+    void EnterSpecialOnly();
+    void Bind(const CandidateRows& rows);
+    void ShowView(const ToolChoiceView& view);
+    void SetPicture(QLabel* image, const QString& name);
+    void HideNotices();
+    void ShowToolInfo(const QPoint& position);
+    ManualToolBoxes Boxes() const;
+    void NumberBoxChanged(QLineEdit* box, void (*store)(const QString&), bool nextFirst);
+
+    std::unique_ptr<ConnectionToolCatalogue> m_jobCatalogue;
+    CatalogueConnection* m_jobDb = nullptr;
+    IToolCatalogue* m_catalogue = nullptr;
+    IPleaseWait* m_wait = nullptr;
+    std::unique_ptr<PleaseWaitWindow> m_ownWait;
+    std::unique_ptr<ToolChoice> m_choice;
+    CandidateRows m_toolList;  // the full list of the last search, kept for the filter
+    FamilyFilter m_filter;
+    QString m_plugInsertCode;
+    bool m_manual = false;
+    bool m_inBoxHandler = false;
+    bool m_inChoice = false;  // the row selection runs
+    bool m_binding = false;   // the grid is being refilled
+
+    QTableView* grdTools = nullptr;
+    ToolGridModel* m_model = nullptr;
+    QListWidget* lstFamily = nullptr;
+    QLabel* lblFilter = nullptr;
+    QLabel* lblPickHolder = nullptr;
+    QLabel* lblHolderFamily = nullptr;
+    QLabel* lblCount = nullptr;
+    QLabel* imgHTool = nullptr;
+    QLabel* imgITool = nullptr;
+    QLabel* lblComment[2] = {nullptr, nullptr};
+    QLineEdit* txtCutterName = nullptr;
+    QLineEdit* txtInsertName = nullptr;
+    QLineEdit* txtD2 = nullptr;
+    QLineEdit* txtLe = nullptr;
+    QLineEdit* txtFlutes = nullptr;
+    QList<QWidget*> m_manualControls;  // the fifteen controls of the manual tool
+};
+
+// The modeless please-wait window of the search.
+class PleaseWaitWindow : public IPleaseWait {
+public:
+    explicit PleaseWaitWindow(QWidget* parent);
+    ~PleaseWaitWindow() override;
+    void ShowStatus(const QString& line1, const QString& line2) override;
+    void CloseStatus() override;
+
+private:
+    QWidget* m_parent;
+    QWidget* m_window = nullptr;
+};
+
+} // namespace zq

@@ -1,0 +1,69 @@
+#include "ui/wizard/pages/ToolingWizardPage.h"
+
+#include "ui/wizard/frmZQWizard.h"
+#include "ui/wizard/pages/PlaceholderPage.h"
+#include "ui/wizard/pages/ToolingPage.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace zq {
+
+ToolingWizardPage::ToolingWizardPage(frmZQWizard* wizard) : WizardPage(wizard, 4)
+{
+    AddPageFrame(this, QStringLiteral("lbl(3)"));
+    m_page = new ToolingPage(this);
+    static_cast<QVBoxLayout*>(layout())->addWidget(m_page, 1);
+
+    ToolingPage::Hooks& hooks = m_page->hooks;
+    hooks.pitchListText = [wizard] {
+        auto* list = wizard->findChild<QComboBox*>(QStringLiteral("cboPitch"));
+        return list ? list->currentText() : QString();
+    };
+    hooks.pitchBoxText = [wizard] {
+        auto* box = wizard->findChild<QLineEdit*>(QStringLiteral("txtPitch"));
+        return box ? box->text() : QString();
+    };
+    hooks.showPage = [wizard](int page) { wizard->SetTab(page); };
+    hooks.next = [wizard] { wizard->cmdChangeTab_Click(1); };
+    hooks.updateNextButton = [wizard](int page) { wizard->UpdateNextButton(page); };
+    hooks.setNextEnabled = [wizard](bool enabled) { wizard->SetNextEnabled(enabled); };
+    hooks.setBlinking = [wizard](bool on) {
+        if (auto* timer = wizard->findChild<QTimer*>(QStringLiteral("Timer1"))) {
+            if (on)
+                timer->start();
+            else
+                timer->stop();
+        }
+    };
+    hooks.toolChosen = [this, wizard] {
+        wizard->ToolGridRow = m_page->ToolGridRow + 1;  // grid rows count from the header row
+        wizard->PlugInsertCode = m_page->PlugInsertCode();
+        wizard->ToolSelectionPending = m_page->ToolSelectionPending;
+    };
+}
+
+void ToolingWizardPage::Enter()
+{
+    m_page->Enter();
+    Wizard()->ToolSelectionPending = true;
+}
+
+LeaveResult ToolingWizardPage::Leave(int direction)
+{
+    return m_page->Leave(direction) ? LeaveResult::Move : LeaveResult::Stay;
+}
+
+QString ToolingWizardPage::ToolFamilyCode() const
+{
+    return m_page->ToolFamilyCode();
+}
+
+void ToolingWizardPage::HideManualToolFields()
+{
+    m_page->HideManualToolFields();
+}
+
+} // namespace zq
