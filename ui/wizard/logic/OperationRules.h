@@ -95,8 +95,8 @@ public:
 private:
     void ShowRecommendedFeed();
     void ShowSpindleSpeed();
-    // Stores the number of a feed, retraction or entry-feed box; returns false when the box held
-    // only a decimal separator (nothing else happens then).
+    // Stores the number of a feed, retraction or entry-feed box when it is not 0; a box holding
+    // only a decimal separator does nothing else.
     template <typename Store>
     void StoreValueBox(QString& boxText, const QString& text, Store store);
 
