@@ -20,6 +20,8 @@ public:
     virtual int GetCharset() = 0;
     // The text of the number in the current language; "" for an unknown number.
     virtual QString GetStringByID(int id) = 0;
+    // The English name of the system language's pack; "" when the system language has no pack.
+    // Throws std::runtime_error when the pack has no name (the English pack has none).
     virtual QString GetLanguageName() = 0;
     virtual int GetLanguageID() = 0;
 };

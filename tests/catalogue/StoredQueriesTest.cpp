@@ -323,7 +323,7 @@ TEST_F(StoredQueriesTest, ShippedCatalogueHoldsTheSameQueries)
         EXPECT_EQ(db->Execute(sql, {{QStringLiteral("name"), name}}).value(0, 0),
                   m_db->Execute(sql, {{QStringLiteral("name"), name}}).value(0, 0))
             << name.toStdString();
-    // The content is a later delivery: no tools yet, every query still runs.
-    EXPECT_TRUE(db->RunStoredQuery(QStringLiteral("Get Pitch from Standard"), {{QStringLiteral("Set Standard"), QStringLiteral("ISO")}})
-                    .isEmpty());
+    // The shipped content answers them (tests/catalogue/ShippedCatalogueTest.cpp checks it).
+    EXPECT_FALSE(db->RunStoredQuery(QStringLiteral("Get Pitch from Standard"), {{QStringLiteral("Set Standard"), QStringLiteral("ISO")}})
+                     .isEmpty());
 }

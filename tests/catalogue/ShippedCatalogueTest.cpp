@@ -1,0 +1,633 @@
+// The shipped catalogue (build/ZQCNCGen/ZQCNCGen.db), checked on a copy: the standards and pipe
+// thread sizes against the published dimensions, the materials and cutting data, the tool range,
+// and the tool searches of the wizard on the common sizes of every standard.
+#include "core/CatalogueConnection.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using namespace zq;
+
+namespace {
+
+QString S(const char* text) { return QString::fromUtf8(text); }
+
+class ShippedCatalogueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString shipped = QDir(test::ProgramFolder()).filePath(kCatalogueFileName);
+        ASSERT_TRUE(QFile::exists(shipped)) << shipped.toStdString();
+        const QString copy = m_dir.filePath(kCatalogueFileName);
+        ASSERT_TRUE(QFile::copy(shipped, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        m_db = CatalogueConnection::Open(copy);
+    }
+
+    QueryRows Sql(const QString& sql) { return m_db->Execute(sql); }
+    qint64 Count(const QString& sql) { return Sql(sql).value(0, 0).toLongLong(); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CatalogueConnection> m_db;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Standards
+
+TEST_F(ShippedCatalogueTest, EveryPitchBelongsToItsStandardAndUnit)
+{
+    const QStringList standards = {S("ISO"), S("UN"), S("UNJ"), S("W"), S("BSPT"), S("NPT"), S("NPTF"),
+                                   S("NPS"), S("Pg"), S("TR"), S("ACME")};
+    for (const QString& standard : standards) {
+        const QueryRows um = m_db->RunStoredQuery(S("Get UM from Standard"), {{S("Set Standard"), standard}});
+        ASSERT_EQ(um.size(), 1) << standard.toStdString();
+        const QString unit = um.value(0, 0).toString();
+        EXPECT_EQ(unit, (standard == S("ISO") || standard == S("Pg") || standard == S("TR")) ? S("mm") : S("tpi"));
+        const QueryRows pitches = m_db->RunStoredQuery(S("Get Pitch from Standard"), {{S("Set Standard"), standard}});
+        EXPECT_GE(pitches.size(), 3) << standard.toStdString();
+        for (const QVariantList& row : pitches.rowsList()) {
+            bool ok = false;
+            const double value = row.at(0).toString().toDouble(&ok);
+            EXPECT_TRUE(ok && value > 0) << standard.toStdString() << " " << row.at(0).toString().toStdString();
+        }
+    }
+    // A few pitch lists as the standards give them.
+    auto pitchList = [&](const QString& standard) {
+        QStringList list;
+        const QueryRows rows = m_db->RunStoredQuery(S("Get Pitch from Standard"), {{S("Set Standard"), standard}});
+        for (const QVariantList& row : rows.rowsList())
+            list << row.at(0).toString();
+        return list;
+    };
+    EXPECT_EQ(pitchList(S("NPT")), (QStringList{S("27"), S("18"), S("14"), S("11.5"), S("8")}));
+    EXPECT_EQ(pitchList(S("BSPT")), (QStringList{S("28"), S("19"), S("14"), S("11")}));
+    EXPECT_EQ(pitchList(S("Pg")), (QStringList{S("1.27"), S("1.41"), S("1.588")}));
+    EXPECT_TRUE(pitchList(S("ISO")).contains(S("1.5")) && pitchList(S("ISO")).contains(S("6")));
+    EXPECT_TRUE(pitchList(S("UN")).contains(S("13")) && pitchList(S("UN")).contains(S("16")));
+    EXPECT_TRUE(pitchList(S("W")).contains(S("19")) && pitchList(S("TR")).contains(S("4")));
+
+    // Every keyed reference to a thread names a pitch of that standard, in the standard's unit.
+    EXPECT_EQ(Count(S("SELECT COUNT(*) FROM Pitches p LEFT JOIN Standards s ON s.Code = p.Standard WHERE s.Code IS NULL")), 0);
+    EXPECT_EQ(Count(S("SELECT COUNT(*) FROM InsertThreads t LEFT JOIN Pitches p ON p.Standard = t.Standard AND p.PitchDisp = t.PitchDisp "
+                      "LEFT JOIN Standards s ON s.Code = t.Standard WHERE p.Standard IS NULL OR s.PitchUM <> t.PitchUM")), 0);
+    EXPECT_EQ(Count(S("SELECT COUNT(*) FROM ConicalSizes c LEFT JOIN Pitches p ON p.Standard = c.Standard AND p.PitchDisp = c.PitchDisp "
+                      "JOIN Standards s ON s.Code = c.Standard WHERE p.Standard IS NULL OR s.Conical <> 1")), 0);
+    for (const QString& table : {S("Recommendations"), S("BoreLimits"), S("OffsetData")}) {
+        EXPECT_EQ(Count(S("SELECT COUNT(*) FROM %1 r LEFT JOIN Pitches p ON p.Standard = r.Standard AND p.PitchDisp = r.PitchDisp "
+                          "LEFT JOIN Standards s ON s.Code = r.Standard "
+                          "WHERE (r.Standard <> '*' AND s.Code IS NULL) OR (r.PitchDisp <> '*' AND p.Standard IS NULL) "
+                          "OR (r.PitchUM <> '*' AND r.PitchUM <> s.PitchUM)").arg(table)), 0) << table.toStdString();
+    }
+}
+
+// ASME B1.20.1 table 2, inches: hand-tight engagement L1, effective external length L2, wrench
+// make-up L3, and E1, the pitch diameter at the face of the fitting.
+struct PipeSize { const char* nts; const char* tpi; double ntsDec, l1, l2, l3, e1; };
+const PipeSize kNpt[] = {
+    {"1/16", "27", 0.0625, 0.160, 0.2611, 0.1111, 0.28118}, {"1/8", "27", 0.125, 0.1615, 0.2639, 0.1111, 0.37360},
+    {"1/4", "18", 0.25, 0.2278, 0.4018, 0.1667, 0.49163},  {"3/8", "18", 0.375, 0.240, 0.4078, 0.1667, 0.62701},
+    {"1/2", "14", 0.5, 0.320, 0.5337, 0.2143, 0.77843},    {"3/4", "14", 0.75, 0.339, 0.5457, 0.2143, 0.98887},
+    {"1", "11.5", 1.0, 0.400, 0.6828, 0.2609, 1.23863},    {"1-1/4", "11.5", 1.25, 0.420, 0.7068, 0.2609, 1.58338},
+    {"1-1/2", "11.5", 1.5, 0.420, 0.7235, 0.2609, 1.82234}, {"2", "11.5", 2.0, 0.436, 0.7565, 0.2609, 2.29627},
+    {"2-1/2", "8", 2.5, 0.682, 1.1375, 0.250, 2.76216},    {"3", "8", 3.0, 0.766, 1.200, 0.250, 3.38850},
+    {"3-1/2", "8", 3.5, 0.821, 1.250, 0.250, 3.88881},     {"4", "8", 4.0, 0.844, 1.300, 0.250, 4.38712},
+};
+
+TEST_F(ShippedCatalogueTest, NptRowsFollowTheTaperAndThePublishedLengths)
+{
+    for (const QString& standard : {S("NPT"), S("NPTF")}) {
+        for (const PipeSize& size : kNpt) {
+            SCOPED_TRACE((standard + S(" ") + S(size.nts)).toStdString());
+            auto data = [&](const char* ei) {
+                return m_db->RunStoredQuery(S("Taper - Get Thread Data"),
+                                            {{S("Set Nominal Thread Size"), S(size.nts)}, {S("Set Standard"), standard},
+                                             {S("Set Pitch_Disp"), S(size.tpi)}, {S("Set EI"), S(ei)}});
+            };
+            const QueryRows in = data("I");
+            const QueryRows out = data("E");
+            ASSERT_EQ(in.size(), 1);
+            ASSERT_EQ(out.size(), 1);
+            EXPECT_DOUBLE_EQ(in.value(0, S("NTS Dec")).toDouble(), size.ntsDec);
+            const double p = 1.0 / QString::fromUtf8(size.tpi).toDouble();
+            // Pitch diameters in inches: the mean of the major and minor diameter.
+            const double e1 = (in.value(0, S("Ro")).toDouble() + in.value(0, S("Ri")).toDouble()) / 25.4;
+            const double e0 = (out.value(0, S("Ro")).toDouble() + out.value(0, S("Ri")).toDouble()) / 25.4;
+            EXPECT_NEAR(e1, size.e1, 2e-5);
+            EXPECT_NEAR(e0, e1 - size.l1 / 16, 3e-5);  // taper 1 in 16 over the hand-tight engagement
+            // Thread height 0.8 p on both sides.
+            EXPECT_NEAR((in.value(0, S("Ro")).toDouble() - in.value(0, S("Ri")).toDouble()) / 25.4, 0.8 * p, 1e-5);
+            EXPECT_NEAR((out.value(0, S("Ro")).toDouble() - out.value(0, S("Ri")).toDouble()) / 25.4, 0.8 * p, 1e-5);
+            EXPECT_NEAR(out.value(0, S("Length")).toDouble(), size.l2 * 25.4, 0.001);
+            EXPECT_NEAR(in.value(0, S("Length")).toDouble(), (size.l1 + size.l3) * 25.4, 0.001);
+        }
+        QStringList sizes;
+        for (const char* tpi : {"27", "18", "14", "11.5", "8"}) {
+            const QueryRows rows = m_db->RunStoredQuery(S("Taper - Get NTS"),
+                {{S("Set Standard"), standard}, {S("Set Pitch_Disp"), S(tpi)}, {S("Set EI"), S("I")}});
+            for (const QVariantList& row : rows.rowsList())
+                sizes << row.at(0).toString();
+        }
+        EXPECT_EQ(sizes.size(), 14);
+        EXPECT_EQ(sizes.first(), S("1/16"));
+        EXPECT_EQ(sizes.last(), S("4"));
+    }
+}
+
+TEST_F(ShippedCatalogueTest, BsptMinorIsMajorLessTwiceTheThreadHeight)
+{
+    const QueryRows rows = Sql(S("SELECT PitchDisp, EI, NTS, Ri, Ro, Length FROM ConicalSizes WHERE Standard = 'BSPT'"));
+    EXPECT_EQ(rows.size(), 26);  // 1/16 to 4, 13 sizes, internal and external
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const double h = 0.640327 * 25.4 / rows.value(r, 0).toDouble();
+        EXPECT_NEAR(2 * rows.value(r, 3).toDouble(), 2 * rows.value(r, 4).toDouble() - 2 * h, 0.001)
+            << rows.value(r, 2).toString().toStdString();
+    }
+    // ISO 7-1: gauge diameter of R 1/2 20.955 at the face of the fitting, basic gauge length 8.2,
+    // useful thread 13.2; the end of the pipe lies a gauge length down the 1:16 taper.
+    const QueryRows in = m_db->RunStoredQuery(S("Taper - Get Thread Data"),
+        {{S("Set Nominal Thread Size"), S("1/2")}, {S("Set Standard"), S("BSPT")}, {S("Set Pitch_Disp"), S("14")}, {S("Set EI"), S("I")}});
+    const QueryRows out = m_db->RunStoredQuery(S("Taper - Get Thread Data"),
+        {{S("Set Nominal Thread Size"), S("1/2")}, {S("Set Standard"), S("BSPT")}, {S("Set Pitch_Disp"), S("14")}, {S("Set EI"), S("E")}});
+    ASSERT_EQ(in.size(), 1);
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_NEAR(2 * in.value(0, S("Ro")).toDouble(), 20.955, 1e-3);
+    EXPECT_NEAR(2 * out.value(0, S("Ro")).toDouble(), 20.955 - 8.2 / 16, 1e-3);
+    EXPECT_DOUBLE_EQ(in.value(0, S("Length")).toDouble(), 13.2);
+    EXPECT_DOUBLE_EQ(in.value(0, S("NTS Dec")).toDouble(), 0.5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Materials and cutting data
+
+TEST_F(ShippedCatalogueTest, EveryMaterialHasANameInEveryLanguageAndCuttingData)
+{
+    const qint64 count = Count(S("SELECT COUNT(*) FROM Materials"));
+    EXPECT_GE(count, 25);
+    EXPECT_LE(count, 30);
+    EXPECT_EQ(Count(S("SELECT MAX(ID) FROM Materials")), count);  // ids 1 .. n without gaps
+    EXPECT_EQ(Count(S("SELECT COUNT(DISTINCT ISOGroup) FROM Materials WHERE ISOGroup IN ('P','M','K','N','S','H')")), 6);
+    EXPECT_EQ(Count(S("SELECT COUNT(*) FROM Materials WHERE ISOGroup NOT IN ('P','M','K','N','S','H')")), 0);
+
+    const int languages[] = {0, 1045, 2052, 1040, 1041, 1036, 1031, 1034, 1049, 1042};
+    QSet<QString> firstNames;
+    for (int language : languages) {
+        EXPECT_EQ(Count(S("SELECT COUNT(*) FROM MaterialNames WHERE LangID = %1 AND Name IS NOT NULL AND TRIM(Name) <> ''").arg(language)), count)
+            << language;
+        const QueryRows grid = m_db->RunStoredQuery(S("qryGetMaterialsList"), {{S("langID"), language}});
+        ASSERT_EQ(grid.size(), count);
+        EXPECT_EQ(grid.fields().size(), 2);
+        for (qsizetype r = 0; r < grid.size(); ++r)
+            EXPECT_FALSE(grid.value(r, 0).toString().trimmed().isEmpty());
+        firstNames.insert(grid.value(0, 0).toString());
+    }
+    EXPECT_GE(firstNames.size(), 9);  // translated, not the English name repeated
+    EXPECT_EQ(m_db->RunStoredQuery(S("qryGetMaterialsList"), {{S("langID"), 1031}}).value(12, 0).toString(),
+              S("Gusseisen mit Lamellengraphit"));
+
+    const QStringList metric = {S("Get Cutting Speeds Metric"), S("Get Cutting Speeds Metric-Solid"), S("Get Cutting Speeds Metric-Helical")};
+    const QStringList inch = {S("Get Cutting Speeds Inch"), S("Get Cutting Speeds Inch-Solid"), S("Get Cutting Speeds Inch-Helical")};
+    for (qint64 id = 1; id <= count; ++id) {
+        const QString material = m_db->RunStoredQuery(S("qryGetMaterialNameByID"), {{S("matID"), id}}).value(0, 0).toString();
+        SCOPED_TRACE(material.toStdString());
+        ASSERT_FALSE(material.isEmpty());
+        auto check = [&](const QueryRows& speeds, bool metricFirst) {
+            ASSERT_GE(speeds.size(), 1);
+            for (qsizetype r = 0; r < speeds.size(); ++r) {
+                const double a = speeds.value(r, 1).toDouble();
+                const double b = speeds.value(r, 2).toDouble();
+                const double mMin = metricFirst ? a : b;
+                const double sfpm = metricFirst ? b : a;
+                EXPECT_GT(mMin, 0);
+                EXPECT_NEAR(sfpm, mMin * 3.28084, 1.0);
+            }
+        };
+        for (const QString& q : metric)
+            check(m_db->RunStoredQuery(q, {{S("Set Workpiece Material"), material}}), true);
+        for (const QString& q : inch)
+            check(m_db->RunStoredQuery(q, {{S("Set Workpiece Material US"), material}}), false);
+        for (const QString& family : {S("VX1"), S("VX3")}) {
+            check(m_db->RunStoredQuery(S("Get Cutting Speeds Metric-VX3VX1"), {{S("Set Workpiece Material"), material}, {S("holdFamily"), family}}), true);
+            check(m_db->RunStoredQuery(S("Get Cutting Speeds Inch-VX3VX1"), {{S("Set Workpiece Material US"), material}, {S("holdFamily"), family}}), false);
+        }
+
+        // The insert list offers the recommended grade last: the coated grades for steel, the
+        // uncoated one for aluminium.
+        const QueryRows inserts = m_db->RunStoredQuery(S("Get Cutting Speeds Metric"), {{S("Set Workpiece Material"), material}});
+        const QString last = inserts.value(inserts.size() - 1, 0).toString();
+        if (material.startsWith(QLatin1Char('N')))
+            EXPECT_EQ(last, S("K20"));
+        else
+            EXPECT_TRUE(last == S("NQX") || last == S("NQB")) << last.toStdString();
+
+        // Feeds for every way the feed rule asks, and the coolant-through percentages.
+        auto feed = [&](const QString& carbide, const QString& family) {
+            const QueryRows f = m_db->RunStoredQuery(S("GetFeedsByCarbideMaterial"),
+                {{S("Set Carbide"), carbide}, {S("Set Workpiece Material"), material}, {S("holdFamly"), family}});
+            ASSERT_EQ(f.size(), 1) << carbide.toStdString() << " " << family.toStdString();
+            EXPECT_GT(f.value(0, S("MinimumFeed")).toDouble(), 0);
+            EXPECT_LT(f.value(0, S("MinimumFeed")).toDouble(), f.value(0, S("MaximumFeed")).toDouble());
+            EXPECT_LT(f.value(0, S("MaximumFeed")).toDouble(), 0.3);
+        };
+        feed(S("*"), S("*"));
+        feed(S("NQX"), S("*"));
+        feed(S("NQB"), S("*"));
+        for (const QString& family : {S("VX3"), S("VX1")}) {
+            const QueryRows grades = m_db->RunStoredQuery(S("Get Cutting Speeds Metric-VX3VX1"),
+                {{S("Set Workpiece Material"), material}, {S("holdFamily"), family}});
+            for (const QVariantList& row : grades.rowsList())
+                feed(row.at(0).toString(), family);
+        }
+        for (const QVariantList& row : inserts.rowsList()) {
+            const QueryRows p = m_db->RunStoredQuery(S("GetFeedPercentage"),
+                {{S("Set Carbide"), row.at(0)}, {S("Set Workpiece Material"), material}, {S("holdFamly"), S("WP")}});
+            ASSERT_EQ(p.size(), 1);
+            EXPECT_GT(p.value(0, 0).toDouble(), 0);
+            EXPECT_LE(p.value(0, 0).toDouble(), 150);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tool range
+
+TEST_F(ShippedCatalogueTest, FamiliesHoldersAndInsertsFollowTheCodeConventions)
+{
+    const QStringList families = {S("Standard"), S("Coarse Pitch"), S("ZQ2"), S("ZQL"), S("ZQN"), S("ZQO"), S("Shell Mill"), S("Solid"),
+                                  S("Helical"), S("WP"), S("WPK"), S("WPT"), S("VX1"), S("VX3"), S("WRV")};
+    for (const QString& family : families) {
+        const QueryRows d = m_db->RunStoredQuery(S("qryGetFamiliesDescriptions"), {{S("familyCode"), family}});
+        ASSERT_EQ(d.size(), 1) << family.toStdString();
+        EXPECT_FALSE(d.value(0, 1).toString().isEmpty()) << family.toStdString();
+        EXPECT_GE(Count(S("SELECT COUNT(*) FROM Holders WHERE Family = '%1'").arg(family)), 1) << family.toStdString();
+    }
+    EXPECT_EQ(m_db->RunStoredQuery(S("qryGetFamiliesDescriptions"), {{S("familyCode"), S("ZQO")}}).value(0, 1).toString(),
+              S("Offset Twin Pockets  Holder (Twin Flute Offset)"));
+
+    // Every holder has a family and a shank, in both tooling units.
+    EXPECT_EQ(Count(S("SELECT COUNT(*) FROM Holders h LEFT JOIN ToolFamilies f ON f.Code = h.Family "
+                      "WHERE f.Code IS NULL OR h.ShankDiameter IS NULL OR h.ShankDiameter <= 0")), 0);
+    EXPECT_EQ(Count(S("SELECT COUNT(DISTINCT Family) FROM Holders WHERE UMTooling = 'Inch'")), families.size());
+    EXPECT_EQ(Count(S("SELECT COUNT(DISTINCT Family) FROM Holders WHERE UMTooling = 'Metric'")), families.size());
+    const QueryRows shank = m_db->RunStoredQuery(S("GetShankDiameter"), {{S("holderOC"), S("ZM160-11")}});
+    ASSERT_EQ(shank.size(), 1);
+    EXPECT_DOUBLE_EQ(shank.value(0, 0).toDouble(), 16.0);
+    EXPECT_EQ(m_db->RunStoredQuery(S("GetHolderFamily"), {{S("holderOC"), S("ZM160-11")}}).value(0, 0).toString(), S("Standard"));
+
+    // The multi-pocket holders show the picture of their pocket count.
+    const QueryRows wrv = Sql(S("SELECT Code, Pockets, Picture FROM Holders WHERE Family = 'WRV'"));
+    for (qsizetype r = 0; r < wrv.size(); ++r) {
+        EXPECT_EQ(wrv.value(r, 2).toString(), S("WRV-%1.jpg").arg(wrv.value(r, 1).toInt()));
+        EXPECT_EQ(m_db->RunStoredQuery(S("GetPictureByHolder"), {{S("holderOC"), wrv.value(r, 0)}}).size(), 1);
+    }
+
+    // Every combination joins a known holder and insert, and every insert cuts some thread.
+    EXPECT_EQ(Count(S("SELECT COUNT(*) FROM ToolCombinations c LEFT JOIN Holders h ON h.Code = c.HolderCode "
+                      "LEFT JOIN Inserts i ON i.Code = c.InsertCode WHERE h.Code IS NULL OR i.Code IS NULL")), 0);
+    EXPECT_EQ(Count(S("SELECT COUNT(*) FROM Inserts i WHERE NOT EXISTS (SELECT 1 FROM InsertThreads t WHERE t.InsertCode = i.Code)")), 0);
+    EXPECT_EQ(Count(S("SELECT COUNT(*) FROM ToolCombinations WHERE D2 <= 0 OR L1 <= 0 OR Le <= 0 OR Flutes < 1 OR L1 < Le")), 0);
+
+    // Code conventions the wizard relies on.
+    auto codes = [&](const QString& where) { return Count(S("SELECT COUNT(*) FROM ToolCombinations c JOIN Holders h ON h.Code = c.HolderCode WHERE ") + where); };
+    EXPECT_EQ(codes(S("h.Family = 'Solid' AND c.InsertCode NOT LIKE 'S%'")), 0);
+    EXPECT_EQ(codes(S("h.Family = 'Helical' AND c.InsertCode NOT LIKE 'H%'")), 0);
+    EXPECT_EQ(codes(S("h.Family IN ('VX1', 'VX3') AND (c.InsertCode NOT LIKE 'D%' OR SUBSTR(h.Code, 1, 3) <> h.Family)")), 0);
+    EXPECT_EQ(codes(S("h.Family NOT IN ('Solid', 'Helical', 'VX1', 'VX3') AND SUBSTR(c.InsertCode, 1, 1) IN ('S', 'H', 'D')")), 0);
+    EXPECT_EQ(codes(S("(h.Family IN ('WP', 'WPK', 'WPT')) <> (INSTR(SUBSTR(h.Code, 1, 3), 'WP') > 0)")), 0);
+    EXPECT_EQ(Count(S("SELECT COUNT(*) FROM Inserts i JOIN ToolCombinations c ON c.InsertCode = i.Code JOIN Holders h ON h.Code = c.HolderCode "
+                      "WHERE h.Family IN ('WP', 'WPK', 'WPT') AND (i.LeType IS NULL OR i.LeType NOT IN ('1.5D', '2.0D'))")), 0);
+    EXPECT_GE(Count(S("SELECT COUNT(*) FROM Holders WHERE Code LIKE '%LH'")), 2);
+    EXPECT_GE(Count(S("SELECT COUNT(*) FROM Inserts WHERE SUBSTR(Code, -1) = 'F' AND Code NOT LIKE '%NPTF'")), 2);
+    EXPECT_GE(Count(S("SELECT COUNT(*) FROM Inserts WHERE Code LIKE '%/%'")), 1);
+    EXPECT_GE(Count(S("SELECT COUNT(*) FROM Inserts WHERE IC = '6.0mm'")), 10);
+    EXPECT_EQ(m_db->RunStoredQuery(S("GetLeTypeByInsert"), {{S("insertOC"), S("W1.5ISO20")}}).value(0, 0).toString(), S("2.0D"));
+}
+
+TEST_F(ShippedCatalogueTest, BoreAndRecommendationTablesKeepTheToolInsideTheBore)
+{
+    EXPECT_EQ(Count(S("SELECT COUNT(*) FROM BoreLimits WHERE D2Max >= MinBore")), 0);
+    for (const QString& group : {S("BoreTable"), S("ZQO"), S("VX1"), S("Helical"), S("Solid")})
+        EXPECT_GE(Count(S("SELECT COUNT(*) FROM BoreLimits WHERE ListGroup = '%1'").arg(group)), 1) << group.toStdString();
+    // Parallel rows: at most 0.72 of the smallest major diameter of the range.
+    EXPECT_EQ(Count(S("SELECT COUNT(*) FROM Recommendations WHERE Standard = '*' AND (D2 > 0.72 * MinThreadDia OR MinThreadDia > MaxThreadDia)")), 0);
+    EXPECT_EQ(Count(S("SELECT COUNT(*) FROM OffsetData WHERE D2 >= MinBore")), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The tool searches of the wizard on common threads
+
+struct Thread {
+    QString standard, pitch;
+    double major = 0;    // Do, mm (parallel threads)
+    QString nts;         // nominal size (taper threads)
+    char side = 'I';
+    double length = 0;   // thread length, mm; parallel threads: 1.5 Do up to 40 mm when 0
+};
+
+double PitchMm(const QString& standard, const QString& pitch)
+{
+    const bool mm = standard == S("ISO") || standard == S("Pg") || standard == S("TR");
+    return mm ? pitch.toDouble() : 25.4 / pitch.toDouble();
+}
+
+// The minor diameter of a parallel thread by the rules of the thread record; 9999 where the
+// standard has no rule for the side.
+double MinorDiameter(const Thread& t)
+{
+    const double pi = 3.1415926;
+    const double p = PitchMm(t.standard, t.pitch);
+    const double d = t.major;
+    const double h30 = 0.5 * p / std::tan(pi / 6);
+    const double h27 = 0.5 * p / std::tan(pi * 27.5 / 180);
+    const double ac = p < 2 ? 0.15 : p < 6 ? 0.25 : p < 14 ? 0.5 : 1.0;
+    const bool in = t.side == 'I';
+    if (t.standard == S("ISO") || t.standard == S("UN"))
+        return in ? d - 10 * h30 / 8 : d - 17 * h30 / 12;
+    if (t.standard == S("UNJ"))
+        return in ? d - 2 * 0.48714 * p : d - 2 * 0.57735 * p;
+    if (t.standard == S("W"))
+        return d - 4 * h27 / 3;
+    if (t.standard == S("Pg"))
+        return d - 2 * 0.8 * 0.595875 * p;
+    if (t.standard == S("NPS")) {
+        const QMap<QString, double> depth = {{S("27"), 0.654068613}, {S("18"), 1.001854821}, {S("14"), 1.321187995},
+                                             {S("11.5"), 1.628604182}, {S("8"), 2.404050691}};
+        return d - 2 * depth.value(t.pitch);
+    }
+    if (t.standard == S("TR"))
+        return in ? d - p : d - 2 * ac - p;
+    if (t.standard == S("ACME") && in)
+        return d - p;
+    return 9999;
+}
+
+struct ToolRow { QString family, holder, insert; double d2, l1; };
+
+class ToolSearch {
+public:
+    ToolSearch(CatalogueConnection* db, const Thread& thread, const QString& tooling) : m_db(db), m_t(thread), m_tooling(tooling)
+    {
+        m_taper = thread.standard == S("NPT") || thread.standard == S("NPTF") || thread.standard == S("BSPT");
+        m_p = PitchMm(thread.standard, thread.pitch);
+        if (m_taper) {
+            const QueryRows r = db->RunStoredQuery(S("Taper - Get Thread Data"),
+                {{S("Set Nominal Thread Size"), thread.nts}, {S("Set Standard"), thread.standard},
+                 {S("Set Pitch_Disp"), thread.pitch}, {S("Set EI"), QString(QLatin1Char(thread.side))}});
+            if (r.isEmpty())
+                return;
+            m_ntsDec = r.value(0, S("NTS Dec")).toDouble();
+            m_minor = 2 * r.value(0, S("Ri")).toDouble();
+            m_major = 2 * r.value(0, S("Ro")).toDouble();
+            m_length = r.value(0, S("Length")).toDouble();
+            // The internal thread narrows towards its bottom.
+            m_smallestBore = m_minor - m_length / 16;
+        } else {
+            m_major = thread.major;
+            m_minor = MinorDiameter(thread);
+            m_length = thread.length > 0 ? thread.length : std::min(1.5 * thread.major, 40.0);
+            m_smallestBore = m_minor;
+        }
+        m_valid = true;
+    }
+
+    bool valid() const { return m_valid; }
+    bool notDeveloped() const { return m_minor == 9999; }
+    double smallestBore() const { return m_smallestBore; }
+    double length() const { return m_length; }
+
+    QueryParameters Common() const
+    {
+        return {{S("Set Pitch UM_Disp"), PitchUnit()}, {S("Set UM-Tooling"), m_tooling},
+                {S("Set Standard"), m_t.standard}, {S("Set Pitch_Disp"), m_t.pitch}};
+    }
+    QString PitchUnit() const { return PitchMm(m_t.standard, S("1")) == 1.0 ? S("mm") : S("tpi"); }
+
+    double Bound(const QString& query, const QueryParameters& extra, const QString& field = S("D2"))
+    {
+        const QueryRows r = m_db->RunStoredQuery(query, Common() + extra);
+        return r.isEmpty() ? 0 : r.value(0, field).toDouble();
+    }
+
+    void Add(const QString& query, const QueryParameters& extra, bool reachTest = false)
+    {
+        const QueryRows r = m_db->RunStoredQuery(query, Common() + extra);
+        for (qsizetype i = 0; i < r.size(); ++i) {
+            ToolRow row{r.value(i, 0).toString(), r.value(i, 1).toString(), r.value(i, 2).toString(),
+                        r.value(i, 3).toDouble(), r.value(i, 4).toDouble()};
+            // The coolant-through cutters must reach with their cutting length, which the entry
+            // shortens by less than a quarter pitch.
+            if (reachTest && row.l1 - m_p / 4 < m_length)
+                continue;
+            m_rows << row;
+        }
+    }
+
+    QList<ToolRow> Internal()
+    {
+        m_rows.clear();
+        const double di = m_minor + 0.001;
+        const double dMin = m_taper ? m_ntsDec + 0.01 : m_major + 0.01;
+        const double dMax = m_taper ? m_ntsDec : m_major;
+        const double coolant = Bound(S("qryGetMaxD2ToolRecByFamily"),
+            {{S("Set Minimum Dia"), m_major + 0.01}, {S("Set Maximum Diameter"), m_major}, {S("familyName"), S("WP")}});
+        const double deep = Bound(S("qryGetMaxD2FromBore-VX1"), {{S("SetD"), di}});
+        const double coarse = Bound(S("qryGetMaxD2ToolRecCoarsePitch"),
+            {{S("Set Minimum Dia"), dMin}, {S("Set Maximum Diameter"), m_taper ? dMax : m_major - 0.01}});
+        const double standard = Bound(S("qryGetMaxD2ToolRec"), {{S("Set Minimum Dia"), dMin}, {S("Set Maximum Diameter"), dMax}});
+        double offset = Bound(S("qryGetMaxD2FromZQOdata"), {{S("SetD"), di}});
+        const double pitch = m_t.pitch.toDouble();
+        const bool pipeW = m_t.standard == S("W") && (pitch == 11 || pitch == 14 || pitch == 19 || pitch == 28);
+        const bool boreStandards = QStringList{S("Pg"), S("W"), S("UN"), S("ISO")}.contains(m_t.standard) && !pipeW;
+        const double boreTable = boreStandards ? Bound(S("qryGetMaxD2BoreTable"), {{S("Set Di"), di}}, S("D2max")) : 0;
+        if (offset == 0)
+            offset = Bound(S("qryGetMaxD2FromBore-ZQO"), {{S("SetD"), di}});
+        const double solid = Bound(S("qryGetMaxD2FromBore-Solid"), {{S("SetD"), di}});
+        const double helical = Bound(S("qryGetMaxD2FromBore-Helical"), {{S("SetD"), di}});
+        if (m_taper) {
+            const double conical = std::max({standard, solid, helical, coarse, offset, coolant});
+            const QueryParameters taper = {{S("Set D2"), conical}, {S("Set L1"), m_length - 0.01}};
+            Add(S("qryGetToolListInternalTaper"), taper);
+            Add(S("qryGetToolListInternalWRV"), taper);
+            Add(S("qryGetToolListInternalRecTableCoarsePitch"), {{S("SetD"), m_ntsDec}, {S("Do"), m_major}});
+        } else {
+            if (standard > 0)
+                Add(S("qryGetToolListInternalRecTable"), {{S("Set D2"), standard}});
+            Add(S("qryGetToolListInternalRecTableCoarsePitch"), {{S("SetD"), m_major + 0.01}, {S("Do"), m_major}});
+            if (boreTable > 0)
+                Add(S("qryGetToolListInternal"), {{S("Set D2"), boreTable}});
+            if (offset > 0)
+                Add(S("qryGetToolListInternalZQO"), {{S("Set D2"), offset}});
+            if (solid > 0)
+                Add(S("qryGetToolListInternalSolid"), {{S("Set D2"), solid}});
+            if (helical > 0)
+                Add(S("qryGetToolListInternalHelical"), {{S("Set D2"), helical}});
+            for (const QString& family : {S("VX3"), S("WP")})
+                Add(S("qryGetToolListInternalRecTableByInsFamily"), {{S("SetD"), m_major}, {S("familyName"), family}}, family == S("WP"));
+            if (deep > 0)
+                Add(S("qryGetToolListInternalVX1"), {{S("Set D2"), deep}});
+            for (const QString& family : {S("WPK"), S("WPT"), S("WRV")})
+                Add(S("qryGetToolListInternalRecTableByInsFamily"), {{S("SetD"), m_major}, {S("familyName"), family}}, family != S("WRV"));
+        }
+        // The reach filter of the list.
+        QList<ToolRow> reaching;
+        for (const ToolRow& row : m_rows)
+            if (row.l1 >= m_length)
+                reaching << row;
+        return reaching;
+    }
+
+    QList<ToolRow> External()
+    {
+        m_rows.clear();
+        const QueryParameters parameters = {{S("Set L1"), m_length - 0.01}, {S("Set Di"), m_minor - 0.01}};
+        Add(m_taper ? S("Get Tool List External Taper") : S("Get Tool List External Straight Summary"), parameters);
+        m_rows.erase(std::remove_if(m_rows.begin(), m_rows.end(), [](const ToolRow& r) { return r.family == S("WRV"); }), m_rows.end());
+        Add(S("Get Tool List External Taper WRV"), parameters);
+        return m_rows;
+    }
+
+private:
+    CatalogueConnection* m_db;
+    Thread m_t;
+    QString m_tooling;
+    bool m_taper = false;
+    bool m_valid = false;
+    double m_p = 0, m_ntsDec = 0, m_minor = 0, m_major = 0, m_length = 0, m_smallestBore = 0;
+    QList<ToolRow> m_rows;
+};
+
+Thread Parallel(const char* standard, const char* pitch, double major, double length = 0)
+{
+    Thread t;
+    t.standard = S(standard);
+    t.pitch = S(pitch);
+    t.major = major;
+    t.length = length;
+    return t;
+}
+
+Thread Taper(const char* standard, const char* pitch, const char* nts)
+{
+    Thread t;
+    t.standard = S(standard);
+    t.pitch = S(pitch);
+    t.nts = S(nts);
+    return t;
+}
+
+QString Name(const Thread& t, const QString& tooling)
+{
+    return S("%1 %2 %3 %4 %5").arg(t.standard, t.nts.isEmpty() ? QString::number(t.major) : t.nts, t.pitch,
+                                   QString(QLatin1Char(t.side)), tooling);
+}
+
+// Every tool a search offers fits the thread: inside the smallest bore of an internal thread,
+// and reaching the whole thread length.
+void ExpectFits(ToolSearch& search, const QList<ToolRow>& rows, bool internal)
+{
+    for (const ToolRow& row : rows) {
+        if (internal) {
+            EXPECT_LT(row.d2, search.smallestBore()) << row.holder.toStdString() << " " << row.insert.toStdString();
+        }
+        EXPECT_GE(row.l1, search.length() - 0.01) << row.holder.toStdString() << " " << row.insert.toStdString();
+    }
+}
+
+TEST_F(ShippedCatalogueTest, TheListedThreadsFindToolsInBothToolingUnits)
+{
+    const QList<Thread> threads = {
+        Parallel("ISO", "1.5", 10), Parallel("ISO", "1.5", 16), Parallel("ISO", "2.5", 20), Parallel("ISO", "4", 36),
+        Parallel("UN", "13", 12.7), Parallel("UN", "16", 19.05), Parallel("W", "14", 20.955),
+        Taper("NPT", "14", "1/2"), Taper("NPT", "11.5", "1"), Taper("BSPT", "14", "3/4"),
+        Parallel("Pg", "1.588", 28.3), Parallel("TR", "4", 20)};
+    for (Thread thread : threads) {
+        for (char side : {'I', 'E'}) {
+            thread.side = side;
+            for (const QString& tooling : {S("Metric"), S("Inch")}) {
+                SCOPED_TRACE(Name(thread, tooling).toStdString());
+                ToolSearch search(m_db.get(), thread, tooling);
+                ASSERT_TRUE(search.valid());
+                ASSERT_FALSE(search.notDeveloped());
+                const QList<ToolRow> rows = side == 'I' ? search.Internal() : search.External();
+                EXPECT_FALSE(rows.isEmpty());
+                ExpectFits(search, rows, side == 'I');
+            }
+        }
+    }
+    // An external Acme thread has no diameter rule: the wizard reports it as not developed.
+    Thread acme = Parallel("ACME", "8", 15.875);
+    acme.side = 'E';
+    EXPECT_TRUE(ToolSearch(m_db.get(), acme, S("Metric")).notDeveloped());
+}
+
+TEST_F(ShippedCatalogueTest, CommonSizesOfEveryStandardFindFittingTools)
+{
+    struct Size { const char* standard; const char* pitch; double major; };
+    const Size internalAndExternal[] = {
+        {"ISO", "1.25", 8}, {"ISO", "1.5", 10}, {"ISO", "1.25", 10}, {"ISO", "1.75", 12}, {"ISO", "1.5", 12}, {"ISO", "1.25", 12},
+        {"ISO", "2", 14}, {"ISO", "2", 16}, {"ISO", "2.5", 18}, {"ISO", "1.5", 20}, {"ISO", "2.5", 22}, {"ISO", "3", 24},
+        {"ISO", "2", 24}, {"ISO", "3", 27}, {"ISO", "3.5", 30}, {"ISO", "2", 30}, {"ISO", "3.5", 33}, {"ISO", "3", 36},
+        {"ISO", "4", 39}, {"ISO", "4.5", 42}, {"ISO", "4.5", 45}, {"ISO", "5", 48}, {"ISO", "5", 52}, {"ISO", "5.5", 56},
+        {"ISO", "5.5", 60}, {"ISO", "6", 64}, {"ISO", "1.5", 80}, {"ISO", "3", 100},
+        {"UN", "18", 7.9375}, {"UN", "24", 7.9375}, {"UN", "16", 9.525}, {"UN", "24", 9.525}, {"UN", "14", 11.1125},
+        {"UN", "20", 11.1125}, {"UN", "20", 12.7}, {"UN", "12", 14.2875}, {"UN", "11", 15.875}, {"UN", "18", 15.875},
+        {"UN", "10", 19.05}, {"UN", "9", 22.225}, {"UN", "14", 22.225}, {"UN", "8", 25.4}, {"UN", "12", 25.4},
+        {"UN", "7", 31.75}, {"UN", "12", 31.75}, {"UN", "6", 38.1}, {"UN", "12", 38.1}, {"UN", "4.5", 50.8}, {"UN", "4", 63.5},
+        {"UNJ", "24", 9.525}, {"UNJ", "20", 12.7}, {"UNJ", "16", 19.05}, {"UNJ", "12", 25.4},
+        {"W", "16", 9.525}, {"W", "12", 12.7}, {"W", "11", 15.875}, {"W", "10", 19.05}, {"W", "8", 25.4}, {"W", "6", 38.1},
+        {"W", "19", 13.157}, {"W", "19", 16.662}, {"W", "14", 20.955}, {"W", "14", 26.441}, {"W", "11", 33.249},
+        {"W", "11", 47.803}, {"W", "11", 59.614},
+        {"NPS", "18", 13.716}, {"NPS", "18", 17.145}, {"NPS", "14", 21.336}, {"NPS", "14", 26.67}, {"NPS", "11.5", 33.401},
+        {"NPS", "11.5", 60.325}, {"NPS", "8", 88.9},
+        {"Pg", "1.27", 12.5}, {"Pg", "1.41", 15.2}, {"Pg", "1.41", 18.6}, {"Pg", "1.41", 20.4}, {"Pg", "1.41", 22.5},
+        {"Pg", "1.588", 28.3}, {"Pg", "1.588", 37}, {"Pg", "1.588", 47}, {"Pg", "1.588", 54}, {"Pg", "1.588", 59.3},
+        {"TR", "2", 10}, {"TR", "4", 16}, {"TR", "4", 20}, {"TR", "5", 24}, {"TR", "5", 28}, {"TR", "6", 32}, {"TR", "6", 36},
+        {"TR", "7", 40}, {"TR", "7", 44}, {"TR", "8", 50}, {"TR", "9", 60}, {"TR", "10", 70}, {"TR", "10", 80}, {"TR", "12", 100},
+        {"ACME", "10", 12.7}, {"ACME", "8", 15.875}, {"ACME", "6", 19.05}, {"ACME", "5", 25.4}, {"ACME", "5", 31.75},
+        {"ACME", "4", 38.1}, {"ACME", "4", 50.8}};
+    // External threads also in the small sizes.
+    const Size externalOnly[] = {{"ISO", "0.5", 3}, {"ISO", "0.7", 4}, {"ISO", "0.8", 5}, {"ISO", "1", 6},
+                                 {"UN", "32", 4.826}, {"UN", "20", 6.35}, {"UN", "28", 6.35}, {"W", "20", 6.35}};
+
+    QStringList missing;
+    auto search = [&](Thread thread, char side) {
+        thread.side = side;
+        for (const QString& tooling : {S("Metric"), S("Inch")}) {
+            SCOPED_TRACE(Name(thread, tooling).toStdString());
+            ToolSearch s(m_db.get(), thread, tooling);
+            ASSERT_TRUE(s.valid());
+            if (s.notDeveloped())
+                continue;
+            const QList<ToolRow> rows = side == 'I' ? s.Internal() : s.External();
+            if (rows.isEmpty())
+                missing << Name(thread, tooling);
+            ExpectFits(s, rows, side == 'I');
+        }
+    };
+    for (const Size& size : internalAndExternal) {
+        search(Parallel(size.standard, size.pitch, size.major), 'I');
+        search(Parallel(size.standard, size.pitch, size.major), 'E');
+    }
+    for (const Size& size : externalOnly)
+        search(Parallel(size.standard, size.pitch, size.major), 'E');
+    // Every taper size of the catalogue, internal and external.
+    const QueryRows sizes = Sql(S("SELECT DISTINCT Standard, PitchDisp, NTS FROM ConicalSizes"));
+    ASSERT_GE(sizes.size(), 40);
+    for (qsizetype r = 0; r < sizes.size(); ++r) {
+        const QByteArray standard = sizes.value(r, 0).toString().toUtf8();
+        const QByteArray pitch = sizes.value(r, 1).toString().toUtf8();
+        const QByteArray nts = sizes.value(r, 2).toString().toUtf8();
+        search(Taper(standard.constData(), pitch.constData(), nts.constData()), 'I');
+        search(Taper(standard.constData(), pitch.constData(), nts.constData()), 'E');
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(S("\n")).toStdString();
+}
+
+} // namespace

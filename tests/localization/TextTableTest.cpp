@@ -1,0 +1,192 @@
+// The text tables: the reader of the file format, and every language's table checked against
+// the English one.
+#include "localization/text/TextTable.h"
+#include "tests/localization/LocalizationFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace zq::test {
+namespace {
+
+using lang::ParseTextTable;
+
+struct ReadCase {
+    const char* name;
+    QByteArray input;
+    int id;
+    QString expected;
+};
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+
+class TextTableRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(TextTableRead, ReadsTheText)
+{
+    const ReadCase& c = GetParam();
+    const lang::TextTable table = ParseTextTable(c.input);
+    EXPECT_TRUE(table.errors.isEmpty()) << qPrintable(table.errors.join(QLatin1Char('\n')));
+    EXPECT_TRUE(table.texts.contains(c.id));
+    EXPECT_EQ(table.text(c.id), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TextTableRead,
+    ::testing::Values(
+        ReadCase{"blanks_kept", "1003\t\" Maximum: \"\n", 1003, QStringLiteral(" Maximum: ")},
+        ReadCase{"escapes", "7\t\"a\\\"b\\\\c\\nd\"\n", 7, QStringLiteral("a\"b\\c\nd")},
+        ReadCase{"empty_entry", "5\t\"\"\n", 5, QString()},
+        ReadCase{"comments_and_crlf", "# heading\r\n\r\n12\t\"x\"\r\n", 12, QStringLiteral("x")},
+        ReadCase{"no_final_newline", "1\t\"A\"\n2\t\"B\"", 2, QStringLiteral("B")},
+        ReadCase{"utf8", "1299\t\"Русский\"\n", 1299, QStringLiteral("Русский")},
+        ReadCase{"ampersands", "1039\t\"Carbide && Cutting Speed\"\n", 1039, QStringLiteral("Carbide && Cutting Speed")}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+struct FaultCase {
+    const char* name;
+    QByteArray input;
+    const char* reason; // a piece of the message
+};
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
+class TextTableFault : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(TextTableFault, ReportsTheLineAndKeepsTheRest)
+{
+    const FaultCase& c = GetParam();
+    const lang::TextTable table = ParseTextTable("1\t\"first\"\n" + c.input + "\n3\t\"third\"\n");
+    ASSERT_EQ(table.errors.size(), 1) << qPrintable(table.errors.join(QLatin1Char('\n')));
+    EXPECT_TRUE(table.errors[0].startsWith(QLatin1String("line 2: "))) << qPrintable(table.errors[0]);
+    EXPECT_TRUE(table.errors[0].contains(QLatin1String(c.reason))) << qPrintable(table.errors[0]);
+    EXPECT_EQ(table.text(1), QStringLiteral("first"));
+    EXPECT_EQ(table.text(3), QStringLiteral("third"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TextTableFault,
+    ::testing::Values(FaultCase{"no_tab", "2 \"x\"", "TAB"},
+                      FaultCase{"no_number", "x\t\"x\"", "no text number"},
+                      FaultCase{"negative_number", "-2\t\"x\"", "no text number"},
+                      FaultCase{"unquoted", "2\tx", "double quote"},
+                      FaultCase{"unclosed", "2\t\"x", "closing double quote is missing"},
+                      FaultCase{"after_quote", "2\t\"x\" y", "after the closing"},
+                      FaultCase{"bad_escape", "2\t\"a\\tb\"", "unknown escape"},
+                      FaultCase{"dangling_backslash", "2\t\"a\\", "backslash"},
+                      FaultCase{"duplicate", "1\t\"again\"", "appears twice"},
+                      FaultCase{"not_utf8", "2\t\"\xff\xfe\"", "UTF-8"}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST(TextTable, MissingNumberAnswersEmptyText)
+{
+    const lang::TextTable table = ParseTextTable("1001\t\" cycles.\"\n");
+    EXPECT_EQ(table.text(1000), QString());
+    EXPECT_EQ(table.text(1330), QString());
+}
+
+// ---- The ten tables ----
+
+bool IsBlank(QChar c) { return c == QLatin1Char(' '); }
+
+QString LeadingBlanks(const QString& text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && IsBlank(text[n]))
+        ++n;
+    return text.left(n);
+}
+
+QString TrailingBlanks(const QString& text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && IsBlank(text[text.size() - 1 - n]))
+        ++n;
+    return text.right(n);
+}
+
+bool Expected(const QString& code, int id)
+{
+    return !(code == QLatin1String("fre") && id == 1167);
+}
+
+class LanguageTable : public ::testing::TestWithParam<LanguageFacts> {
+protected:
+    QString code() const { return QString::fromLatin1(GetParam().code); }
+};
+
+TEST_P(LanguageTable, ReadsWithoutFaults)
+{
+    const lang::TextTable& table = SourceTable(code());
+    EXPECT_TRUE(table.errors.isEmpty()) << qPrintable(TablePath(code())) << "\n"
+                                        << qPrintable(table.errors.join(QLatin1Char('\n')));
+}
+
+TEST_P(LanguageTable, HoldsExactlyTheInterfaceAndLicenceNumbers)
+{
+    const lang::TextTable& table = SourceTable(code());
+    QStringList missing;
+    auto check = [&](int first, int last) {
+        for (int id = first; id <= last; ++id) {
+            if (Expected(code(), id) && table.text(id).isEmpty())
+                missing << QString::number(id);
+            if (!Expected(code(), id)) {
+                EXPECT_FALSE(table.texts.contains(id)) << id << " must be left out";
+            }
+        }
+    };
+    check(1001, 1329);
+    check(2001, 2026);
+    EXPECT_TRUE(missing.isEmpty()) << "missing or empty: " << qPrintable(missing.join(QLatin1Char(' ')));
+    for (auto it = table.texts.cbegin(); it != table.texts.cend(); ++it) {
+        const int id = it.key();
+        EXPECT_TRUE((id >= 1001 && id <= 1329) || (id >= 2001 && id <= 2026)) << "unexpected number " << id;
+    }
+}
+
+TEST_P(LanguageTable, KeepsTheBlanksAndAccessKeysOfEnglish)
+{
+    const lang::TextTable& english = SourceTable(QStringLiteral("eng"));
+    const lang::TextTable& table = SourceTable(code());
+    for (auto it = english.texts.cbegin(); it != english.texts.cend(); ++it) {
+        if (!table.texts.contains(it.key()))
+            continue; // reported by the presence test
+        const QString& reference = it.value();
+        const QString text = table.text(it.key());
+        EXPECT_EQ(LeadingBlanks(text), LeadingBlanks(reference)) << it.key() << ": \"" << qPrintable(text) << '"';
+        EXPECT_EQ(TrailingBlanks(text), TrailingBlanks(reference)) << it.key() << ": \"" << qPrintable(text) << '"';
+        EXPECT_EQ(text.count(QLatin1Char('&')), reference.count(QLatin1Char('&')))
+            << it.key() << ": \"" << qPrintable(text) << '"';
+    }
+}
+
+TEST_P(LanguageTable, NamesItsOwnLanguage)
+{
+    EXPECT_EQ(SourceTable(code()).text(1299), QString::fromUtf8(GetParam().ownName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTable, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<LanguageFacts>& info) { return std::string(info.param.code); });
+
+struct EnglishCase {
+    int id;
+    const char* text;
+};
+void PrintTo(const EnglishCase& c, std::ostream* out) { *out << c.id; }
+
+class EnglishTable : public ::testing::TestWithParam<EnglishCase> {};
+
+TEST_P(EnglishTable, HoldsTheReferenceText)
+{
+    EXPECT_EQ(SourceTable(QStringLiteral("eng")).text(GetParam().id), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EnglishTable,
+    ::testing::Values(EnglishCase{1001, " cycles."}, EnglishCase{1003, " Maximum: "},
+                      EnglishCase{1004, " Minimum: "}, EnglishCase{1019, "&Next>>"},
+                      EnglishCase{1039, "Carbide && Cutting Speed"},
+                      EnglishCase{1167, "Taper value should be more than zero."},
+                      EnglishCase{1177, "The recommended feed per tooth is between 0.0002\" - 0.012\"."},
+                      EnglishCase{1299, "English"}, EnglishCase{2001, "Zelvane"}),
+    [](const ::testing::TestParamInfo<EnglishCase>& info) { return std::to_string(info.param.id); });
+
+} // namespace
+} // namespace zq::test

@@ -1,0 +1,317 @@
+// Saving, printing and copying the program and the summary.
+#include "tests/ui/ResultViewsFixture.h"
+
+#include "core/JobState.h"
+#include "model/clsOperation.h"
+#include "model/clsThread.h"
+#include "model/clsTooling.h"
+#include "ui/main/ActionPanel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QToolButton>
+
+namespace zq::test {
+namespace {
+
+const QString kProgram = QStringLiteral("%\r\nO1000\r\nG90 G17\r\nG01 X10.000 Y-2.500 F120.\r\nM30\r\n%");
+const QString kStamp = QStringLiteral("14093005");
+const QString kPlaceholder = QStringLiteral("Your CNC program will appear here after you click on Finish!");
+
+class ResultCommandsTest : public ResultViewsTest {
+protected:
+    QByteArray ReadFile(const QString& name) const
+    {
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("routines/") + name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "cannot read " << name.toStdString();
+            return {};
+        }
+        return file.readAll();
+    }
+    bool Exists(const QString& name) const
+    {
+        return QFile::exists(QDir(folder.path()).filePath(QStringLiteral("routines/") + name));
+    }
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const auto& message : notifier.messages)
+            texts.append(message.text);
+        return texts;
+    }
+    // Printouts go to a PDF file in the temporary folder.
+    QString UsePdfPrinter()
+    {
+        const QString pdf = QDir(m_printDir.path()).filePath(QStringLiteral("printout.pdf"));
+        commands->SetPrinterFactory([pdf]() {
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return printer;
+        });
+        return pdf;
+    }
+    static QString PdfText(const QString& pdf, bool layout = false)
+    {
+        QProcess process;
+        QStringList args;
+        if (layout)
+            args << QStringLiteral("-layout");
+        args << pdf << QStringLiteral("-");
+        process.start(QStringLiteral("pdftotext"), args);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+            ADD_FAILURE() << "pdftotext failed";
+            return {};
+        }
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+    void SetTooling()
+    {
+        ToolingData().SetHolder(QStringLiteral("ZQ1000-HOLD"));
+        ToolingData().SetInsert(QStringLiteral("IN16-2.0ISO"));
+        ToolingData().SetCarbide(QStringLiteral("K10"));
+        OperationData().SetCuttingTime(12.3456);
+    }
+
+    QTemporaryDir m_printDir;
+};
+
+TEST_F(ResultCommandsTest, SavingWritesTheProgramAndTheSummaryUnderTheStampWithCrLf)
+{
+    ShowProgram(kProgram, kStamp);
+    ASSERT_TRUE(commands->SaveProgramAndSummary());
+
+    EXPECT_EQ(ReadFile(QStringLiteral("14093005 CNC Program.txt")), (kProgram + QStringLiteral("\r\n")).toLatin1());
+    const QByteArray summary = ReadFile(QStringLiteral("14093005 Data Summary.txt"));
+    EXPECT_TRUE(summary.startsWith("V-9.0.1 [Build 80]\r\nOrmath Thread Metric Data\r\n-------------------------\r\n"));
+    EXPECT_TRUE(summary.endsWith("      * Approach At Tool Centre\r\n\r\n"));
+    EXPECT_EQ(summary, (tree->CreateText() + QStringLiteral("\r\n")).toUtf8());
+    // The folder is shown in the file manager, through a file URL.
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(QDir(folder.path()).filePath(QStringLiteral("routines"))));
+    EXPECT_TRUE(notifier.messages.isEmpty());
+
+    // Saving again with the same stamp overwrites both files.
+    programView->ShowGeneratedProgram(QStringLiteral("O2000\r\nM30"), kStamp);
+    ASSERT_TRUE(commands->SaveProgramAndSummary());
+    EXPECT_EQ(ReadFile(QStringLiteral("14093005 CNC Program.txt")), QByteArray("O2000\r\nM30\r\n"));
+
+    // A program whose every line ends with CR LF keeps them all, and gets one more.
+    programView->ShowGeneratedProgram(QStringLiteral("O3000\r\nM30\r\n"), kStamp);
+    ASSERT_TRUE(commands->SaveProgramAndSummary());
+    EXPECT_EQ(ReadFile(QStringLiteral("14093005 CNC Program.txt")), QByteArray("O3000\r\nM30\r\n\r\n"));
+}
+
+TEST_F(ResultCommandsTest, TheSummaryAloneIsSavedBeforeAnyGenerationUnderAnEmptyStamp)
+{
+    ASSERT_TRUE(commands->SaveSummary());
+    const QByteArray summary = ReadFile(QStringLiteral(" Data Summary.txt"));
+    EXPECT_TRUE(summary.startsWith("V-9.0.1 [Build 80]\r\n"));
+    EXPECT_FALSE(Exists(QStringLiteral(" CNC Program.txt")));
+    ASSERT_EQ(opener.opened.size(), 1);
+}
+
+TEST_F(ResultCommandsTest, TheProgramCommandsNeverHandOutThePlaceholder)
+{
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    const QString pdf = UsePdfPrinter();
+    // Before any generation, after a changed input, and after a language change.
+    auto noProgram = [&](const char* when) {
+        SCOPED_TRACE(when);
+        notifier.messages.clear();
+        EXPECT_FALSE(commands->SaveProgramAndSummary());
+        EXPECT_FALSE(commands->PrintProgram());
+        EXPECT_FALSE(commands->CopyProgram());
+        EXPECT_FALSE(Exists(kStamp + QStringLiteral(" CNC Program.txt")));
+        EXPECT_FALSE(Exists(QStringLiteral(" CNC Program.txt")));
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+        EXPECT_EQ(Messages(), (QStringList{kPlaceholder, kPlaceholder, kPlaceholder}));
+    };
+    noProgram("before a generation");
+
+    ShowProgram(kProgram, kStamp);
+    tree->KillOperation();
+    noProgram("after a changed input");
+
+    ShowProgram(kProgram, kStamp);
+    programView->SetUIStrings();
+    EXPECT_FALSE(Job().ProgramGenerated);
+    EXPECT_TRUE(programView->actions()->isHidden());
+    noProgram("after a language change");
+}
+
+TEST_F(ResultCommandsTest, AFolderThatCannotBeMadeOrAFileThatCannotBeWrittenIsReported)
+{
+    ShowProgram(kProgram, kStamp);
+    // "routines" is a plain file: the folder cannot be made.
+    {
+        QFile blocker(QDir(folder.path()).filePath(QStringLiteral("routines")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    EXPECT_FALSE(commands->SaveProgramAndSummary());
+    EXPECT_FALSE(commands->SaveSummary());
+    ASSERT_EQ(notifier.messages.size(), 2);
+    EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(notifier.messages[0].text.contains(QStringLiteral("routines")));
+    EXPECT_TRUE(opener.opened.isEmpty());
+
+    // The summary file's name is taken by a folder: the program file stays, the failure is told.
+    ASSERT_TRUE(QFile::remove(QDir(folder.path()).filePath(QStringLiteral("routines"))));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("routines/14093005 Data Summary.txt")));
+    notifier.messages.clear();
+    EXPECT_FALSE(commands->SaveProgramAndSummary());
+    EXPECT_EQ(ReadFile(QStringLiteral("14093005 CNC Program.txt")), (kProgram + QStringLiteral("\r\n")).toLatin1());
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Critical);
+    EXPECT_TRUE(notifier.messages[0].text.contains(QStringLiteral("14093005 Data Summary.txt")));
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+TEST_F(ResultCommandsTest, AFileManagerThatDoesNotOpenIsToldButTheFilesStay)
+{
+    ShowProgram(kProgram, kStamp);
+    opener.accept = false;
+    EXPECT_TRUE(commands->SaveProgramAndSummary());
+    EXPECT_TRUE(Exists(QStringLiteral("14093005 CNC Program.txt")));
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(notifier.messages[0].text.contains(QStringLiteral("14093005 CNC Program.txt")));
+}
+
+TEST_F(ResultCommandsTest, TheProgramPrintoutCarriesTitleToolingTimeAndProgram)
+{
+    SetTooling();
+    ShowProgram(kProgram, kStamp);
+    const QString pdf = UsePdfPrinter();
+    ASSERT_TRUE(commands->PrintProgram());
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("ZQ CNC Generator. V-9.0.1 [Build 80]"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("CNC Program 14093005")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Required Cutter: ZQ1000-HOLD")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Required Insert: IN16-2.0ISOK10")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Cutting Time: 12.346 minutes")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CNC Program:")));
+    for (const QString& line : kProgram.split(QStringLiteral("\r\n")))
+        EXPECT_TRUE(text.contains(line)) << line.toStdString();
+    // The rows come in their order.
+    EXPECT_LT(text.indexOf(QStringLiteral("Required Cutter:")), text.indexOf(QStringLiteral("Required Insert:")));
+    EXPECT_LT(text.indexOf(QStringLiteral("Cutting Time:")), text.indexOf(QStringLiteral("CNC Program:")));
+    EXPECT_LT(text.indexOf(QStringLiteral("CNC Program:")), text.indexOf(QStringLiteral("O1000")));
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(notifier.messages[0].text, QStringLiteral("Your CNC Program has been sent to the printer."));
+    EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Information);
+}
+
+TEST_F(ResultCommandsTest, ATaperThreadPrintoutHasNoCuttingTimeAndACommaLocaleKeepsItsComma)
+{
+    SetTooling();
+    ShowProgram(kProgram, kStamp);
+    const QString pdf = UsePdfPrinter();
+    {
+        ScopedDecimalSeparator comma{QStringLiteral(",")};
+        ASSERT_TRUE(commands->PrintProgram());
+        EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Cutting Time: 12,346 minutes")));
+    }
+    ThreadData().SetStandard(QStringLiteral("NPT"));
+    ASSERT_TRUE(ThreadData().Taper());
+    ASSERT_TRUE(commands->PrintProgram());
+    const QString text = PdfText(pdf);
+    EXPECT_FALSE(text.contains(QStringLiteral("Cutting Time")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Required Insert: IN16-2.0ISOK10")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CNC Program:")));
+}
+
+TEST_F(ResultCommandsTest, ALongProgramFlowsOntoFurtherPages)
+{
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines.append(QStringLiteral("N%1 G01 X%2.000").arg(i).arg(i));
+    ShowProgram(lines.join(QStringLiteral("\r\n")), kStamp);
+    const QString pdf = UsePdfPrinter();
+    ASSERT_TRUE(commands->PrintProgram());
+    const QString text = PdfText(pdf);
+    EXPECT_GE(text.count(QLatin1Char('\f')), 2);  // pages end with a form feed
+    EXPECT_TRUE(text.contains(QStringLiteral("N1 G01 X1.000")));
+    EXPECT_TRUE(text.contains(QStringLiteral("N300 G01 X300.000")));
+}
+
+TEST_F(ResultCommandsTest, TheSummaryPrintoutCarriesTitleCaptionAndTheSummaryText)
+{
+    ThreadData().SetEI(QStringLiteral("I"));
+    ShowProgram(kProgram, kStamp);
+    const QString pdf = UsePdfPrinter();
+    ASSERT_TRUE(commands->PrintSummary());
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("ZQ CNC Generator.")));
+    EXPECT_FALSE(text.contains(QStringLiteral("V-9.0.1 [Build 80] ")));  // the title has no version
+    EXPECT_TRUE(text.contains(QStringLiteral("Data Summary 14093005")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Ormath Thread Metric Data")));
+    EXPECT_TRUE(text.contains(QStringLiteral("** Input Thread Data **")));
+    EXPECT_TRUE(text.contains(QStringLiteral("* EI = I")));
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(notifier.messages[0].text, QStringLiteral("The data from the summary tree has been sent to the printer."));
+}
+
+TEST_F(ResultCommandsTest, NoPrinterGivesThePrinterError)
+{
+    ShowProgram(kProgram, kStamp);
+    commands->SetPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    EXPECT_FALSE(commands->PrintProgram());
+    EXPECT_FALSE(commands->PrintSummary());
+    ASSERT_EQ(notifier.messages.size(), 2);
+    for (const auto& message : notifier.messages) {
+        EXPECT_EQ(message.text, QStringLiteral("Printer error"));
+        EXPECT_EQ(message.icon, MessageIcon::Critical);
+        EXPECT_EQ(message.title, QStringLiteral("ZQ CNC Generator"));
+    }
+}
+
+TEST_F(ResultCommandsTest, CopyPutsTheExactTextOnTheClipboard)
+{
+    ShowProgram(kProgram, kStamp);
+    QClipboard* clipboard = QApplication::clipboard();
+    auto* other = new QMimeData;
+    other->setData(QStringLiteral("application/x-zq-other"), QByteArray("kept"));
+    other->setText(QStringLiteral("old text"));
+    clipboard->setMimeData(other);
+
+    ASSERT_TRUE(commands->CopyProgram());
+    EXPECT_EQ(clipboard->text(), kProgram);
+    ASSERT_NE(clipboard->mimeData(), nullptr);
+    EXPECT_EQ(clipboard->mimeData()->data(QStringLiteral("application/x-zq-other")), QByteArray("kept"));
+
+    ASSERT_TRUE(commands->CopySummary());
+    EXPECT_EQ(clipboard->text(), tree->CreateText());
+    EXPECT_TRUE(clipboard->text().startsWith(QStringLiteral("V-9.0.1 [Build 80]\r\nOrmath Thread Metric Data\r\n")));
+    EXPECT_FALSE(clipboard->mimeData()->hasFormat(QStringLiteral("application/x-zq-other")));
+
+    ASSERT_EQ(notifier.messages.size(), 2);
+    EXPECT_EQ(notifier.messages[0].text, QStringLiteral("The CNC Program has been placed on the clipboard"));
+    EXPECT_EQ(notifier.messages[1].text,
+              QStringLiteral("The data from the summary tree has been placed on the clipboard"));
+}
+
+TEST_F(ResultCommandsTest, TheButtonsRunTheirWindowsCommands)
+{
+    ShowProgram(kProgram, kStamp);
+    const QString pdf = UsePdfPrinter();
+    programView->findChild<QToolButton*>(QStringLiteral("cmdActions_0"))->click();
+    EXPECT_TRUE(Exists(QStringLiteral("14093005 CNC Program.txt")));
+    programView->findChild<QToolButton*>(QStringLiteral("cmdActions_2"))->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), kProgram);
+    tree->findChild<QToolButton*>(QStringLiteral("cmdActions_2"))->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), tree->CreateText());
+    tree->findChild<QToolButton*>(QStringLiteral("cmdActions_1"))->click();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
+} // namespace zq::test

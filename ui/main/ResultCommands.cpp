@@ -1,0 +1,430 @@
+#include "ui/main/ResultCommands.h"
+
+#include "core/ILanguageManager.h"
+#include "core/JobState.h"
+#include "core/Notifier.h"
+#include "core/Version.h"
+#include "core/VbNumbers.h"
+#include "model/clsOperation.h"
+#include "model/clsThread.h"
+#include "model/clsTooling.h"
+#include "resources/Documents.h"
+#include "resources/Pictures.h"
+#include "ui/main/FrmTree.h"
+#include "ui/main/WaitCursor.h"
+#include "ui/main/frmCNCProgram.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <cmath>
+
+namespace zq {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Text laid out on the printer the way a line printer's pen moves: a current position, a left
+// indent every new line returns to, and a new page when a line no longer fits.
+class PrintPen {
+public:
+    PrintPen(QPrinter& printer, QPainter& painter)
+        : m_printer(printer), m_painter(painter), m_dpi(printer.resolution())
+    {
+    }
+
+    int Twips(double twips) const { return static_cast<int>(std::lround(twips * m_dpi / 1440.0)); }
+    int PageWidth() const { return m_printer.width(); }
+
+    void SetFont(const QString& family, int points, bool bold, bool italic, bool underline = false)
+    {
+        QFont font(family);
+        font.setPointSize(points);
+        font.setBold(bold);
+        font.setItalic(italic);
+        font.setUnderline(underline);
+        m_font = font;
+        m_painter.setFont(m_font);
+    }
+    void SetBold(bool bold) { m_font.setBold(bold), m_painter.setFont(m_font); }
+    void SetUnderline(bool underline) { m_font.setUnderline(underline), m_painter.setFont(m_font); }
+
+    int LineHeight() const { return QFontMetrics(m_font, &m_printer).height(); }
+    int TextWidth(const QString& text) const { return QFontMetrics(m_font, &m_printer).horizontalAdvance(text); }
+
+    // The horizontal origin: every new line starts this many device units in.
+    void SetIndent(int indent) { m_indent = indent; }
+    int x = 0;
+    int y = 0;
+
+    // Prints text at the pen; the pen moves on along the line.
+    bool Print(const QString& text)
+    {
+        if (!FitLine())
+            return false;
+        m_painter.drawText(QPoint(m_indent + x, y + QFontMetrics(m_font, &m_printer).ascent()), text);
+        x += TextWidth(text);
+        return true;
+    }
+    void NewLine()
+    {
+        y += LineHeight();
+        x = 0;
+    }
+    // Every line of a CR LF text, each from the left indent, page after page.
+    bool PrintLines(const QString& text)
+    {
+        QStringList lines = text.split(kCrLf);
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        for (const QString& line : lines) {
+            x = 0;
+            if (!Print(line))
+                return false;
+            NewLine();
+        }
+        return true;
+    }
+
+    // A picture drawn to the given size in device units.
+    void Draw(const QPixmap& picture, const QRect& place)
+    {
+        if (!picture.isNull() && !place.isEmpty())
+            m_painter.drawPixmap(place, picture);
+    }
+
+private:
+    bool FitLine()
+    {
+        if (y > 0 && y + LineHeight() > m_printer.height()) {
+            if (!m_printer.newPage())
+                return false;
+            y = 0;
+        }
+        return true;
+    }
+
+    QPrinter& m_printer;
+    QPainter& m_painter;
+    int m_dpi;
+    QFont m_font;
+    int m_indent = 0;
+};
+
+// A logo at its printed size: its own size in hundredths of a millimetre, times the factor, in
+// twips.
+QSize LogoSize(const PrintPen& pen, const QString& name, double factor)
+{
+    const QSizeF mm = PicturePrintedSizeMM(name);
+    if (mm.isEmpty())
+        return {};
+    return QSize(pen.Twips(mm.width() * 100.0 * factor), pen.Twips(mm.height() * 100.0 * factor));
+}
+
+struct Logos {
+    int makerHeight = 0;
+    int brandHeight = 0;
+};
+
+// The maker's logo in the upper right corner, the brand logo in the upper left one.
+Logos PrintLogos(PrintPen& pen)
+{
+    const QString maker = QStringLiteral("Logo Zelvane");
+    const QString brand = QStringLiteral("Logo Ormath");
+    const QSize makerSize = LogoSize(pen, maker, 4.0 / 8.0);
+    const QSize brandSize = LogoSize(pen, brand, 3.0 / 8.0);
+    if (!makerSize.isEmpty())
+        pen.Draw(PictureLibrary(ResourceFolder()).Load(maker, makerSize),
+                 QRect(QPoint(pen.PageWidth() - makerSize.width(), 0), makerSize));
+    if (!brandSize.isEmpty())
+        pen.Draw(PictureLibrary(ResourceFolder()).Load(brand, brandSize), QRect(QPoint(0, 0), brandSize));
+    return {makerSize.height(), brandSize.height()};
+}
+
+void PrinterError()
+{
+    ShowMessage(GetText(1152), MessageIcon::Critical, GetProductName());
+}
+
+} // namespace
+
+ResultCommands::ResultCommands(FrmTree* tree, frmCNCProgram* programView, QObject* parent)
+    : QObject(parent), m_tree(tree), m_programView(programView)
+{
+    m_desktopOpener = std::make_unique<DesktopDocumentOpener>();
+    m_opener = m_desktopOpener.get();
+    m_printerFactory = []() -> std::unique_ptr<QPrinter> {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull())
+            return nullptr;
+        return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    };
+    // The buttons of the two windows run the commands with the hourglass.
+    if (m_tree)
+        connect(m_tree, &FrmTree::actionRequested, this, [this](int index) {
+            WaitCursor wait;
+            if (index == 0)
+                SaveSummary();
+            else if (index == 1)
+                PrintSummary();
+            else if (index == 2)
+                CopySummary();
+        });
+    if (m_programView)
+        connect(m_programView, &frmCNCProgram::actionRequested, this, [this](int index) {
+            WaitCursor wait;
+            if (index == 0)
+                SaveProgramAndSummary();
+            else if (index == 1)
+                PrintProgram();
+            else if (index == 2)
+                CopyProgram();
+        });
+}
+
+ResultCommands::~ResultCommands() = default;
+
+void ResultCommands::SetDocumentOpener(IDocumentOpener* opener)
+{
+    m_opener = opener ? opener : m_desktopOpener.get();
+}
+
+void ResultCommands::SetPrinterFactory(PrinterFactory factory)
+{
+    m_printerFactory = std::move(factory);
+}
+
+QString ResultCommands::ResultsFolder()
+{
+    return QDir(ResourceFolder()).filePath(QStringLiteral("routines"));
+}
+
+QString ResultCommands::ProgramFileName()
+{
+    return Job().ProgramStamp + QStringLiteral(" CNC Program.txt");
+}
+
+QString ResultCommands::SummaryFileName()
+{
+    return Job().ProgramStamp + QStringLiteral(" Data Summary.txt");
+}
+
+bool ResultCommands::HaveProgram() const
+{
+    // The view holds the placeholder whenever no generated program is shown; that text is never
+    // handed out as a program.
+    if (Job().ProgramGenerated && m_programView && m_programView->ProgramText() != GetText(1285))
+        return true;
+    ShowMessage(GetText(1285), MessageIcon::Information, QString());
+    return false;
+}
+
+bool ResultCommands::MakeResultsFolder()
+{
+    const QString folder = ResultsFolder();
+    if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
+        return true;
+    ShowMessage(QStringLiteral("The results folder could not be created:\n%1").arg(QDir::toNativeSeparators(folder)),
+                MessageIcon::Critical, QString());
+    return false;
+}
+
+bool ResultCommands::WriteResultFile(const QString& path, const QString& text)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = (text + kCrLf).toUtf8();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    ShowMessage(QStringLiteral("The file could not be saved:\n%1\n%2").arg(QDir::toNativeSeparators(path), reason),
+                MessageIcon::Critical, QString());
+    return false;
+}
+
+void ResultCommands::ShowInFileManager(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!m_opener->OpenUrl(QUrl::fromLocalFile(folder)))
+        ShowMessage(QStringLiteral("The file has been saved as:\n%1\nNo file manager could be opened on its folder.")
+                        .arg(QDir::toNativeSeparators(path)),
+                    MessageIcon::Information, QString());
+}
+
+bool ResultCommands::SaveProgramAndSummary()
+{
+    if (!HaveProgram() || !MakeResultsFolder())
+        return false;
+    const QDir folder(ResultsFolder());
+    const QString programPath = folder.filePath(ProgramFileName());
+    if (!WriteResultFile(programPath, m_programView->ProgramText()))
+        return false;
+    if (!WriteResultFile(folder.filePath(SummaryFileName()), m_tree ? m_tree->CreateText() : QString()))
+        return false;
+    ShowInFileManager(programPath);
+    return true;
+}
+
+bool ResultCommands::SaveSummary()
+{
+    if (!MakeResultsFolder())
+        return false;
+    const QString path = QDir(ResultsFolder()).filePath(SummaryFileName());
+    if (!WriteResultFile(path, m_tree ? m_tree->CreateText() : QString()))
+        return false;
+    ShowInFileManager(path);
+    return true;
+}
+
+std::unique_ptr<QPrinter> ResultCommands::MakePrinter()
+{
+    return m_printerFactory ? m_printerFactory() : nullptr;
+}
+
+bool ResultCommands::PrintProgram()
+{
+    if (!HaveProgram())
+        return false;
+    std::unique_ptr<QPrinter> printer = MakePrinter();
+    QPainter painter;
+    if (!printer || !painter.begin(printer.get())) {
+        PrinterError();
+        return false;
+    }
+    PrintPen pen(*printer, painter);
+    const Logos logos = PrintLogos(pen);
+
+    const QString arial = QStringLiteral("Arial");
+    pen.SetFont(arial, 20, true, true);
+    pen.x = 0;
+    pen.y = pen.LineHeight() + logos.brandHeight;
+    bool ok = pen.Print(GetProductTitle() + QStringLiteral(" ") + GetVersionText());
+    pen.NewLine();
+
+    pen.SetFont(arial, 12, true, false);
+    const QString caption = m_programView->windowTitle();
+    const int h = pen.LineHeight();
+    pen.y = h + logos.makerHeight;
+    pen.x = pen.PageWidth() - pen.TextWidth(caption);
+    ok = ok && pen.Print(caption);
+    pen.NewLine();
+
+    // The labelled rows: label bold and underlined, the value plain on the same line.
+    auto row = [&](const QString& label, const QString& value) {
+        pen.y += h;
+        pen.x = pen.Twips(867);
+        pen.SetBold(true);
+        pen.SetUnderline(true);
+        bool printed = pen.Print(label);
+        if (!value.isNull()) {
+            pen.SetBold(false);
+            pen.SetUnderline(false);
+            printed = printed && pen.Print(value);
+        }
+        pen.NewLine();
+        return printed;
+    };
+    const clsTooling& tooling = ToolingData();
+    ok = ok && row(QStringLiteral("Required Cutter:"), QStringLiteral(" ") + tooling.Holder());
+    ok = ok && row(QStringLiteral("Required Insert:"), QStringLiteral(" ") + tooling.Insert() + tooling.Carbide());
+    if (!ThreadData().Taper())
+        ok = ok && row(QStringLiteral("Cutting Time:"), QStringLiteral(" ")
+                                                            + FormatNumber(OperationData().CuttingTime(), u"#0.000")
+                                                            + QStringLiteral(" minutes"));
+    ok = ok && row(QStringLiteral("CNC Program:"), QString());
+    pen.SetBold(false);
+    pen.SetUnderline(false);
+
+    pen.SetIndent(pen.Twips(867));
+    pen.x = 0;
+    pen.y += h;
+    pen.SetFont(QStringLiteral("Courier New"), 10, false, false);
+    ok = ok && pen.PrintLines(m_programView->ProgramText());
+    ok = painter.end() && ok;
+    if (!ok) {
+        PrinterError();
+        return false;
+    }
+    ShowMessage(GetText(1228), MessageIcon::Information, QString());
+    return true;
+}
+
+bool ResultCommands::PrintSummary()
+{
+    std::unique_ptr<QPrinter> printer = MakePrinter();
+    QPainter painter;
+    if (!printer || !painter.begin(printer.get())) {
+        PrinterError();
+        return false;
+    }
+    PrintPen pen(*printer, painter);
+    const Logos logos = PrintLogos(pen);
+
+    const QString arial = QStringLiteral("Arial");
+    pen.SetFont(arial, 20, true, true);
+    pen.x = 0;
+    pen.y = pen.LineHeight() + logos.brandHeight;
+    bool ok = pen.Print(GetProductTitle());
+    pen.NewLine();
+
+    pen.SetFont(arial, 12, true, false);
+    const QString caption = m_tree ? m_tree->windowTitle() : QString();
+    const int h = pen.LineHeight();
+    pen.y = h + logos.makerHeight;
+    pen.x = 0;
+    pen.SetIndent(pen.Twips(400));
+    ok = ok && pen.Print(caption);
+    pen.NewLine();
+
+    pen.x = 0;
+    pen.y += h;
+    pen.SetFont(QStringLiteral("Courier New"), 10, false, false);
+    ok = ok && pen.PrintLines(m_tree ? m_tree->CreateText() : QString());
+    ok = painter.end() && ok;
+    if (!ok) {
+        PrinterError();
+        return false;
+    }
+    ShowMessage(GetText(1173), MessageIcon::Information, QString());
+    return true;
+}
+
+bool ResultCommands::CopyProgram()
+{
+    if (!HaveProgram())
+        return false;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // The text is replaced; whatever else the clipboard holds stays.
+    auto* data = new QMimeData;
+    if (const QMimeData* current = clipboard->mimeData()) {
+        for (const QString& format : current->formats()) {
+            if (!format.startsWith(QStringLiteral("text/")))
+                data->setData(format, current->data(format));
+        }
+    }
+    data->setText(m_programView->ProgramText());
+    clipboard->setMimeData(data);
+    ShowMessage(GetText(1169), MessageIcon::Information, QString());
+    return true;
+}
+
+bool ResultCommands::CopySummary()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(m_tree ? m_tree->CreateText() : QString());
+    ShowMessage(GetText(1172), MessageIcon::Information, QString());
+    return true;
+}
+
+} // namespace zq

@@ -1,0 +1,62 @@
+#pragma once
+// The two results of a job - the CNC program and the data summary - leave the program as text
+// files in the folder "routines" of the program folder, as printouts and as clipboard text. The
+// main window's File and Edit menus call these commands; the buttons of the program view and of
+// the summary call them with the hourglass.
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+
+namespace zq {
+
+class FrmTree;
+class frmCNCProgram;
+class IDocumentOpener;
+
+class ResultCommands : public QObject {
+    Q_OBJECT
+public:
+    // Makes a printer for one printout; null when there is no printer to print on.
+    using PrinterFactory = std::function<std::unique_ptr<QPrinter>()>;
+
+    ResultCommands(FrmTree* tree, frmCNCProgram* programView, QObject* parent = nullptr);
+    ~ResultCommands() override;
+
+    // The viewer that shows the results folder after a save (default: the desktop's).
+    void SetDocumentOpener(IDocumentOpener* opener);
+    // Where printouts go (default: the system's default printer).
+    void SetPrinterFactory(PrinterFactory factory);
+
+    // The results folder: "routines" in the program folder.
+    static QString ResultsFolder();
+    static QString ProgramFileName();   // the stamp and " CNC Program.txt"
+    static QString SummaryFileName();   // the stamp and " Data Summary.txt"
+
+    // The six commands. Each returns true when it did what it says; every failure has been
+    // reported to the user in a message. The program commands need a generated program.
+    bool SaveProgramAndSummary();   // File > Save > CNC Program
+    bool SaveSummary();             // File > Save > Summary
+    bool PrintProgram();            // File > Print > CNC Program
+    bool PrintSummary();            // File > Print > Summary
+    bool CopyProgram();             // Edit > Copy > CNC Program
+    bool CopySummary();             // Edit > Copy > Summary
+
+private:
+    bool HaveProgram() const;
+    bool WriteResultFile(const QString& path, const QString& text);
+    bool MakeResultsFolder();
+    void ShowInFileManager(const QString& path);
+    std::unique_ptr<QPrinter> MakePrinter();
+
+    FrmTree* m_tree;
+    frmCNCProgram* m_programView;
+    IDocumentOpener* m_opener = nullptr;
+    std::unique_ptr<IDocumentOpener> m_desktopOpener;
+    PrinterFactory m_printerFactory;
+};
+
+} // namespace zq

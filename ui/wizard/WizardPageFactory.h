@@ -1,0 +1,17 @@
+#pragma once
+// Creates the page of one step of the wizard. Each step is one line of CreateWizardPage; a
+// step still under construction is a PlaceholderPage.
+#include <functional>
+
+namespace zq {
+
+class frmZQWizard;
+class WizardPage;
+
+// The page for index 0 to 8, parented later by the wizard's page container.
+WizardPage* CreateWizardPage(int index, frmZQWizard* wizard);
+
+// The factory the wizard uses; tests may pass their own.
+using WizardPageFactory = std::function<WizardPage*(int index, frmZQWizard* wizard)>;
+
+} // namespace zq

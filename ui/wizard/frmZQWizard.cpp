@@ -1,0 +1,408 @@
+#include "ui/wizard/frmZQWizard.h"
+
+#include "core/ILanguageManager.h"
+#include "core/JobState.h"
+#include "core/Notifier.h"
+#include "core/Version.h"
+#include "ui/wizard/WizardHost.h"
+#include "ui/wizard/logic/WizardSteps.h"
+#include "ui/wizard/logic/WizardTexts.h"
+#include "ui/wizard/pages/MeasurementsPage.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace zq {
+
+namespace {
+
+// One twip is 1/1440 inch; the window is laid out at 96 pixels per inch.
+constexpr int TwipsToPixels(int twips)
+{
+    return twips / 15;
+}
+
+QString NextCaptionText(NextCaption caption)
+{
+    switch (caption) {
+    case NextCaption::Finish:
+        return GetText(1014);
+    case NextCaption::Restart:
+        return GetText(1023);
+    case NextCaption::Next:
+        break;
+    }
+    return GetText(1019);
+}
+
+void SelectOption(QWidget* root, const QString& name)
+{
+    if (auto* option = root->findChild<QAbstractButton*>(name))
+        option->setChecked(true);
+}
+
+} // namespace
+
+frmZQWizard::frmZQWizard(QWidget* parent, WizardPageFactory factory) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmZQWizard"));
+    if (!factory)
+        factory = CreateWizardPage;
+
+    m_container = new QStackedWidget(this);
+    m_container->setObjectName(QStringLiteral("sstWizard"));
+    for (int i = 0; i < kPageCount; ++i) {
+        WizardPage* page = factory(i, this);
+        if (!page)
+            page = new WizardPage(this, i);
+        m_pages[static_cast<size_t>(i)] = page;
+        m_container->addWidget(page);
+    }
+
+    m_back = new QPushButton(this);
+    m_back->setObjectName(QStringLiteral("cmdChangeTab(0)"));
+    m_next = new QPushButton(this);
+    m_next->setObjectName(QStringLiteral("cmdChangeTab(1)"));
+    m_next->setDefault(true);
+    connect(m_back, &QPushButton::clicked, this, [this] { cmdChangeTab_Click(0); });
+    connect(m_next, &QPushButton::clicked, this, [this] { cmdChangeTab_Click(1); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_back);
+    buttons->addWidget(m_next);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_container, 1);
+    layout->addLayout(buttons);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(1000);
+    connect(m_timer1, &QTimer::timeout, this, &frmZQWizard::Timer1_Timer);
+
+    // The texts that read the same in every language.
+    for (const FixedText& fixed : FixedTexts()) {
+        if (QWidget* control = findChild<QWidget*>(fixed.control))
+            ApplyText(control, fixed.text, static_cast<int>(fixed.target));
+    }
+
+    SetWizardPort(this);
+}
+
+frmZQWizard::~frmZQWizard()
+{
+    if (WizardPort() == this)
+        SetWizardPort(nullptr);
+}
+
+void frmZQWizard::CloseForGood()
+{
+    m_closingForGood = true;
+    close();
+}
+
+void frmZQWizard::Load()
+{
+    try {
+        SetUIStrings();
+        if (auto* feed = findChild<QLineEdit*>(QStringLiteral("txtFeed")))
+            feed->clear();
+        if (auto* retraction = findChild<QLineEdit*>(QStringLiteral("txtRetraction")))
+            retraction->clear();
+        m_back->setEnabled(false);
+        m_next->setEnabled(false);
+        ToolSelectionPending = true;
+        if (Tab() != 0)
+            SetTab(0);
+        else
+            sstWizard_Click(0);
+        SelectOption(this, QStringLiteral("optController(0)"));
+        resize(TwipsToPixels(6920), TwipsToPixels(6200));
+        MaterialRow = 4;
+        FillList();
+        SelectOption(this, QStringLiteral("optFullPass"));
+        SelectOption(this, QStringLiteral("optWithoutChamfer"));
+        for (int i = 0; i < kPageCount; ++i) {
+            if (auto* logo = findChild<QWidget*>(QStringLiteral("logo_o(%1)").arg(i)))
+                logo->setVisible(true);
+            if (auto* logo = findChild<QWidget*>(QStringLiteral("logo_q(%1)").arg(i)))
+                logo->setVisible(false);
+        }
+    } catch (const std::exception& error) {
+        ShowMessage(QString::fromStdString(error.what()), MessageIcon::Critical, QString());
+    }
+}
+
+int frmZQWizard::Tab() const
+{
+    return m_container->currentIndex();
+}
+
+void frmZQWizard::SetTab(int index)
+{
+    if (index < 0 || index >= kPageCount || index == Tab())
+        return;
+    const int previous = Tab();
+    m_container->setCurrentIndex(index);
+    sstWizard_Click(previous);
+}
+
+WizardPage* frmZQWizard::Page(int index) const
+{
+    if (index < 0 || index >= kPageCount)
+        return nullptr;
+    return m_pages[static_cast<size_t>(index)];
+}
+
+MeasurementsPage* frmZQWizard::Measurements() const
+{
+    return qobject_cast<MeasurementsPage*>(Page(2));
+}
+
+void frmZQWizard::sstWizard_Click(int previousTab)
+{
+    if (auto* count = findChild<QLabel*>(QStringLiteral("lblCount")))
+        count->clear();
+    SetNextCaption(NextCaption::Next);
+    const int tab = Tab();
+    if (previousTab > tab && tab != 0 && tab != 4)
+        return;
+    try {
+        Page(tab)->Enter();
+    } catch (const WizardTypeMismatch&) {
+        ShowTypeMismatch();
+        SetTab(2);
+    } catch (const std::exception&) {
+        // Any other failure ends the page's set-up where it happened.
+    }
+}
+
+void frmZQWizard::ShowTypeMismatch()
+{
+    ShowMessage(GetText(1185) + QStringLiteral("\n") + GetText(1140) + QStringLiteral("\n") + GetText(1143),
+                MessageIcon::Exclamation, GetProductName());
+}
+
+void frmZQWizard::cmdChangeTab_Click(int index)
+{
+    const QString family = Page(4) ? Page(4)->ToolFamilyCode() : QString();
+    const int direction = index == 1 ? 1 : -1;
+    const int page = Tab();
+
+    if (index == 1 && m_nextCaption == NextCaption::Restart) {
+        KillOperation();
+        SetTab(0);
+        SetNextCaption(NextCaption::Next);
+        UpdateLanguageMenus();
+        return;
+    }
+
+    const int step = GetStepIncrement(page, family, direction);
+    if (page == 8 && m_nextCaption == NextCaption::Restart) {
+        SetTab(page + step);
+        KillOperation();
+    } else {
+        if (Page(page)->Leave(direction) == LeaveResult::Stay)
+            return;
+        if (step != 0)
+            SetTab(page + step);
+    }
+    UpdateLanguageMenus();
+}
+
+void frmZQWizard::SetBackEnabled(bool enabled)
+{
+    m_back->setEnabled(enabled);
+}
+
+void frmZQWizard::SetNextCaption(NextCaption caption)
+{
+    m_nextCaption = caption;
+    m_next->setText(NextCaptionText(caption));
+}
+
+void frmZQWizard::UpdateNextButton(int page)
+{
+    bool enabled = true;
+    if (page == 2) {
+        if (MeasurementsPage* measurements = Measurements())
+            enabled = measurements->NextRuleAllows();
+    }
+    m_next->setEnabled(enabled);
+    ToolSelectionPending = true;
+}
+
+void frmZQWizard::UpdateLanguageMenus()
+{
+    if (m_host)
+        m_host->SetLanguageMenusEnabled(Tab() <= 0);
+}
+
+void frmZQWizard::ApplyText(QWidget* control, const QString& text, int target)
+{
+    switch (static_cast<TextTarget>(target)) {
+    case TextTarget::ToolTip:
+        control->setToolTip(text);
+        return;
+    case TextTarget::Text:
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            box->setText(text);
+            return;
+        }
+        break;
+    case TextTarget::Caption:
+        break;
+    }
+    if (control == this) {
+        setWindowTitle(text);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+        frame->setTitle(text);  // "&&" shows one ampersand
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        // A label without a buddy shows its text as it stands: "&&" is one ampersand.
+        QString shown = text;
+        shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+        label->setText(shown);
+    } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        box->setText(text);
+    }
+}
+
+void frmZQWizard::SetUIStrings()
+{
+    for (const ControlText& assignment : UIStringAssignments()) {
+        QWidget* control = assignment.control == objectName() ? this : findChild<QWidget*>(assignment.control);
+        if (control)
+            ApplyText(control, GetText(assignment.textId), static_cast<int>(assignment.target));
+    }
+    m_nextCaption = NextCaption::Next;
+    for (WizardPage* page : m_pages)
+        page->SetUIStrings();
+}
+
+void frmZQWizard::ActivateToolTips(bool really)
+{
+    for (const ControlText& assignment : ToolTipAssignments()) {
+        QWidget* control = assignment.control == objectName() ? this : findChild<QWidget*>(assignment.control);
+        if (control)
+            control->setToolTip(really ? GetText(assignment.textId) : QString());
+    }
+    if (auto* pitchLabel = findChild<QLabel*>(QStringLiteral("lblDefn(0)"))) {
+        auto* unitBox = findChild<QLineEdit*>(QStringLiteral("txtUM(0)"));
+        pitchLabel->setToolTip(really ? GetText(PitchLabelToolTipId(unitBox ? unitBox->text() : QString()))
+                                      : QString());
+    }
+    if (auto* doLabel = findChild<QLabel*>(QStringLiteral("lblDefn(4)")))
+        doLabel->setToolTip(really && doLabel->text() == QStringLiteral("N.T.S.") ? GetText(1133) : QString());
+    for (WizardPage* page : m_pages)
+        page->ActivateToolTips(really);
+}
+
+void frmZQWizard::FillList()
+{
+    if (MeasurementsPage* measurements = Measurements())
+        measurements->FillList();
+}
+
+QString frmZQWizard::GetMaterialName(int matID) const
+{
+    return MeasurementsPage::GetMaterialName(matID);
+}
+
+void frmZQWizard::Timer1_Timer()
+{
+    for (const char* name : {"lblComment(0)", "lblComment(2)"}) {
+        auto* label = findChild<QLabel*>(QString::fromLatin1(name));
+        if (!label)
+            continue;
+        QPalette palette = label->palette();
+        if (palette.color(QPalette::Window) == QColor(255, 0, 0)) {
+            palette.setColor(QPalette::Window, QColor(255, 255, 0));
+            palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+        } else {
+            palette.setColor(QPalette::Window, QColor(255, 0, 0));
+            palette.setColor(QPalette::WindowText, QColor(255, 255, 255));
+        }
+        label->setAutoFillBackground(true);
+        label->setPalette(palette);
+    }
+}
+
+bool frmZQWizard::InchUnitsChecked() const
+{
+    return m_host ? m_host->InchUnitsChecked() : Job().MeasurementUnits == kInch;
+}
+
+bool frmZQWizard::ToolTipsChecked() const
+{
+    return m_host ? m_host->ToolTipsChecked() : true;
+}
+
+void frmZQWizard::KillOperation()
+{
+    if (m_host)
+        m_host->KillOperation();
+}
+
+void frmZQWizard::ClearPitchList()
+{
+    if (MeasurementsPage* measurements = Measurements())
+        measurements->ClearPitchList();
+}
+
+void frmZQWizard::AppendPitch(const QString& pitchText)
+{
+    if (MeasurementsPage* measurements = Measurements())
+        measurements->AppendPitch(pitchText);
+}
+
+void frmZQWizard::SetUnitBox(UnitBox box, const QString& text, const QString& unitCode)
+{
+    if (auto* unitBox = findChild<QLineEdit*>(QStringLiteral("txtUM(%1)").arg(static_cast<int>(box)))) {
+        unitBox->setText(text);
+        unitBox->setProperty("unitCode", unitCode);
+    }
+}
+
+void frmZQWizard::SetNextEnabled(bool enabled)
+{
+    m_next->setEnabled(enabled);
+}
+
+QString frmZQWizard::EntranceFeedText()
+{
+    if (auto* box = findChild<QLineEdit*>(QStringLiteral("txtEntranceFeed")))
+        return box->text();
+    return kDefaultEntranceFeedText;
+}
+
+void frmZQWizard::closeEvent(QCloseEvent* event)
+{
+    if (m_closingForGood) {
+        event->accept();
+        return;
+    }
+    // A close by the user only hides the wizard; its inputs stay as they are.
+    event->ignore();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->hide();
+    else
+        hide();
+    if (m_host)
+        m_host->WizardHiddenByUser();
+}
+
+} // namespace zq

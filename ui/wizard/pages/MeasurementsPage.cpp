@@ -1,0 +1,718 @@
+#include "ui/wizard/pages/MeasurementsPage.h"
+
+#include "core/CatalogueConnection.h"
+#include "core/ILanguageManager.h"
+#include "core/JobState.h"
+#include "core/Notifier.h"
+#include "core/NumberText.h"
+#include "core/SummarySink.h"
+#include "core/VbNumbers.h"
+#include "core/Version.h"
+#include "model/clsThread.h"
+#include "resources/Pictures.h"
+#include "ui/main/NumericTextBox.h"
+#include "ui/wizard/frmZQWizard.h"
+#include "ui/wizard/logic/MaterialsList.h"
+#include "ui/wizard/logic/WizardTexts.h"
+#include "ui/wizard/pages/PlaceholderPage.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace zq {
+
+namespace {
+
+const QString kOtherPitch = QStringLiteral("OTHER");
+
+// Runs `body` unless the same handler is already running further up the stack: a box written
+// by its own handler (the normalisation, a reset) does not run that handler again; the outer
+// run goes on with the text as it now stands.
+template <typename Body>
+void Guarded(bool& running, Body body)
+{
+    if (running)
+        return;
+    running = true;
+    try {
+        body();
+    } catch (const std::exception&) {
+        // A handler's failure leaves the record as it was; nothing reaches the event loop.
+    }
+    running = false;
+}
+
+QLineEdit* NewBox(QWidget* parent, const QString& name, bool locked = false)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(locked);
+    if (locked)
+        box->setFixedWidth(44);
+    return box;
+}
+
+// The leading number at single precision is 0.
+bool SingleIsZero(double value)
+{
+    return static_cast<float>(value) == 0.0f;
+}
+
+} // namespace
+
+MeasurementsPage::MeasurementsPage(frmZQWizard* wizard) : WizardPage(wizard, 2)
+{
+    AddPageFrame(this, QStringLiteral("lbl(2)"));
+
+    m_frame2 = new QGroupBox(this);
+    m_frame2->setObjectName(QStringLiteral("Frame2"));
+    m_rows = new QGridLayout(m_frame2);
+    for (int i = 0; i < 7; ++i) {
+        m_lblDefn[i] = new QLabel(m_frame2);
+        m_lblDefn[i]->setObjectName(QStringLiteral("lblDefn(%1)").arg(i));
+    }
+    // lblDefn(2) and lblDefn(3) are the prompts of steps 0 and 1; these are the page's own.
+    m_cboPitch = new QComboBox(m_frame2);
+    m_cboPitch->setObjectName(QStringLiteral("cboPitch"));
+    m_txtPitch = NewBox(m_frame2, QStringLiteral("txtPitch"));
+    m_txtD0 = NewBox(m_frame2, QStringLiteral("txtD0"));
+    m_cboNTS = new QComboBox(m_frame2);
+    m_cboNTS->setObjectName(QStringLiteral("cboNTS"));
+    m_txtLength = NewBox(m_frame2, QStringLiteral("txtLength"));
+    m_txtDi = NewBox(m_frame2, QStringLiteral("txtDi"));
+    m_txtTaperValue = NewBox(m_frame2, QStringLiteral("txtTaperValue"));
+    for (int i = 0; i < 4; ++i)
+        m_txtUM[i] = NewBox(m_frame2, QStringLiteral("txtUM(%1)").arg(i), true);
+
+    m_rows->addWidget(m_lblDefn[0], 0, 0);
+    m_rows->addWidget(m_cboPitch, 0, 1);
+    m_rows->addWidget(m_txtPitch, 0, 1);
+    m_rows->addWidget(m_txtUM[0], 0, 2);
+    m_rows->addWidget(m_lblDefn[4], 1, 0);
+    m_rows->addWidget(m_txtD0, 1, 1);
+    m_rows->addWidget(m_cboNTS, 1, 1);
+    m_rows->addWidget(m_txtUM[1], 1, 2);
+    m_rows->addWidget(m_lblDefn[1], 2, 0);
+    m_rows->addWidget(m_txtUM[2], 2, 2);
+    m_rows->addWidget(m_lblDefn[5], 3, 0);
+    m_rows->addWidget(m_txtUM[3], 3, 2);
+    m_rows->addWidget(m_lblDefn[6], 4, 0);
+    m_rows->addWidget(m_txtTaperValue, 4, 1);
+    m_lblDefn[2]->hide();
+    m_lblDefn[3]->hide();
+    m_lblDefn[1]->setText(QStringLiteral("Length"));
+    m_lblDefn[4]->setText(QStringLiteral("Do"));
+    m_lblDefn[5]->setText(QStringLiteral("Di"));
+    m_lblDefn[6]->setText(QStringLiteral("Taper"));
+
+    auto* frame1 = new QGroupBox(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* materials = new QVBoxLayout(frame1);
+    m_grid = new QTableWidget(frame1);
+    m_grid->setObjectName(QStringLiteral("gridMaterials"));
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    materials->addWidget(m_grid);
+
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("imgMeasure"));
+    m_picture->setScaledContents(true);
+    m_picture->setFixedSize(140, 110);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_frame2, 1);
+    top->addWidget(m_picture);
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    box->addLayout(top);
+    box->addWidget(frame1, 1);
+
+    connect(m_cboPitch, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            cboPitch_Click();
+    });
+    connect(m_cboNTS, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            cboNTS_Click();
+    });
+    connect(m_txtPitch, &QLineEdit::textChanged, this, [this] { txtPitch_Change(); });
+    connect(m_txtD0, &QLineEdit::textChanged, this, [this] { txtD0_Change(); });
+    connect(m_txtDi, &QLineEdit::textChanged, this, [this] { txtDi_Change(); });
+    connect(m_txtLength, &QLineEdit::textChanged, this, [this] { txtLength_Change(); });
+    connect(m_txtTaperValue, &QLineEdit::textChanged, this, [this] { txtTaperValue_Change(); });
+    connect(m_grid, &QTableWidget::cellClicked, this, [this] {
+        try {
+            gridMaterials_Click();
+        } catch (const std::exception&) {
+        }
+    });
+    m_txtD0->installEventFilter(this);
+    m_txtLength->installEventFilter(this);
+
+    ApplyLayout(MeasureFamily::Parallel);
+}
+
+QLineEdit* MeasurementsPage::UnitBox(int index) const
+{
+    if (index >= 0 && index < 4)
+        return m_txtUM[index];
+    return Wizard()->findChild<QLineEdit*>(QStringLiteral("txtUM(%1)").arg(index));
+}
+
+bool MeasurementsPage::MetricUnits() const
+{
+    return Job().MeasurementUnits == kMetric;
+}
+
+QString MeasurementsPage::ZeroText() const
+{
+    return FormatNumber(0.0, u"##0.###");
+}
+
+QString MeasurementsPage::PitchUnitCode() const
+{
+    const QVariant code = m_txtUM[0]->property("unitCode");
+    return code.isValid() ? code.toString() : m_txtUM[0]->text();
+}
+
+QString MeasurementsPage::ChosenPitchText() const
+{
+    return m_cboPitch->currentIndex() >= 0 ? m_cboPitch->currentText() : QString();
+}
+
+void MeasurementsPage::RunHandler(QLineEdit* box)
+{
+    if (box == m_txtPitch)
+        txtPitch_Change();
+    else if (box == m_txtD0)
+        txtD0_Change();
+    else if (box == m_txtDi)
+        txtDi_Change();
+    else if (box == m_txtLength)
+        txtLength_Change();
+    else if (box == m_txtTaperValue)
+        txtTaperValue_Change();
+}
+
+void MeasurementsPage::WriteBox(QLineEdit* box, const QString& text)
+{
+    if (!box)
+        return;
+    if (box->text() != text)
+        box->setText(text);  // the change signal runs the handler
+    else
+        RunHandler(box);
+}
+
+void MeasurementsPage::SelectPitch(const QString& pitchText)
+{
+    const int index = m_cboPitch->findText(pitchText, Qt::MatchExactly);
+    if (index < 0)
+        return;
+    if (m_cboPitch->currentIndex() != index)
+        m_cboPitch->setCurrentIndex(index);
+    else
+        cboPitch_Click();
+}
+
+void MeasurementsPage::SelectNominalSize(int index)
+{
+    if (index < 0 || index >= m_cboNTS->count())
+        return;
+    if (m_cboNTS->currentIndex() != index)
+        m_cboNTS->setCurrentIndex(index);
+    else
+        cboNTS_Click();
+}
+
+void MeasurementsPage::ShowPitchAndMajorDiameter()
+{
+    SetPitchListVisible(true);
+    m_txtD0->show();
+    m_cboNTS->hide();
+}
+
+void MeasurementsPage::ClearPitchList()
+{
+    const QSignalBlocker blocker(m_cboPitch);
+    m_cboPitch->clear();
+}
+
+void MeasurementsPage::AppendPitch(const QString& pitchText)
+{
+    const QSignalBlocker blocker(m_cboPitch);
+    const int before = m_cboPitch->currentIndex();
+    m_cboPitch->addItem(pitchText);
+    m_cboPitch->setCurrentIndex(before);  // adding to an empty list chooses nothing
+}
+
+void MeasurementsPage::SetPitchListVisible(bool visible)
+{
+    m_cboPitch->setVisible(visible);
+    m_txtPitch->setVisible(!visible);
+}
+
+void MeasurementsPage::ApplyLayout(MeasureFamily family)
+{
+    m_family = family;
+    const MeasureLayout layout = LayoutOf(family);
+    SetPitchListVisible(layout.pitchList);
+    m_cboNTS->setVisible(layout.ntsList);
+    m_txtD0->setVisible(!layout.ntsList);
+    m_txtUM[1]->setVisible(family != MeasureFamily::Conical);
+    for (int i : {4, 5}) {
+        if (QLineEdit* box = UnitBox(i))
+            box->setVisible(layout.extraUnitBoxes);
+    }
+    m_lblDefn[4]->setText(layout.doCaption);
+    m_lblDefn[1]->setText(layout.row3TextId == 0 ? QStringLiteral("Di") : GetText(layout.row3TextId));
+    if (layout.row4TextId > 0)
+        m_lblDefn[5]->setText(GetText(layout.row4TextId));
+
+    // Rows 3 and 4 hold the Length and the Di box by their top position; rows past the frame's
+    // height are not shown.
+    const auto rowOfTop = [](int top) { return top < 1500 ? 2 : 3; };
+    m_rows->removeWidget(m_txtLength);
+    m_rows->removeWidget(m_txtDi);
+    m_rows->addWidget(m_txtLength, rowOfTop(layout.lengthTop), 1);
+    m_rows->addWidget(m_txtDi, rowOfTop(layout.diTop), 1);
+    const int rowsShown = layout.frameHeight >= 2580 ? 5 : layout.frameHeight >= 2150 ? 4 : 3;
+    m_frame2->setProperty("frameHeight", layout.frameHeight);
+    m_lblDefn[5]->setVisible(rowsShown >= 4);
+    m_txtUM[3]->setVisible(rowsShown >= 4);
+    m_lblDefn[6]->setVisible(rowsShown >= 5);
+    m_txtTaperValue->setVisible(rowsShown >= 5);
+    m_txtLength->setVisible(rowOfTop(layout.lengthTop) < rowsShown);
+    m_txtDi->setVisible(rowOfTop(layout.diTop) < rowsShown);
+}
+
+void MeasurementsPage::SetUIStrings()
+{
+    FillList();
+}
+
+void MeasurementsPage::Enter()
+{
+    if (auto* option = Wizard()->findChild<QAbstractButton*>(QStringLiteral("optWithoutChamfer")))
+        option->setChecked(true);
+
+    clsThread& thread = ThreadData();
+    ApplyLayout(MeasureFamilyOf(thread.Standard(), thread.Taper()));
+    if (m_family == MeasureFamily::Conical)
+        thread.SetPitchUM(PitchUnitCode());
+
+    Wizard()->SetNextCaption(NextCaption::Next);
+    const QString picture = thread.EI() == QStringLiteral("E")
+        ? QStringLiteral("\\Diameter-Pitch and Length - External.bmp")
+        : QStringLiteral("\\Diameter-Pitch and Length - Internal.bmp");
+    m_picture->setPixmap(LoadPicture(picture));
+    m_picture->setProperty("pictureName", picture);
+
+    const bool metric = MetricUnits();
+    const auto ownText = [this, metric](QLineEdit* box) {
+        const std::optional<double> value = TextNumber(box->text());
+        return value ? FormatNumber(*value, metric ? u"##0.###" : u"##0.####") : ZeroText();
+    };
+    if (!metric) {
+        WriteBox(m_txtD0, LengthDisplay(thread.MajorDia(), false));
+        WriteBox(m_txtLength, LengthDisplay(thread.Length(), false));
+        WriteBox(m_txtDi, ownText(m_txtDi));
+        WriteBox(m_txtPitch, ownText(m_txtPitch));
+    } else {
+        WriteBox(m_txtD0, LengthDisplay(thread.MajorDia(), true));
+        WriteBox(m_txtLength, LengthDisplay(thread.Length(), true));
+        WriteBox(m_txtDi, LengthDisplay(thread.MinorDia(), true));
+        WriteBox(m_txtPitch, ownText(m_txtPitch));
+        for (int i = 1; i <= 5; ++i) {
+            if (QLineEdit* box = UnitBox(i)) {
+                box->setText(GetText(1293));
+                box->setProperty("unitCode", QStringLiteral("mm"));
+            }
+        }
+    }
+
+    if (m_family == MeasureFamily::Parallel || m_family == MeasureFamily::Conical) {
+        CatalogueConnection* catalogue = Job().CatalogueDatabase;
+        if (!catalogue)
+            throw CatalogueError(QStringLiteral("The catalogue database is not open."));
+        const QueryRows units = catalogue->RunStoredQuery(QStringLiteral("Get UM from Standard"),
+                                                          {{QStringLiteral("Set Standard"), thread.Standard()}});
+        const QString unit = units.isEmpty() || units.row(0).isEmpty() ? QString() : units.value(0, 0).toString();
+        m_txtUM[0]->setText(unit);
+        m_txtUM[0]->setProperty("unitCode", unit);
+        const bool inch = Wizard()->InchUnitsChecked();
+        for (int i = 1; i <= 5; ++i) {
+            if (QLineEdit* box = UnitBox(i)) {
+                box->setText(GetText(inch ? 1294 : 1293));
+                box->setProperty("unitCode", inch ? QStringLiteral("in") : QStringLiteral("mm"));
+            }
+        }
+    } else {
+        m_txtUM[0]->setText(GetText(metric ? 1293 : 1294));
+        m_txtUM[0]->setProperty("unitCode", metric ? QStringLiteral("mm") : QStringLiteral("in"));
+    }
+
+    Wizard()->UpdateNextButton(2);
+
+    if (Wizard()->ToolTipsChecked()) {
+        m_lblDefn[0]->setToolTip(GetText(PitchLabelToolTipId(m_txtUM[0]->text())));
+        m_lblDefn[4]->setToolTip(m_lblDefn[4]->text() == QStringLiteral("N.T.S.") ? GetText(1133) : QString());
+    }
+
+    if (m_grid->rowCount() > 0) {
+        const QSignalBlocker blocker(m_grid);
+        m_grid->setCurrentCell(0, m_grid->currentColumn() < 0 ? 1 : m_grid->currentColumn());
+    }
+}
+
+LeaveResult MeasurementsPage::Leave(int direction)
+{
+    (void)direction;
+    if (!ThreadData().Taper())
+        txtD0_Change();
+    if (Job().TaperValue <= 0 && ThreadData().Standard() == QStringLiteral("OTHER CONICAL")) {
+        ShowMessage(GetText(1167), MessageIcon::Critical, GetProductName());
+        return LeaveResult::Stay;
+    }
+    return LeaveResult::Move;
+}
+
+bool MeasurementsPage::NextRuleAllows() const
+{
+    NextRuleInput input;
+    input.pitchChosen = m_cboPitch->currentIndex() >= 0;
+    input.pitchListVisible = !m_cboPitch->isHidden();
+    input.conical = ThreadData().Taper();
+    input.typedPitch = m_txtPitch->text();
+    input.majorDia = m_txtD0->text();
+    input.minorDia = m_txtDi->text();
+    input.length = m_txtLength->text();
+    input.materialRow = Wizard()->MaterialRow;
+    input.nominalSizeChosen = m_cboNTS->currentIndex() >= 0;
+    return zq::NextRuleAllows(input);
+}
+
+// ---- Materials -------------------------------------------------------------------------------
+
+void MeasurementsPage::FillList()
+{
+    {
+        const QSignalBlocker blocker(m_grid);
+        m_grid->clearSpans();
+        m_grid->setRowCount(0);
+        m_grid->setColumnCount(0);
+    }
+    CatalogueConnection* catalogue = Job().CatalogueDatabase;
+    if (!catalogue)
+        throw CatalogueError(QStringLiteral("The catalogue database is not open."));
+    ILanguageManager* language = Job().LanguageManager;
+    const int languageId = Job().UseLocalLanguage && language ? language->GetLanguageID() : 0;
+    const MaterialsTable table = LoadMaterialsTable(*catalogue, languageId);
+
+    const QSignalBlocker blocker(m_grid);
+    m_grid->setRowCount(static_cast<int>(table.rows.size()));
+    m_grid->setColumnCount(table.columns);
+    if (table.columns > 0)
+        m_grid->setColumnWidth(0, 300 / 15);
+    if (table.columns > 1)
+        m_grid->setColumnWidth(1, 6300 / 15);
+    for (int r = 0; r < table.rows.size(); ++r) {
+        const QStringList& cells = table.rows.at(r);
+        const unsigned colour = GroupColour(cells.value(0));
+        for (int c = 0; c < table.columns; ++c) {
+            auto* item = new QTableWidgetItem(cells.value(c));
+            item->setBackground(QColor::fromRgb(colour));
+            m_grid->setItem(r, c, item);
+        }
+    }
+    // Each group letter once beside its materials.
+    int start = 0;
+    for (int r = 1; r <= table.rows.size(); ++r) {
+        const bool ends = r == table.rows.size() || table.rows.at(r).value(0) != table.rows.at(start).value(0);
+        if (ends) {
+            if (r - start > 1)
+                m_grid->setSpan(start, 0, r - start, 1);
+            start = r;
+        }
+    }
+
+    const int row = MaterialRowToChoose(Wizard()->MaterialRow, m_grid->rowCount());
+    if (row < 0) {
+        Wizard()->MaterialRow = -1;
+        return;
+    }
+    if (row != Wizard()->MaterialRow)
+        Wizard()->MaterialRow = row;
+    m_grid->setCurrentCell(row, table.columns > 1 ? 1 : 0);
+    gridMaterials_Click();
+}
+
+void MeasurementsPage::gridMaterials_Click()
+{
+    if (m_grid->rowCount() == 0 || m_grid->columnCount() < 2)
+        return;
+    if (m_grid->currentColumn() <= 0) {
+        const QSignalBlocker blocker(m_grid);
+        m_grid->setCurrentCell(m_grid->currentRow() < 0 ? 0 : m_grid->currentRow(), 1);
+    }
+    const int row = m_grid->currentRow();
+    const int column = m_grid->currentColumn();
+    const auto setBold = [this, column](int r, bool bold) {
+        if (QTableWidgetItem* item = m_grid->item(r, column)) {
+            QFont font = item->font();
+            font.setBold(bold);
+            item->setFont(font);
+        }
+    };
+    if (Wizard()->MaterialRow >= 0)
+        setBold(Wizard()->MaterialRow, false);
+    setBold(row, true);
+    Wizard()->MaterialRow = row;
+    const QTableWidgetItem* name = m_grid->item(row, 1);
+    ThreadData().SetMaterial(name ? name->text() : QString());
+}
+
+QString MeasurementsPage::GetMaterialName(int matID)
+{
+    return MaterialNameById(Job().CatalogueDatabase, matID);
+}
+
+// ---- Input handlers --------------------------------------------------------------------------
+
+void MeasurementsPage::cboPitch_Click()
+{
+    Guarded(m_inPitchClick, [this] {
+        clsThread& thread = ThreadData();
+        WriteBox(m_txtPitch, ZeroText());
+        const QString chosen = ChosenPitchText();
+        if (chosen == kOtherPitch && thread.Taper()) {
+            ShowMessage(GetText(1186), MessageIcon::Information, QStringLiteral("OTHER Function"));
+            thread.SetStandard(thread.Standard());
+            return;
+        }
+        if (chosen == kOtherPitch) {
+            SetPitchListVisible(false);
+            Wizard()->UpdateNextButton(2);
+            return;
+        }
+        if (m_cboPitch->isHidden())
+            SetPitchListVisible(true);
+        thread.SetPitch(chosen);
+        thread.SetPitchUM(PitchUnitCode());
+        Wizard()->ToolSelectionPending = true;
+        if (thread.Taper()) {
+            CatalogueConnection* catalogue = Job().CatalogueDatabase;
+            QueryRows sizes;
+            if (catalogue) {
+                sizes = catalogue->RunStoredQuery(QStringLiteral("Taper - Get NTS"),
+                                                  {{QStringLiteral("Set Standard"), thread.Standard()},
+                                                   {QStringLiteral("Set Pitch_Disp"), LocalToPeriodDecimal(thread.pitch())},
+                                                   {QStringLiteral("Set EI"), thread.EI()}});
+            }
+            {
+                const QSignalBlocker blocker(m_cboNTS);
+                m_cboNTS->clear();
+                for (qsizetype r = 0; r < sizes.size(); ++r)
+                    m_cboNTS->addItem(sizes.value(r, QStringLiteral("Nominal Thread Size")).toString());
+                m_cboNTS->setCurrentIndex(-1);
+            }
+            try {
+                SelectNominalSize(thread.NTSIndx());
+            } catch (const std::exception&) {
+            }
+        }
+        Wizard()->UpdateNextButton(2);
+    });
+}
+
+void MeasurementsPage::cboNTS_Click()
+{
+    Guarded(m_inNtsClick, [this] {
+        const QString text = m_cboNTS->currentText();
+        if (m_cboNTS->currentIndex() < 0 || LeadingNumber(text) == 0.0)
+            return;
+        clsThread& thread = ThreadData();
+        thread.SetNTS(text);
+        thread.SetNTSIndx(m_cboNTS->currentIndex());
+        WriteBox(m_txtLength, MetricUnits() ? NumberText(thread.Length())
+                                            : FormatNumber(thread.Length() / 25.4, u"#0.0000"));
+        Wizard()->UpdateNextButton(2);
+    });
+}
+
+void MeasurementsPage::txtPitch_Change()
+{
+    Guarded(m_inPitchChange, [this] {
+        NormalizeNumericTextBox(m_txtPitch);
+        const QString text = m_txtPitch->text();
+        if (text.isEmpty()) {
+            Wizard()->UpdateNextButton(2);
+            return;
+        }
+        const std::optional<double> value = TextNumber(text);
+        if (IsLoneSeparator(text) || !value || *value == 0.0)
+            return;
+        clsThread& thread = ThreadData();
+        thread.SetPitch(NumberText(*value));
+        thread.SetPitchUM(PitchUnitCode());
+        (void)thread.PitchMM();
+        Wizard()->ToolSelectionPending = true;
+        Wizard()->UpdateNextButton(2);
+    });
+}
+
+void MeasurementsPage::txtD0_Change()
+{
+    Guarded(m_inD0Change, [this] {
+        NormalizeNumericTextBox(m_txtD0);
+        if (IsLoneSeparator(m_txtD0->text()))
+            return;
+        clsThread& thread = ThreadData();
+        const bool metric = MetricUnits();
+        const QString standard = thread.Standard();
+        if (standard == QStringLiteral("OTHER CONICAL") || standard == QStringLiteral("OTHER")) {
+            const std::optional<double> value = TextNumber(m_txtD0->text());
+            if (value) {
+                const double mm = ToMillimetres(*value, metric);
+                if (standard == QStringLiteral("OTHER"))
+                    thread.SetDoOTHER(mm);
+                else
+                    thread.SetDoOTHERCONICAL(mm);
+            }
+            return;
+        }
+        if (!m_cboPitch->isHidden())
+            cboPitch_Click();
+        if (m_txtPitch->text().isEmpty()) {
+            ShowMessage(GetText(1296), MessageIcon::Exclamation, GetProductName());
+            WriteBox(m_txtD0, ZeroText());
+            return;
+        }
+        if (IsLoneSeparator(m_txtD0->text()))
+            return;
+        Wizard()->UpdateNextButton(2);
+        const QString doText = m_txtD0->text();
+        if (!doText.isEmpty()) {
+            if (IsMissingValue(doText))
+                return;
+            const QString chosen = ChosenPitchText();
+            if (m_cboPitch->currentIndex() >= 0 && chosen == kOtherPitch) {
+                if (IsMissingValue(m_txtPitch->text())) {
+                    ShowMessage(GetText(1297), MessageIcon::Exclamation, QString());
+                    WriteBox(m_txtD0, ZeroText());
+                    Wizard()->UpdateNextButton(2);
+                    return;
+                }
+            } else if (m_cboPitch->currentIndex() >= 0) {
+                if (IsMissingValue(chosen)) {
+                    ShowMessage(GetText(1096), MessageIcon::Exclamation, QString());
+                    Wizard()->UpdateNextButton(2);
+                    return;
+                }
+            } else {
+                ShowMessage(GetText(1096), MessageIcon::Exclamation, QString());
+                WriteBox(m_txtD0, QString());
+                return;
+            }
+        }
+        if (m_txtPitch->text().isEmpty() || m_cboPitch->currentText().isEmpty())
+            return;
+        if (thread.Taper())
+            return;
+        const std::optional<double> value = TextNumber(m_txtD0->text().trimmed());
+        if (!value || SingleIsZero(*value))
+            return;
+        thread.SetMajorDia(metric ? *value : *value * 25.4);
+    });
+}
+
+void MeasurementsPage::txtDi_Change()
+{
+    Guarded(m_inDiChange, [this] {
+        NormalizeNumericTextBox(m_txtDi);
+        const QString text = m_txtDi->text();
+        if (text.isEmpty()) {
+            Wizard()->UpdateNextButton(2);
+            return;
+        }
+        if (IsLoneSeparator(text) || IsMissingValue(text))
+            return;
+        const double di = *TextNumber(text);
+        clsThread& thread = ThreadData();
+        const QString standard = thread.Standard();
+        if (standard == QStringLiteral("OTHER CONICAL") || standard == QStringLiteral("OTHER")) {
+            const std::optional<double> dOuter = TextNumber(m_txtD0->text());
+            if (!dOuter || *dOuter > di) {
+                const double mm = ToMillimetres(di, MetricUnits());
+                if (standard == QStringLiteral("OTHER"))
+                    thread.SetDiOTHER(mm);
+                else
+                    thread.SetDiOTHERCONICAL(mm);
+            } else {
+                ShowMessage(GetText(1081), MessageIcon::Critical, GetText(1110));
+                WriteBox(m_txtDi, ZeroText());
+                return;
+            }
+        }
+        Wizard()->UpdateNextButton(2);
+    });
+}
+
+void MeasurementsPage::txtLength_Change()
+{
+    Guarded(m_inLengthChange, [this] {
+        NormalizeNumericTextBox(m_txtLength);
+        const QString text = m_txtLength->text();
+        if (IsLoneSeparator(text))
+            return;
+        Wizard()->UpdateNextButton(2);
+        if (text.isEmpty())
+            return;
+        const std::optional<double> value = TextNumber(text);
+        if (!value || SingleIsZero(*value))
+            return;
+        ThreadData().SetLength(ToMillimetres(*value, MetricUnits()));
+    });
+}
+
+void MeasurementsPage::txtTaperValue_Change()
+{
+    Guarded(m_inTaperChange, [this] {
+        // The cleaning may drop a typed character or swap the separator; the leading blank that
+        // marks a value that is not negative stays.
+        const QString text = m_txtTaperValue->text();
+        const QString cleaned = NormalizeNumericText(text);
+        if (cleaned != text.trimmed())
+            NormalizeNumericTextBox(m_txtTaperValue);
+        Job().TaperValue = LeadingNumber(m_txtTaperValue->text());
+        if (ThreadData().Standard() == QStringLiteral("OTHER CONICAL")) {
+            const double taper = Job().TaperValue;
+            const QString shown = (taper < 0 ? QString() : QStringLiteral(" ")) + NumberText(taper, u".");
+            WriteSummaryLine(SummaryKey::Text(1237), shown, SummaryToDo::NoChange, 0);
+        }
+    });
+}
+
+bool MeasurementsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && (box == m_txtD0 || box == m_txtLength)) {
+        if (event->type() == QEvent::FocusIn)
+            box->selectAll();
+        else if (event->type() == QEvent::FocusOut)
+            box->deselect();
+    }
+    return WizardPage::eventFilter(watched, event);
+}
+
+} // namespace zq

@@ -1,0 +1,104 @@
+#pragma once
+// Step 2: pitch, major diameter or nominal size, length, minor diameter and taper of the special
+// standards, and the material. Every accepted input goes at once into the thread record (or the
+// job's taper value); Next is enabled by the rule of MeasurementRules.
+#include "ui/wizard/WizardPage.h"
+#include "ui/wizard/logic/MeasurementRules.h"
+
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace zq {
+
+class MeasurementsPage : public WizardPage {
+    Q_OBJECT
+public:
+    explicit MeasurementsPage(frmZQWizard* wizard);
+
+    void Enter() override;
+    LeaveResult Leave(int direction) override;
+    void SetUIStrings() override;
+
+    // The controls other steps write.
+    QComboBox* PitchList() const { return m_cboPitch; }
+    QComboBox* NtsList() const { return m_cboNTS; }
+    QLineEdit* PitchBox() const { return m_txtPitch; }
+    QLineEdit* MajorDiaBox() const { return m_txtD0; }
+    QLineEdit* MinorDiaBox() const { return m_txtDi; }
+    QLineEdit* LengthBox() const { return m_txtLength; }
+    QLineEdit* TaperBox() const { return m_txtTaperValue; }
+    QLineEdit* UnitBox(int index) const;
+
+    // Writes a box as typing would: its change handling runs once with the new text.
+    void WriteBox(QLineEdit* box, const QString& text);
+    // Chooses the first pitch entry with this text (none when the list lacks it).
+    void SelectPitch(const QString& pitchText);
+    // Chooses a nominal size by index; -1 or an index beyond the list chooses nothing.
+    void SelectNominalSize(int index);
+    // The pitch list and the Do box in place of the typed pitch and the nominal sizes.
+    void ShowPitchAndMajorDiameter();
+    // The wizard port's pitch list: emptied and filled without running the pitch choice.
+    void ClearPitchList();
+    void AppendPitch(const QString& pitchText);
+
+    // The Next rule on the page as it stands.
+    bool NextRuleAllows() const;
+    // The layout family the page shows now.
+    MeasureFamily Family() const { return m_family; }
+
+    // The materials grid: refill in the shown language, keeping the chosen row.
+    void FillList();
+    void gridMaterials_Click();
+    static QString GetMaterialName(int matID);
+
+    // The input handlers.
+    void cboPitch_Click();
+    void cboNTS_Click();
+    void txtPitch_Change();
+    void txtD0_Change();
+    void txtDi_Change();
+    void txtLength_Change();
+    void txtTaperValue_Change();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ApplyLayout(MeasureFamily family);
+    void SetPitchListVisible(bool visible);
+    bool MetricUnits() const;
+    QString ZeroText() const;
+    QString PitchUnitCode() const;
+    QString ChosenPitchText() const;
+    void RunHandler(QLineEdit* box);
+
+    MeasureFamily m_family = MeasureFamily::Parallel;
+    QGroupBox* m_frame2 = nullptr;
+    QGridLayout* m_rows = nullptr;
+    QComboBox* m_cboPitch = nullptr;
+    QComboBox* m_cboNTS = nullptr;
+    QLineEdit* m_txtPitch = nullptr;
+    QLineEdit* m_txtD0 = nullptr;
+    QLineEdit* m_txtDi = nullptr;
+    QLineEdit* m_txtLength = nullptr;
+    QLineEdit* m_txtTaperValue = nullptr;
+    QLineEdit* m_txtUM[6] = {};
+    QLabel* m_lblDefn[7] = {};
+    QLabel* m_picture = nullptr;
+    QTableWidget* m_grid = nullptr;
+
+    // Re-entry guards of the handlers.
+    bool m_inPitchClick = false;
+    bool m_inNtsClick = false;
+    bool m_inPitchChange = false;
+    bool m_inD0Change = false;
+    bool m_inDiChange = false;
+    bool m_inLengthChange = false;
+    bool m_inTaperChange = false;
+};
+
+} // namespace zq

@@ -1,0 +1,41 @@
+#include "ui/wizard/pages/PlaceholderPage.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace zq {
+
+void AddPageFrame(WizardPage* page, const QString& titleLabel)
+{
+    auto* title = new QLabel(page);
+    title->setObjectName(titleLabel);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    title->setFont(font);
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    title->setPalette(palette);
+    auto* logoO = new QLabel(page);
+    logoO->setObjectName(QStringLiteral("logo_o(%1)").arg(page->PageIndex()));
+    auto* logoQ = new QLabel(page);
+    logoQ->setObjectName(QStringLiteral("logo_q(%1)").arg(page->PageIndex()));
+    logoQ->hide();
+    if (!page->layout()) {
+        auto* layout = new QVBoxLayout(page);
+        auto* top = new QHBoxLayout;
+        top->addWidget(title, 1);
+        top->addWidget(logoO);
+        top->addWidget(logoQ);
+        layout->addLayout(top);
+    }
+}
+
+PlaceholderPage::PlaceholderPage(frmZQWizard* wizard, int pageIndex, const QString& titleLabel)
+    : WizardPage(wizard, pageIndex)
+{
+    AddPageFrame(this, titleLabel);
+    static_cast<QVBoxLayout*>(layout())->addStretch(1);
+}
+
+} // namespace zq

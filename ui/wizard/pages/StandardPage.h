@@ -1,0 +1,25 @@
+#pragma once
+// Step 1: the thread standard. Choosing one resets the measurements and prepares step 2.
+#include "ui/wizard/WizardPage.h"
+
+class QLabel;
+class QListWidget;
+
+namespace zq {
+
+class StandardPage : public WizardPage {
+    Q_OBJECT
+public:
+    explicit StandardPage(frmZQWizard* wizard);
+
+    void Enter() override;
+    LeaveResult Leave(int direction) override;
+
+    void lstStandard_Click();
+
+private:
+    QListWidget* m_list = nullptr;
+    QLabel* m_picture = nullptr;
+};
+
+} // namespace zq

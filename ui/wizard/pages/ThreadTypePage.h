@@ -1,0 +1,30 @@
+#pragma once
+// Step 0: the thread type (internal or external, right or left hand).
+#include "ui/wizard/WizardPage.h"
+
+class QLabel;
+class QListWidget;
+
+namespace zq {
+
+class ThreadTypePage : public WizardPage {
+    Q_OBJECT
+public:
+    explicit ThreadTypePage(frmZQWizard* wizard);
+
+    void Enter() override;
+    void SetUIStrings() override;
+
+    // Refills the list in the current language and chooses Internal Right Hand.
+    void FillThreadTypeList();
+    void lstEIRL_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QListWidget* m_list = nullptr;
+    QLabel* m_picture = nullptr;
+};
+
+} // namespace zq
