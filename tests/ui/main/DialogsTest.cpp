@@ -1,0 +1,166 @@
+// The start-up and information windows, driven through their widgets.
+#include "tests/ui/main/StartUpTestSupport.h"
+
+#include "core/ILanguageManager.h"
+#include "core/JobState.h"
+#include "localization/LanguageManagerFactory.h"
+#include "ui/main/frmDisclaimer.h"
+#include "ui/main/frmInfo.h"
+#include "ui/main/frmMeasurments.h"
+#include "ui/main/frmSplash.h"
+#include "ui/main/frmStatus.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zq;
+using namespace zq::test;
+
+namespace {
+
+// The English texts of the built program folder for the dialogs.
+class EnglishTexts {
+public:
+    EnglishTexts()
+        : m_locale("LC_ALL", QByteArray("en_US.UTF-8"))
+        , m_manager(CreateLanguageManager(ProgramFolder()))
+    {
+        Job().LanguageManager = m_manager.get();
+    }
+    ~EnglishTexts() { Job().LanguageManager = nullptr; }
+
+private:
+    ScopedEnvironment m_locale;
+    std::unique_ptr<ILanguageManager> m_manager;
+};
+
+} // namespace
+
+TEST(Dialogs, SplashShowsTheVersionOnTwoLinesAndHidesOkUntilAbout)
+{
+    EnglishTexts texts;
+    EXPECT_EQ(frmSplash::VersionLabelText(), QStringLiteral("Version 9.0.1\r\n[Build 80]"));
+    frmSplash splash;
+    splash.show();
+    auto* ok = splash.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    auto* disclaimer = splash.findChild<QPushButton*>(QStringLiteral("cmdDisclaimer"));
+    ASSERT_TRUE(ok && disclaimer);
+    EXPECT_FALSE(ok->isVisible());
+    EXPECT_TRUE(disclaimer->isVisible());
+    EXPECT_EQ(disclaimer->text(), QStringLiteral("Disclaimer"));
+    EXPECT_FALSE(splash.findChild<QLabel*>(QStringLiteral("imgSplashQ"))->isVisible());
+    EXPECT_TRUE(splash.findChild<QLabel*>(QStringLiteral("imgSplashO"))->isVisible());
+    // Esc does not close the splash of start-up.
+    splash.reject();
+    EXPECT_TRUE(splash.isVisible());
+    splash.ShowAboutButtons();
+    EXPECT_TRUE(ok->isVisible());
+    ok->click();
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(Dialogs, LicenceTextJoinsThePartsWithBlankLinesAndTheAddressLineByLine)
+{
+    EnglishTexts texts;
+    const QString text = frmDisclaimer::AgreementText();
+    EXPECT_TRUE(text.startsWith(GetText(2001) + QStringLiteral("\r\n\r\n") + GetText(2002) + QStringLiteral("\r\n\r\n")));
+    EXPECT_TRUE(text.endsWith(GetText(2021) + QStringLiteral("\r\n\r\n") + GetText(2022) + QStringLiteral("\r\n")
+                              + GetText(2023) + QStringLiteral("\r\n") + GetText(2024) + QStringLiteral("\r\n")
+                              + GetText(2025) + QStringLiteral("\r\n") + GetText(2026)));
+    frmDisclaimer licence;
+    EXPECT_EQ(licence.windowTitle(), QStringLiteral("Disclaimer"));
+    EXPECT_EQ(licence.findChild<QPushButton*>(QStringLiteral("cmdContinue"))->text(), QStringLiteral("Continue"));
+    AnswerNextModal([](QWidget* modal) {
+        QTest::keyClick(modal, Qt::Key_Escape);  // Esc presses Continue
+    });
+    licence.exec();
+    EXPECT_FALSE(licence.isVisible());
+}
+
+TEST(Dialogs, UnitQuestionNeedsAChoiceAndKeepsItForTheSecondUse)
+{
+    EnglishTexts texts;
+    RecordingMessages messages;
+    frmMeasurments units;
+    units.SetCaptions(GetText(1045), GetText(1131), GetText(1230));
+    EXPECT_EQ(units.windowTitle(), QStringLiteral("Choose the measurement system"));
+    EXPECT_EQ(units.optUM(1)->text(), QStringLiteral("Inch Mesurements"));
+    units.show();
+    units.cmdOK()->click();
+    ASSERT_EQ(messages.messages.size(), 1);
+    EXPECT_EQ(messages.messages.front().text, QStringLiteral("Choose a system."));
+    EXPECT_EQ(messages.messages.front().icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(units.isVisible());
+    units.reject();  // no close box, no Esc
+    EXPECT_TRUE(units.isVisible());
+
+    units.optUM(1)->click();
+    units.cmdOK()->click();
+    EXPECT_FALSE(units.isVisible());
+    EXPECT_EQ(units.MeasurementSystem, QStringLiteral("Inch"));
+    // The tooling question confirmed without a new choice answers the first choice.
+    units.SetCaptions(GetText(1231), GetText(1132), GetText(1107));
+    units.show();
+    units.cmdOK()->click();
+    EXPECT_FALSE(units.isVisible());
+    EXPECT_EQ(units.MeasurementSystem, QStringLiteral("Inch"));
+    EXPECT_EQ(messages.messages.size(), 1);
+}
+
+TEST(Dialogs, ToolingInformationClosesOnEscAndOnClicks)
+{
+    for (int way = 0; way < 4; ++way) {
+        frmInfo info;
+        info.SetTool(QStringLiteral("ZQN"), QStringLiteral("ZQN20-M"), QStringLiteral("ZQN15I1.5ISO"));
+        info.show();
+        EXPECT_EQ(info.lblHolder()->text(), QStringLiteral("ZQN20-M"));
+        switch (way) {
+        case 0:
+            QTest::keyClick(&info, Qt::Key_Escape);
+            break;
+        case 1:
+            QTest::mouseClick(&info, Qt::LeftButton, {}, QPoint(info.width() - 2, info.height() - 2));
+            break;
+        case 2:
+            QTest::mouseClick(info.lblInsert(), Qt::LeftButton);
+            break;
+        case 3:
+            QTest::mouseClick(info.findChild<QLabel*>(QStringLiteral("lbl(2)")), Qt::LeftButton);
+            break;
+        }
+        EXPECT_FALSE(info.isVisible()) << way;
+    }
+}
+
+TEST(Dialogs, PleaseWaitCancelAsksAndEndsTheProgramOnlyOnYes)
+{
+    EnglishTexts texts;
+    frmStatus status;
+    QStringList asked;
+    int ended = 0;
+    bool answer = false;
+    status.askYesNo = [&](const QString& text) {
+        asked << text;
+        return answer;
+    };
+    status.endProgram = [&] { ++ended; };
+    status.ShowStatus(GetText(1147), GetText(1161));
+    EXPECT_TRUE(status.isVisible());
+    EXPECT_FALSE(status.isModal());
+    EXPECT_EQ(status.lbl(0)->text(), QStringLiteral("Please Wait"));
+    EXPECT_EQ(status.lbl(1)->text(), QStringLiteral("searching for the right tool"));
+
+    status.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.front(), QStringLiteral("This will stop the program and force you to restart\r\nAre you sure you want to exit?"));
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(status.isVisible());
+
+    answer = true;
+    status.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    EXPECT_EQ(ended, 1);
+}

@@ -1,0 +1,241 @@
+#include "transform/Chamfer.h"
+
+#include "core/CatalogueConnection.h"
+#include "core/JobState.h"
+#include "core/Notifier.h"
+#include "core/VbNumbers.h"
+#include "model/clsOperation.h"
+#include "model/clsThread.h"
+#include "model/clsTooling.h"
+#include "transform/ToolPosition.h"
+
+#include <cmath>
+
+namespace zq {
+
+namespace {
+
+constexpr int kIsoPathLines = 5;
+constexpr int kConversationalPathLines = 8;
+
+QString Length(double value, bool inch)
+{
+    return FormatNumber(value, inch ? u"0.####" : u"0.###", u".");
+}
+
+// The feeds as the ISO lines write them: whole mm/min, or in/min with up to three decimals.
+QString IsoFeed(double wholeMmFeed, double inchFeed, bool inch)
+{
+    return inch ? FormatNumber(inchFeed, u"0.###", u".") : FormatNumber(wholeMmFeed, u"#", u".");
+}
+
+// A whole number written as plain digits, "0" included.
+QString WholeNumber(double value)
+{
+    return FormatNumber(value, u"0", u".");
+}
+
+ProgramLineArray Lines(const QStringList& texts)
+{
+    ProgramLineArray lines;
+    for (const QString& text : texts)
+        lines.append(MakeProgramLine(text, static_cast<int>(lines.size())));
+    return lines;
+}
+
+bool Finite(const ChamferJob& job, const ChamferValues& v)
+{
+    const double inchFeedA = v.N * job.fz * job.z * job.approach / 100 / 25.4;
+    const double inchFeedC = v.N * job.fz * job.z * (job.Di - job.D2) / job.Di / 25.4;
+    return std::isfinite(v.dz) && std::isfinite(v.l) && std::isfinite(v.fa) && std::isfinite(v.fc)
+        && std::isfinite(inchFeedA) && std::isfinite(inchFeedC);
+}
+
+void RefuseChamfer(const QString& why)
+{
+    ShowMessage(QStringLiteral("The chamfer path cannot be added: %1.").arg(why), MessageIcon::Exclamation);
+}
+
+// Finds the marker line and the insertion point after the line that follows it.
+bool FindInsertionPoint(const ProgramLineArray& lines, const QString& marker, int& position)
+{
+    for (int k = 0; k < lines.size(); ++k) {
+        if (!MarkerForm(lines.at(k).Text).contains(marker))
+            continue;
+        if (k + 1 >= lines.size()) {
+            RefuseChamfer(QStringLiteral("the line with \"%1\" is the last line of the program").arg(marker));
+            return false;
+        }
+        position = k + 2;
+        return true;
+    }
+    RefuseChamfer(QStringLiteral("the program has no line with \"%1\"").arg(marker));
+    return false;
+}
+
+bool Insert(QString& program, ProgramLineArray& lines, int position, const ProgramLineArray& path)
+{
+    InsertEmptyLines(position, static_cast<int>(path.size()), lines);
+    for (int i = 0; i < path.size(); ++i) {
+        lines[position + i] = path.at(i);
+        lines[position + i].Index = position + i;
+    }
+    JoinProgramLines(program, lines);
+    return true;
+}
+
+} // namespace
+
+ChamferValues ComputeChamferValues(const ChamferJob& job, double startZ)
+{
+    ChamferValues v;
+    // The spindle speed as a whole number, a half going to the even neighbour; no 16-bit limit.
+    v.N = RoundHalfEven(job.spindleSpeed);
+    const double s = job.inch ? startZ * 25.4 : startZ;
+    v.dz = -(job.Dc / 2 + job.L1 - job.Di / 2 + job.gap + s);
+    v.l = job.Di / 2 - job.gap - job.D2 / 2;
+    v.fa = Fix(v.N * job.fz * job.z * job.approach / 100);
+    v.fc = Fix(v.N * job.fz * job.z * (job.Di - job.D2) / job.Di);
+    return v;
+}
+
+ProgramLineArray BuildIsoChamferPath(const ChamferJob& job, const ChamferValues& v)
+{
+    const bool inch = job.inch;
+    const double dz = inch ? v.dz / 25.4 : v.dz;
+    const double l = inch ? v.l / 25.4 : v.l;
+    const QString fa = IsoFeed(v.fa, v.N * job.fz * job.z * job.approach / 100 / 25.4, inch);
+    const QString fc = IsoFeed(v.fc, v.N * job.fz * job.z * (job.Di - job.D2) / job.Di / 25.4, inch);
+    const QString G = job.climb ? QStringLiteral(" G03 ") : QStringLiteral(" G02 ");
+    QString R = QStringLiteral("R");
+    double radius = l / 2;
+    if (job.controllerIndex == 2) {
+        R = QStringLiteral("U");
+        radius = -l / 2;
+    } else if (job.controllerIndex == 6) {
+        R = QStringLiteral("CR=");
+    }
+    ProgramLineArray path = Lines({
+        QStringLiteral("G91 G01 X0 Y0 Z") + Length(dz, inch) + QStringLiteral(" F") + fa,
+        QStringLiteral("G91") + G + QStringLiteral("X") + Length(l, inch) + QStringLiteral(" Y0 ") + R
+            + Length(radius, inch) + QStringLiteral(" F") + fc,
+        QStringLiteral("G91") + G + QStringLiteral("X0 Y0") + QStringLiteral(" I") + Length(-l, inch)
+            + QStringLiteral(" J0"),
+        QStringLiteral("G91") + G + QStringLiteral("X") + Length(-l, inch) + QStringLiteral(" Y0 ") + R
+            + Length(radius, inch),
+        QStringLiteral("G91 G00 X0 Y0 Z") + Length(-dz, inch),
+    });
+    for (ProgramLine& line : path)
+        line.Head = QStringLiteral("G91");
+    return path;
+}
+
+ProgramLineArray BuildHeidenhainChamferPath(const ChamferJob& job, const ChamferValues& v, bool isVertical)
+{
+    const bool inch = job.inch;
+    const double dz = inch ? v.dz / 25.4 : v.dz;
+    const double l = inch ? v.l / 25.4 : v.l;
+    const double fa = inch ? Fix(v.N * job.fz * job.z * job.approach / 100 / 25.4) : v.fa;
+    const double fc = inch ? Fix(v.N * job.fz * job.z * (job.Di - job.D2) / job.Di / 25.4) : v.fc;
+    const QString A = FormatNumber(job.climb ? 180 : -180, u"#.0", u".");
+    const QString B = FormatNumber(job.climb ? 360 : -360, u"#.0", u".");
+    const QString W = job.climb ? QStringLiteral("DR+") : QStringLiteral("DR-");
+    const QString axisMove = isVertical ? QStringLiteral("L IX0 IY0 IZ") : QStringLiteral("L IX0 IZ0 IY");
+    const QString planeZero = isVertical ? QStringLiteral(" IY0") : QStringLiteral(" IZ0");
+    ProgramLineArray path = Lines({
+        axisMove + Length(dz, inch) + QStringLiteral(" F") + WholeNumber(fa),
+        QStringLiteral("CC IX") + Length(l / 2, inch) + planeZero,
+        QStringLiteral("CP IPA") + A + QStringLiteral(" ") + W + QStringLiteral(" F") + WholeNumber(fc),
+        QStringLiteral("CC IX") + Length(-l, inch) + planeZero,
+        QStringLiteral("CP IPA") + B + QStringLiteral(" ") + W,
+        QStringLiteral("CC IX") + Length(-l / 2, inch) + planeZero,
+        QStringLiteral("CP IPA") + A + QStringLiteral(" ") + W,
+        axisMove + Length(-dz, inch) + QStringLiteral(" FMAX"),
+    });
+    const char* heads[kConversationalPathLines] = {"L", "CC", "CP", "CC", "CP", "CC", "CP", "L"};
+    for (int i = 0; i < path.size(); ++i)
+        path[i].Head = QString::fromLatin1(heads[i]);
+    return path;
+}
+
+bool AddIsoChamfer(QString& program, const ChamferJob& job, ChamferValues* values)
+{
+    ProgramLineArray lines;
+    SplitProgramLines(program, lines);
+    const QString marker = job.controllerIndex == 2 || job.controllerIndex == 6 ? QStringLiteral("D10")
+                                                                                : QStringLiteral("H10");
+    int P = 0;
+    if (!FindInsertionPoint(lines, marker, P))
+        return false;
+    // The plunge starts from where the tool really stands, whatever the first move's own mode.
+    const ToolAxisState before = IsoToolAxisAfter(lines, P - 1);
+    const ChamferValues v = ComputeChamferValues(job, before.height);
+    if (!Finite(job, v)) {
+        RefuseChamfer(QStringLiteral("the chamfer or thread dimensions give no path"));
+        return false;
+    }
+    ProgramLineArray path = BuildIsoChamferPath(job, v);
+    Q_ASSERT(path.size() == kIsoPathLines);
+    // The path is incremental: a program that was absolute at the insertion point is made
+    // absolute again after it.
+    if (before.absolute)
+        path.append(MakeProgramLine(QStringLiteral("G90"), static_cast<int>(path.size())));
+    if (values)
+        *values = v;
+    return Insert(program, lines, P, path);
+}
+
+bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertical, ChamferValues* values)
+{
+    ProgramLineArray lines;
+    SplitProgramLines(program, lines);
+    int P = 0;
+    if (!FindInsertionPoint(lines, QStringLiteral("R0"), P))
+        return false;
+    const ChamferValues v = ComputeChamferValues(job, ConversationalToolHeightAfter(lines, P - 1, isVertical));
+    if (!Finite(job, v)) {
+        RefuseChamfer(QStringLiteral("the chamfer or thread dimensions give no path"));
+        return false;
+    }
+    if (values)
+        *values = v;
+    return Insert(program, lines, P, BuildHeidenhainChamferPath(job, v, isVertical));
+}
+
+bool AddChamfer(QString& program, int controllerIndex)
+{
+    if (ThreadData().EI() == QStringLiteral("E") || controllerIndex < 0 || controllerIndex > 6)
+        return false;
+    ChamferJob job;
+    job.controllerIndex = controllerIndex;
+    job.inch = Job().MeasurementUnits == kInch;
+    const clsOperation& operation = OperationData();
+    const clsTooling& tooling = ToolingData();
+    job.climb = operation.Method() == QStringLiteral("Climb");
+    job.D2 = tooling.D2();
+    job.Dc = tooling.ChamferLargeDiameter();
+    job.L1 = tooling.L1();
+    job.gap = tooling.ChamferGap();
+    job.Di = ThreadData().MinorDia();
+    job.fz = operation.F_FeedPerTooth();
+    try {
+        job.z = CuttingInsertCount();
+    } catch (const CatalogueError& error) {
+        RefuseChamfer(QString::fromUtf8(error.what()));
+        return false;
+    }
+    job.spindleSpeed = operation.N_SpindleSpeed();
+    job.approach = operation.Approach();
+
+    ChamferValues v;
+    const bool added = controllerIndex == 3 || controllerIndex == 4
+        ? AddHeidenhainChamfer(program, job, controllerIndex == 4, &v)
+        : AddIsoChamfer(program, job, &v);
+    if (added) {
+        OperationData().SetChamferApproachFeed(v.fa);
+        OperationData().SetChamferFeed(v.fc);
+    }
+    return added;
+}
+
+} // namespace zq

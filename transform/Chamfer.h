@@ -1,0 +1,58 @@
+#pragma once
+// The chamfer path of a chamfering tool, inserted right after an internal thread program's first
+// move down the tool axis: a plunge to the chamfer depth, a half circle out to the chamfer radius,
+// a full circle about the thread axis, a half circle back and a rapid return to the height it
+// started from, so that the program goes on from the same point.
+#include "transform/ProgramLines.h"
+
+#include <QString>
+
+namespace zq {
+
+// What the chamfer path is made of (lengths in mm, feed per tooth in mm).
+struct ChamferJob {
+    int controllerIndex = 0;
+    bool inch = false;
+    bool climb = true;           // Method "Climb"; anything else mills conventionally
+    double D2 = 0.0;             // tool cutting diameter
+    double Dc = 0.0;             // chamfer diameter
+    double L1 = 0.0;             // tool reach
+    double gap = 0.0;            // gap kept from the minor diameter
+    double Di = 0.0;             // minor diameter
+    double fz = 0.0;             // feed per tooth
+    double z = 0.0;              // inserts that cut
+    double spindleSpeed = 0.0;   // rpm, as the operation record gives it
+    double approach = 0.0;       // percent
+};
+
+// The path's numbers: plunge and circle radius in mm, the two feeds in whole mm/min.
+struct ChamferValues {
+    double dz = 0.0;
+    double l = 0.0;
+    double fa = 0.0;
+    double fc = 0.0;
+    double N = 0.0;              // the spindle speed as a whole number
+};
+
+// `startZ` is the tool's height at the insertion point, in program units.
+ChamferValues ComputeChamferValues(const ChamferJob& job, double startZ);
+
+// The five ISO lines (Head "G91").
+ProgramLineArray BuildIsoChamferPath(const ChamferJob& job, const ChamferValues& values);
+// The eight conversational lines, for a horizontal (tool axis Y) or a vertical spindle (tool axis Z).
+ProgramLineArray BuildHeidenhainChamferPath(const ChamferJob& job, const ChamferValues& values, bool isVertical);
+
+// Inserts the path into the program of an internal thread. Returns true when it was inserted.
+// A program without its marker line ("H10"; "D10" for Siemens 810M and Sinumeric 840D; "R0" for
+// the conversational programs), or whose marker line is its last line, is refused with a message
+// and left unchanged; so is a job whose numbers cannot be computed. `values`, when given, receives
+// the numbers used.
+bool AddIsoChamfer(QString& program, const ChamferJob& job, ChamferValues* values = nullptr);
+bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertical, ChamferValues* values = nullptr);
+
+// The job's chamfer: nothing for an external thread or a controller index outside 0 to 6;
+// otherwise the path of the controller's dialect, and the two feeds stored in the operation
+// record (ChamferApproachFeed, ChamferFeed, mm/min). Returns true when a path was inserted.
+bool AddChamfer(QString& program, int controllerIndex);
+
+} // namespace zq

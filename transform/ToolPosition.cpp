@@ -1,0 +1,101 @@
+#include "transform/ToolPosition.h"
+
+#include "core/VbNumbers.h"
+
+namespace zq {
+
+namespace {
+
+bool IsDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The number written right after position `at` (blanks allowed before and inside, as the word
+// helpers read it); false when no digit follows.
+bool NumberAfter(const QString& line, qsizetype at, double& value)
+{
+    qsizetype end = at;
+    bool digit = false;
+    while (end < line.size()) {
+        const QChar c = line.at(end);
+        if (IsDigit(c))
+            digit = true;
+        else if (c != QLatin1Char('-') && c != QLatin1Char('.') && c != QLatin1Char(' '))
+            break;
+        ++end;
+    }
+    if (!digit)
+        return false;
+    value = Val(QStringView(line).mid(at, end - at));
+    return true;
+}
+
+// The line without its comments in parentheses (an unclosed one runs to the end of the line).
+QString WithoutComments(const QString& line)
+{
+    QString kept;
+    kept.reserve(line.size());
+    int depth = 0;
+    for (const QChar c : line) {
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')') && depth > 0)
+            --depth;
+        else if (depth == 0)
+            kept += c;
+    }
+    return kept;
+}
+
+} // namespace
+
+ToolAxisState IsoToolAxisAfter(const ProgramLineArray& lines, int last)
+{
+    ToolAxisState state;
+    const int end = qMin<qsizetype>(last + 1, lines.size());
+    for (int k = 0; k < end; ++k) {
+        const QString line = WithoutComments(lines.at(k).Text);
+        // The mode words first: they hold for the whole line.
+        for (qsizetype i = 0; i + 2 < line.size(); ++i) {
+            if (line.at(i) != QLatin1Char('G') || line.at(i + 1) != QLatin1Char('9'))
+                continue;
+            if (i + 3 < line.size() && IsDigit(line.at(i + 3)))
+                continue;
+            if (line.at(i + 2) == QLatin1Char('0'))
+                state.absolute = true;
+            else if (line.at(i + 2) == QLatin1Char('1'))
+                state.absolute = false;
+        }
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            double value = 0.0;
+            if (line.at(i) == QLatin1Char('Z') && NumberAfter(line, i + 1, value))
+                state.height = state.absolute ? value : state.height + value;
+        }
+    }
+    return state;
+}
+
+double ConversationalToolHeightAfter(const ProgramLineArray& lines, int last, bool isVertical)
+{
+    const QChar axis = isVertical ? QLatin1Char('Z') : QLatin1Char('Y');
+    double height = 0.0;
+    const int end = qMin<qsizetype>(last + 1, lines.size());
+    for (int k = 0; k < end; ++k) {
+        const QString& line = lines.at(k).Text;
+        if (!line.startsWith(QLatin1Char('L')) && !line.startsWith(QLatin1String("CP")))
+            continue;
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            double value = 0.0;
+            if (line.at(i) != axis || !NumberAfter(line, i + 1, value))
+                continue;
+            if (line.at(i - 1) == QLatin1Char('I'))
+                height += value;
+            else
+                height = value;
+        }
+    }
+    return height;
+}
+
+} // namespace zq

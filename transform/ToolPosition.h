@@ -1,0 +1,23 @@
+#pragma once
+// Where the tool stands along its axis at a line of a finished program, read from the lines before
+// it: the coordinate mode of an ISO program (G90/G91 stay in force until the other is given) and
+// the height of the tool, counted from the height at which the program starts (the program zero
+// of an ISO program, where "G43 H10 Z0" or "Z50." sets it; the starting height of a
+// conversational one, which sets none before its first tool-axis move).
+#include "transform/ProgramLines.h"
+
+namespace zq {
+
+struct ToolAxisState {
+    bool absolute = true;  // ISO: G90 in force (the start of a program is absolute)
+    double height = 0.0;   // along the tool axis, in program units
+};
+
+// The state after lines 0 to `last` of an ISO program. Comments in parentheses are skipped.
+ToolAxisState IsoToolAxisAfter(const ProgramLineArray& lines, int last);
+// The height after lines 0 to `last` of a conversational program: the "L" and "CP" lines move
+// the tool along Y (horizontal spindle) or Z (vertical spindle), absolutely or, with "IY"/"IZ",
+// incrementally.
+double ConversationalToolHeightAfter(const ProgramLineArray& lines, int last, bool isVertical);
+
+} // namespace zq

@@ -1,0 +1,45 @@
+#include "ui/main/MainWindowCommands.h"
+
+#include "ui/main/FrmTree.h"
+#include "ui/main/MDIForm1.h"
+#include "ui/main/ResultCommands.h"
+#include "ui/main/frmCNCProgram.h"
+
+namespace zq {
+
+MainWindowCommands CreateMainWindowCommands(MDIForm1& mainWindow)
+{
+    MainWindowCommands commands;
+    auto* tree = qobject_cast<FrmTree*>(mainWindow.Child(ChildRole::Tree).widget);
+    auto* program = qobject_cast<frmCNCProgram*>(mainWindow.Child(ChildRole::ProgramView).widget);
+    if (tree && program) {
+        auto* results = new ResultCommands(tree, program, &mainWindow);
+        commands.saveSummary = [results] { results->SaveSummary(); };
+        commands.saveProgram = [results] { results->SaveProgramAndSummary(); };
+        commands.printSummary = [results] { results->PrintSummary(); };
+        commands.printProgram = [results] { results->PrintProgram(); };
+        commands.copySummary = [results] { results->CopySummary(); };
+        commands.copyProgram = [results] { results->CopyProgram(); };
+        // The save, print and copy buttons of the two windows run the same commands.
+        auto buttons = [results](int index, bool summary) {
+            switch (index) {
+            case 0:
+                summary ? results->SaveSummary() : results->SaveProgramAndSummary();
+                break;
+            case 1:
+                summary ? results->PrintSummary() : results->PrintProgram();
+                break;
+            case 2:
+                summary ? results->CopySummary() : results->CopyProgram();
+                break;
+            }
+        };
+        QObject::connect(tree, &FrmTree::actionRequested, results, [buttons](int index) { buttons(index, true); });
+        QObject::connect(program, &frmCNCProgram::actionRequested, results, [buttons](int index) { buttons(index, false); });
+    }
+    // NOT WIRED YET: Options > Units of Measure and Options > Tooling are plugged in here when
+    // the units commands exist; until then their items do nothing.
+    return commands;
+}
+
+} // namespace zq

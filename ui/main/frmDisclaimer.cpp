@@ -1,0 +1,71 @@
+#include "ui/main/frmDisclaimer.h"
+
+#include "core/ILanguageManager.h"
+#include "resources/Pictures.h"
+#include "ui/main/DialogTwips.h"
+#include "ui/main/LanguageApplication.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+
+namespace zq {
+
+frmDisclaimer::frmDisclaimer(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmDisclaimer"));
+    setWindowTitle(GetText(1083));
+    setFixedSize(Tw(6930), Tw(7290));
+
+    auto* title = new QLabel(GetText(2002), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setGeometry(TwRect(60, 0, 3435, 1815));
+    title->setAlignment(Qt::AlignCenter);
+    title->setWordWrap(true);
+    title->setStyleSheet(QStringLiteral("color: red;"));
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPointSizeF(14.25);
+    titleFont.setBold(true);
+    titleFont.setItalic(true);
+    title->setFont(titleFont);
+
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("imgZelvane"));
+    logo->setGeometry(TwRect(3480, 0, 3450, 1485));
+    logo->setScaledContents(true);
+    logo->setPixmap(LoadPicture(QStringLiteral("Logo Zelvane")));
+
+    auto* proceed = new QPushButton(GetText(1308), this);
+    proceed->setObjectName(QStringLiteral("cmdContinue"));
+    proceed->setGeometry(TwRect(5640, 1320, 1215, 495));
+    QFont buttonFont(QStringLiteral("Arial"));
+    buttonFont.setPointSizeF(8.25);
+    proceed->setFont(buttonFont);
+    connect(proceed, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* text = new QPlainTextEdit(this);
+    text->setObjectName(QStringLiteral("txtDisclaimer"));
+    text->setGeometry(TwRect(60, 2040, 6855, 5175));
+    text->setReadOnly(true);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->viewport()->setCursor(Qt::ArrowCursor);
+    QPalette palette = text->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    text->setPalette(palette);
+    text->setPlainText(AgreementText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    ApplyLanguageFonts(this);
+}
+
+QString frmDisclaimer::AgreementText()
+{
+    QStringList parts, address;
+    for (int id = 2001; id <= 2021; ++id)
+        parts << GetText(id);
+    for (int id = 2022; id <= 2026; ++id)
+        address << GetText(id);
+    return parts.join(QStringLiteral("\r\n\r\n")) + QStringLiteral("\r\n\r\n") + address.join(QStringLiteral("\r\n"));
+}
+
+} // namespace zq

@@ -1,0 +1,108 @@
+#include "ui/main/frmSplash.h"
+
+#include "core/ILanguageManager.h"
+#include "core/VersionNumbers.h"
+#include "resources/Pictures.h"
+#include "ui/main/DialogTwips.h"
+#include "ui/main/LanguageApplication.h"
+#include "ui/main/frmDisclaimer.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace zq {
+
+namespace {
+
+QLabel* Picture(QWidget* parent, const QString& name, const QString& picture, const QRect& place)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setScaledContents(true);
+    label->setPixmap(LoadPicture(picture));
+    return label;
+}
+
+} // namespace
+
+frmSplash::frmSplash(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral("ZQ CNC Generator"));
+    setFixedSize(Tw(8535), Tw(6480));
+
+    QLabel* splash = Picture(this, QStringLiteral("imgSplashO"), QStringLiteral("Splash"), TwRect(0, 0, 8565, 6615));
+    splash->setFrameShape(QFrame::Box);
+    QLabel* second = Picture(this, QStringLiteral("imgSplashQ"), QStringLiteral("Splash"), TwRect(0, 0, 8565, 6615));
+    second->hide();
+    m_imgOrmath = Picture(this, QStringLiteral("imgOrmath"), QStringLiteral("Logo Ormath"), TwRect(0, 135, 3435, 630));
+    m_imgOrmath->hide();
+    m_imgZelvane = Picture(this, QStringLiteral("imgZelvane"), QStringLiteral("Logo Zelvane"), TwRect(4050, 0, 3450, 1485));
+    m_imgZelvane->hide();
+
+    auto* version = new QLabel(VersionLabelText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);
+    version->setObjectName(QStringLiteral("lblVersion"));
+    version->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    version->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    QFont versionFont(QStringLiteral("Arial"), 12, QFont::Bold);
+    version->setFont(versionFont);
+    version->adjustSize();
+    // Right-aligned: the label keeps its right edge inside the window.
+    version->move(std::min(Tw(6480), width() - version->width() - Tw(120)), Tw(5040));
+
+    auto* notice = new QLabel(LegalNotice(), this);
+    notice->setObjectName(QStringLiteral("lblLegalNotice"));
+    notice->setStyleSheet(QStringLiteral("background: transparent;"));
+    notice->setFont(QFont(QStringLiteral("Arial"), 9));
+    notice->adjustSize();
+    notice->move(std::min(Tw(5280), width() - notice->width() - Tw(60)), Tw(6240) - notice->height() / 2);
+
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("cmdOK"));
+    m_ok->setGeometry(TwRect(4440, 5760, 1275, 375));
+    m_ok->hide();
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    m_disclaimer = new QPushButton(GetText(1083), this);
+    m_disclaimer->setObjectName(QStringLiteral("cmdDisclaimer"));
+    m_disclaimer->setGeometry(TwRect(5880, 5760, 2475, 375));
+    m_disclaimer->show();
+    connect(m_disclaimer, &QPushButton::clicked, this, [this] {
+        frmDisclaimer licence(this);
+        licence.exec();
+    });
+
+    ApplyLanguageFonts(this);
+    version->raise();
+    notice->raise();
+}
+
+QString frmSplash::VersionLabelText()
+{
+    return GetText(1217) + QStringLiteral(" %1.%2.1\r\n[Build %3]")
+                               .arg(ZQ_VERSION_MAJOR)
+                               .arg(ZQ_VERSION_MINOR)
+                               .arg(ZQ_VERSION_REVISION);
+}
+
+QString frmSplash::LegalNotice()
+{
+    return QStringLiteral("Copyright \u00A9 ORMATH. All rights reserved.");
+}
+
+void frmSplash::ShowAboutButtons()
+{
+    m_ok->show();
+    m_ok->setDefault(true);
+    m_disclaimer->show();
+}
+
+void frmSplash::reject()
+{
+    if (m_ok->isVisible())
+        QDialog::reject();
+}
+
+} // namespace zq

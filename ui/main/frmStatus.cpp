@@ -1,0 +1,73 @@
+#include "ui/main/frmStatus.h"
+
+#include "core/ILanguageManager.h"
+#include "core/Version.h"
+#include "ui/main/DialogTwips.h"
+#include "ui/main/LanguageApplication.h"
+#include "ui/main/StartUp.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace zq {
+
+frmStatus::frmStatus(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmStatus"));
+    setWindowTitle(QStringLiteral("Status"));
+    setFixedSize(Tw(4815), Tw(1590));
+    m_lines[0] = new QLabel(this);
+    m_lines[0]->setObjectName(QStringLiteral("lbl(0)"));
+    m_lines[0]->setGeometry(TwRect(60, 120, 4695, 315));
+    m_lines[0]->setAlignment(Qt::AlignCenter);
+    QFont bold(QStringLiteral("Arial"));
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    m_lines[0]->setFont(bold);
+    m_lines[1] = new QLabel(this);
+    m_lines[1]->setObjectName(QStringLiteral("lbl(1)"));
+    m_lines[1]->setGeometry(TwRect(60, 540, 4695, 660));
+    m_lines[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_lines[1]->setWordWrap(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setGeometry(TwRect(3720, 1260, 975, 315));
+    connect(cancel, &QPushButton::clicked, this, &frmStatus::Cancel);
+
+    ApplyLanguageFonts(this);
+    askYesNo = [this](const QString& text) {
+        return QMessageBox::question(this, GetProductName(), text, QMessageBox::Yes | QMessageBox::No)
+               == QMessageBox::Yes;
+    };
+    endProgram = [] { RequestOrderlyShutDown(); };
+}
+
+void frmStatus::ShowStatus(const QString& strg1, const QString& strg2)
+{
+    m_lines[0]->setText(strg1);
+    m_lines[1]->setText(strg2);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.center() - rect().center());
+    }
+    setModal(false);
+    show();
+    QCoreApplication::processEvents();
+}
+
+void frmStatus::Cancel()
+{
+    const QString question = GetText(1188) + QStringLiteral("\r\n") + GetText(1036);
+    if (askYesNo && askYesNo(question)) {
+        hide();
+        if (endProgram)
+            endProgram();
+    }
+}
+
+} // namespace zq
