@@ -4,6 +4,7 @@
 #include "ui/wizard/pages/MethodPage.h"
 #include "ui/wizard/pages/PlaceholderPage.h"
 #include "ui/wizard/pages/StandardPage.h"
+#include "ui/wizard/pages/StepAdapters.h"
 #include "ui/wizard/pages/ThreadTypePage.h"
 #include "ui/wizard/pages/ToolingWizardPage.h"
 
@@ -18,10 +19,7 @@ WizardPage* CreateWizardPage(int index, frmZQWizard* wizard)
     case 2: return new MeasurementsPage(wizard);
     case 3: return new MethodPage(wizard);
     case 4: return new ToolingWizardPage(wizard);
-    case 5: return new PlaceholderPage(wizard, 5, QStringLiteral("lbl(6)"));  // path type and radial passes
-    case 6: return new PlaceholderPage(wizard, 6, QStringLiteral("lbl(7)"));  // effective inserts
-    case 7: return new PlaceholderPage(wizard, 7, QStringLiteral("lbl(5)"));  // chamfer
-    case 8: return new PlaceholderPage(wizard, 8, QStringLiteral("lbl(8)"));  // operation
+    case 5: case 6: case 7: case 8: return CreateStepPage(index, wizard);  // path, inserts, chamfer, operation
     default: return nullptr;
     }
 }

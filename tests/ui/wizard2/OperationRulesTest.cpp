@@ -1,0 +1,257 @@
+// The operation step: speeds query, row choice, recommended feed, value boxes, spinners and
+// the entry-feed check.
+#include "tests/ui/wizard2/StepsTestSupport.h"
+
+#include "core/JobState.h"
+#include "core/NumberText.h"
+#include "model/clsOperation.h"
+#include "model/clsTooling.h"
+#include "ui/wizard/logic/OperationRules.h"
+
+namespace zq::test {
+namespace {
+
+class OperationRulesTest : public StepsTest {};
+
+const QString kSteel = QStringLiteral("P1 Unalloyed steel");
+
+TEST(OperationRules, RecommendedFeedLabelText)
+{
+    FakeLanguageManager language;
+    language.texts.insert(1153, QStringLiteral("Recommended Feed f, "));
+    language.texts.insert(1004, QStringLiteral(" Minimum: "));
+    language.texts.insert(1003, QStringLiteral(" Maximum: "));
+    Job().LanguageManager = &language;
+    SetDecimalSeparatorOverride(QStringLiteral("."));
+    EXPECT_EQ(RecommendedFeedLabel(0.05, 0.12, QStringLiteral("[mm/tooth]")),
+              QStringLiteral("Recommended Feed f, [mm/tooth]:\r\n Minimum: 0.0500\r\n Maximum: 0.1200\r\n"));
+    SetDecimalSeparatorOverride(std::nullopt);
+    Job().LanguageManager = nullptr;
+}
+
+TEST(OperationRules, SpeedsQueryByToolCode)
+{
+    struct Case {
+        const char* code;
+        const char* units;
+        const char* name;
+        const char* materialParameter;
+        bool family;
+    };
+    const Case cases[] = {
+        {"S1.5ISO", "Metric", "Get Cutting Speeds Metric-Solid", "Set Workpiece Material", false},
+        {"H1.5ISO", "Inch", "Get Cutting Speeds Inch-Helical", "Set Workpiece Material US", false},
+        {"D10-1.5ISO", "Metric", "Get Cutting Speeds Metric-VX3VX1", "Set Workpiece Material", true},
+        {"D10-1.5ISO", "Inch", "Get Cutting Speeds Inch-VX3VX1", "Set Workpiece Material US", true},
+        {"Default", "Metric", "Get Cutting Speeds Metric", "Set Workpiece Material", false},
+        {"ZI1.5ISO", "Inch", "Get Cutting Speeds Inch", "Set Workpiece Material US", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const SpeedsQuery q = SpeedsQueryFor(QString::fromLatin1(c.code), QString::fromLatin1(c.units), kSteel,
+                                             QStringLiteral("VX3-10-1.5"));
+        EXPECT_EQ(q.name, QString::fromLatin1(c.name));
+        ASSERT_EQ(q.parameters.size(), c.family ? 2 : 1);
+        EXPECT_EQ(q.parameters[0].first, QString::fromLatin1(c.materialParameter));
+        EXPECT_EQ(q.parameters[0].second.toString(), kSteel);
+        if (c.family) {
+            EXPECT_EQ(q.parameters[1].first, QStringLiteral("holdFamily"));
+            EXPECT_EQ(q.parameters[1].second.toString(), QStringLiteral("VX3"));
+        }
+    }
+}
+
+TEST(OperationRules, SpinnerLimits)
+{
+    EXPECT_EQ(kSpeedSpinner.minimum, 0);
+    EXPECT_EQ(kSpeedSpinner.maximum, 10000);
+    EXPECT_EQ(kRetractionSpinner.minimum, 0);
+    EXPECT_EQ(kRetractionSpinner.maximum, 1000);
+    EXPECT_EQ(kFeedSpinner.minimum, -10);
+    EXPECT_EQ(kFeedSpinner.maximum, 10);
+    EXPECT_EQ(kSpeedSpinner.step, 1);
+}
+
+TEST_F(OperationRulesTest, FeedSpinnerLimits)
+{
+    struct Case {
+        const char* units;
+        const char* from;
+        int press;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Metric", "0.30", 1, "0.30"},     // up at 0.30 keeps 0.3
+        {"Metric", "0.0050", -1, "0.005"}, // down at 0.005 keeps 0.005
+        {"Metric", "0.05", 1, "0.06"},
+        {"Metric", "0.05", 3, "0.08"},
+        {"Inch", "0.0120", 1, "0.0120"},
+        {"Inch", "0.0002", -1, "0.0002"},
+        {"Inch", "0.0050", 1, "0.0060"},
+        // An empty or unreadable box steps from 0 and is held within the limits.
+        {"Metric", "", 1, "0.01"},
+        {"Metric", "x", -1, "0.005"},
+        {"Inch", "", 1, "0.0010"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.units) + " " + c.from);
+        Job().MeasurementUnits = QString::fromLatin1(c.units);
+        OperationRules rules;
+        rules.SetFeedText(QString::fromLatin1(c.from));
+        rules.StepFeed(c.press);
+        EXPECT_EQ(rules.state().feedText, QString::fromLatin1(c.shown));
+    }
+    OperationRules rules;
+    rules.SetFeedText(QStringLiteral("0.1"));
+    rules.StepFeed(0);
+    EXPECT_EQ(rules.state().feedText, QStringLiteral("0.1"));
+}
+
+TEST_F(OperationRulesTest, SpeedAndRetractionSpinnersStayInRange)
+{
+    OperationRules rules;
+    rules.SetSpeedText(QStringLiteral("10000"));
+    rules.StepSpeed(1);
+    EXPECT_EQ(rules.state().speedText, QStringLiteral("10000"));
+    rules.SetSpeedText(QStringLiteral("149.6"));
+    rules.StepSpeed(1);
+    EXPECT_EQ(rules.state().speedText, QStringLiteral("151"));
+    rules.SetRetractionText(QStringLiteral("1000"));
+    rules.StepRetraction(1);
+    EXPECT_EQ(rules.state().retractionText, QStringLiteral("1000"));
+    rules.SetRetractionText(QStringLiteral("abc"));
+    rules.StepRetraction(-1);
+    EXPECT_EQ(rules.state().retractionText, QStringLiteral("0"));
+}
+
+TEST_F(OperationRulesTest, EntryFeedMessages)
+{
+    for (const QString& separator : {QStringLiteral("."), QStringLiteral(",")}) {
+        SCOPED_TRACE(separator.toStdString());
+        ScopedDecimalSeparator locale(separator);
+        notifier.messages.clear();
+        EXPECT_TRUE(ValidateEntranceFeed(QStringLiteral("0")));
+        EXPECT_TRUE(ValidateEntranceFeed(QStringLiteral("100")));
+        EXPECT_TRUE(ValidateEntranceFeed(QStringLiteral("30") + separator + QStringLiteral("0")));
+        EXPECT_TRUE(notifier.messages.isEmpty());
+        EXPECT_FALSE(ValidateEntranceFeed(QString()));
+        EXPECT_FALSE(ValidateEntranceFeed(QStringLiteral("abc")));
+        EXPECT_FALSE(ValidateEntranceFeed(QStringLiteral("-0") + separator + QStringLiteral("5")));
+        EXPECT_FALSE(ValidateEntranceFeed(QStringLiteral("100") + separator + QStringLiteral("5")));
+        EXPECT_EQ(MessageTexts(), (QStringList{QStringLiteral("You can't insert entrance feed = 0"),
+                                               QStringLiteral("Invalid value for entrance feed."),
+                                               QStringLiteral("You can't insert entrance feed less than 0"),
+                                               QStringLiteral("You can't insert entrance feed more than 100")}));
+        for (const auto& message : notifier.messages)
+            EXPECT_EQ(message.icon, MessageIcon::Exclamation);
+    }
+}
+
+TEST_F(OperationRulesTest, ValueBoxesStoreNonZeroNumbersOnly)
+{
+    OperationRules rules;
+    rules.SetFeedText(QStringLiteral("0.08"));
+    EXPECT_DOUBLE_EQ(OperationData().F_FeedPerTooth(), 0.08);
+    for (const QString& text : {QStringLiteral("0"), QString(), QStringLiteral("."), QStringLiteral("1x2")}) {
+        rules.SetFeedText(text);
+        EXPECT_DOUBLE_EQ(OperationData().F_FeedPerTooth(), 0.08) << text.toStdString();
+    }
+    rules.SetRetractionText(QStringLiteral("50"));
+    EXPECT_EQ(OperationData().Zr_ZAxisRetraction(), 50);
+    rules.SetEntranceFeedText(QStringLiteral("45"));
+    EXPECT_EQ(OperationData().Approach(), 45);
+    EXPECT_EQ(host.kills, 0);
+
+    Job().ProgramGenerated = true;
+    rules.SetRetractionText(QStringLiteral("60"));
+    EXPECT_EQ(host.kills, 1);
+    EXPECT_EQ(host.captions, QStringList{QStringLiteral("&Finish")});
+}
+
+TEST_F(OperationRulesTest, SpeedBox)
+{
+    Job().MeasurementUnits = kInch;
+    OperationRules rules;
+    rules.SetSpeedText(QStringLiteral("180"));
+    EXPECT_NEAR(OperationData().V_CuttingSpeed(), 54.864, 1e-9);
+    rules.SetSpeedText(QStringLiteral("-"));
+    EXPECT_TRUE(rules.state().speedText.isEmpty());
+    EXPECT_NEAR(OperationData().V_CuttingSpeed(), 54.864, 1e-9);
+}
+
+TEST_F(OperationRulesTest, InsertToolEntryChoosesTheLastRowAndTheRecommendedFeed)
+{
+    ToolingData().SetHolder(QStringLiteral("ZH12-2"));
+    ToolingData().SetD2(12);
+    OperationData().SetF_FeedPerTooth(0.2);
+    OperationRules rules;
+    rules.SetMaterialName(kSteel);
+    rules.EnterPage(QStringLiteral("ZI1.5ISO"), QStringLiteral("fine pitch"));
+    const auto& s = rules.state();
+    ASSERT_EQ(s.speeds.size(), 3);
+    EXPECT_EQ(s.currentRow, 2);
+    EXPECT_EQ(s.carbideText, QStringLiteral("NQX"));
+    EXPECT_EQ(ToolingData().Carbide(), QStringLiteral("NQX"));
+    EXPECT_EQ(s.speedText, QStringLiteral("180"));
+    EXPECT_EQ(OperationData().V_CuttingSpeed(), 180);
+    // The NQX range of the material; then the entry shows the stored values again.
+    EXPECT_EQ(s.feedLabel,
+              QStringLiteral("Recommended Feed f, [mm/tooth]:\r\n Minimum: 0.0600\r\n Maximum: 0.1400\r\n"));
+    EXPECT_DOUBLE_EQ(OperationData().F_FeedPerTooth(), 0.06);
+    EXPECT_EQ(s.feedText, QStringLiteral("0.06"));
+    EXPECT_EQ(s.retractionText, QStringLiteral("200."));
+    EXPECT_EQ(OperationData().Zr_ZAxisRetraction(), 200);
+    EXPECT_EQ(s.entranceFeedText, QStringLiteral("30.0"));
+    EXPECT_EQ(OperationData().Approach(), 30);
+    EXPECT_EQ(s.feedUnitText, QStringLiteral("[mm/tooth]"));
+    EXPECT_EQ(s.speedCaption, QStringLiteral("Cutting speed Vc [m/min]"));
+    EXPECT_EQ(s.rpmText, QStringLiteral("4775"));  // 180 * 1000 / (12 * 3.1415926)
+    EXPECT_FALSE(s.noticeVisible);
+    EXPECT_GE(host.kills, 1);  // the row choice always clears
+    EXPECT_EQ(host.captions.last(), QStringLiteral("&Finish"));
+
+    rules.ChooseSpeedsRow(0);  // K10: no K10 row, the "*" range
+    EXPECT_EQ(rules.state().feedText, QStringLiteral("0.0500"));
+}
+
+TEST_F(OperationRulesTest, InchEntryAndNoSpeeds)
+{
+    Job().MeasurementUnits = kInch;
+    Job().FinePitchNotice = true;
+    OperationRules rules;
+    rules.SetMaterialName(QStringLiteral("N2 Copper alloys"));  // no speeds
+    rules.EnterPage(QStringLiteral("ZI1.5ISO"), QStringLiteral("fine pitch"));
+    EXPECT_EQ(rules.state().speeds.size(), 0);
+    EXPECT_TRUE(rules.state().carbideText.isEmpty());
+    EXPECT_EQ(rules.state().feedFrameCaption, QStringLiteral("Feed f: [in/tooth]"));
+    EXPECT_EQ(rules.state().retractionFrameCaption, QStringLiteral("Retraction (in)"));
+    EXPECT_EQ(rules.state().feedText, QStringLiteral("0.0000"));
+    EXPECT_TRUE(rules.state().noticeVisible);
+    EXPECT_EQ(rules.state().noticeText, QStringLiteral("fine pitch"));
+}
+
+TEST_F(OperationRulesTest, InchRowChoiceDefaultRetraction)
+{
+    Job().MeasurementUnits = kInch;
+    OperationRules rules;
+    rules.SetMaterialName(kSteel);
+    rules.LoadCuttingSpeeds(QStringLiteral("ZI1.5ISO"));
+    EXPECT_EQ(rules.state().retractionText, QStringLiteral("8"));
+    EXPECT_EQ(OperationData().Zr_ZAxisRetraction(), 8);
+    EXPECT_EQ(rules.state().speedText, QStringLiteral("591"));
+    EXPECT_EQ(rules.state().feedText, QStringLiteral("0.0024"));  // 0.06 / 25.4
+}
+
+TEST(CuttingTime, MinutesAndSecondsBeyondSixteenBits)
+{
+    EXPECT_EQ(SplitCuttingTime(2.5).minutes, 2);
+    EXPECT_EQ(SplitCuttingTime(2.5).seconds, 30);
+    // 600 minutes: 36000 seconds of whole minutes, more than a 16-bit count holds.
+    EXPECT_EQ(SplitCuttingTime(600.25).minutes, 600);
+    EXPECT_EQ(SplitCuttingTime(600.25).seconds, 15);
+    EXPECT_EQ(SplitCuttingTime(547).minutes, 547);
+    EXPECT_EQ(SplitCuttingTime(547).seconds, 0);
+}
+
+} // namespace
+} // namespace zq::test

@@ -1,0 +1,163 @@
+#include "ui/wizard/logic/FeedRecommendation.h"
+
+#include "core/CatalogueConnection.h"
+#include "core/CatalogueLookups.h"
+#include "core/JobState.h"
+#include "model/clsThread.h"
+#include "model/clsTooling.h"
+
+#include <cmath>
+
+namespace zq {
+
+namespace {
+
+QueryParameters FeedParameters(const QString& carbide, const QString& material, const QString& family)
+{
+    return {{QStringLiteral("Set Carbide"), carbide},
+            {QStringLiteral("Set Workpiece Material"), material},
+            {QStringLiteral("holdFamly"), family}};
+}
+
+std::optional<double> NumberOf(const QVariant& value)
+{
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    if (!ok || value.isNull() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
+std::optional<IFeedCatalogue::Range> JobFeedCatalogue::Feeds(const QString& carbide, const QString& material,
+                                                              const QString& family)
+{
+    CatalogueConnection* db = Job().CatalogueDatabase;
+    if (!db)
+        return std::nullopt;
+    try {
+        const QueryRows rows = db->RunStoredQuery(QStringLiteral("GetFeedsByCarbideMaterial"),
+                                                  FeedParameters(carbide, material, family));
+        if (rows.isEmpty())
+            return std::nullopt;
+        const auto minimum = NumberOf(rows.value(0, QStringLiteral("MinimumFeed")));
+        const auto maximum = NumberOf(rows.value(0, QStringLiteral("MaximumFeed")));
+        if (!minimum || !maximum)
+            return std::nullopt;
+        return Range{*minimum, *maximum};
+    } catch (const CatalogueError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> JobFeedCatalogue::FeedPercentage(const QString& carbide, const QString& material,
+                                                       const QString& family)
+{
+    CatalogueConnection* db = Job().CatalogueDatabase;
+    if (!db)
+        return std::nullopt;
+    try {
+        const QueryRows rows =
+            db->RunStoredQuery(QStringLiteral("GetFeedPercentage"), FeedParameters(carbide, material, family));
+        if (rows.isEmpty())
+            return std::nullopt;
+        return NumberOf(rows.value(0, QStringLiteral("FeedPercentage")));
+    } catch (const CatalogueError&) {
+        return std::nullopt;
+    }
+}
+
+QString JobFeedCatalogue::LeType(const QString& insert)
+{
+    return LookupInsertLeType(insert);
+}
+
+std::optional<double> ArcCos(double x)
+{
+    if (!(x > -1.0 && x < 1.0))
+        return std::nullopt;
+    return std::atan(-x / std::sqrt(1 - x * x)) + 2 * std::atan(1.0);
+}
+
+FeedRuleInput FeedRuleInputFromRecords()
+{
+    const clsTooling& tooling = ToolingData();
+    const clsThread& thread = ThreadData();
+    return {tooling.Holder(), tooling.Insert(), tooling.D2(), thread.MajorDia(), thread.MinorDia()};
+}
+
+std::optional<IFeedCatalogue::Range> CalcCoolantToolFeed(const FeedRuleInput& input, const QString& material,
+                                                         const QString& carbide, IFeedCatalogue& catalogue)
+{
+    const double D2 = input.d2;
+    const double Do = input.majorDia;
+    const double Di = input.minorDia;
+    const double a = (D2 - 1) * 10;
+    if (!(a >= 0))
+        return std::nullopt;
+    const double t = 0.0013 * std::pow(2.71828182845905, 0.0108 * a);
+    const double R = Do / 2;
+    const double r = Di / 2;
+    const double rt = D2 / 2;
+    if (rt == 0 || r == 0 || R == 0)
+        return std::nullopt;
+    const double A = (R * R - r * r) * 3.1415926;
+    const double d = R - rt;
+    if (d == 0)
+        return std::nullopt;  // the tool as large as the thread: no triangle
+    const double c = (d * d + rt * rt - r * r) / (d * 2 * rt);
+    const std::optional<double> theta = ArcCos(c);
+    if (!theta)
+        return std::nullopt;
+    const double beta = 180 - *theta * 360 / 6.2831852;
+    const double L = rt * 2 * 3.1415926 * beta / 360;
+    const double h = L * t;
+    if (A == 0)
+        return std::nullopt;
+    const double F = R * 6.2831852 * h / A;
+    const std::optional<double> p = catalogue.FeedPercentage(carbide, material, QStringLiteral("WP"));
+    if (!p)
+        return std::nullopt;
+    const double Fp = F * *p / 100;
+    if (!std::isfinite(Fp))
+        return std::nullopt;
+    const QString leType = catalogue.LeType(input.insert);
+    if (leType == QStringLiteral("2.0D"))
+        return IFeedCatalogue::Range{Fp, Fp * 1.5};
+    if (leType == QStringLiteral("1.5D"))
+        return IFeedCatalogue::Range{Fp * 1.3, Fp * 1.3 * 1.5};
+    return std::nullopt;  // another or an unknown cutting-length type: the catalogue range serves
+}
+
+void GetFeedRange(const FeedRuleInput& input, const QString& material, const QString& carbide, double& minimum,
+                  double& maximum, IFeedCatalogue& catalogue)
+{
+    const QString prefix = input.holder.left(3).toUpper();
+    if (prefix.contains(QStringLiteral("WP"))) {
+        if (const auto range = CalcCoolantToolFeed(input, material, carbide, catalogue)) {
+            minimum = range->minimum;
+            maximum = range->maximum;
+            return;
+        }
+    }
+    const bool familyCarbide = prefix == QStringLiteral("VX3") || prefix == QStringLiteral("VX1")
+        || prefix == QStringLiteral("WP");
+    const QString carbideValue =
+        (carbide == QStringLiteral("NQX") || carbide == QStringLiteral("NQB") || familyCarbide) ? carbide
+                                                                                              : QStringLiteral("*");
+    const QString familyValue =
+        (prefix == QStringLiteral("VX1") || prefix == QStringLiteral("VX3")) ? prefix : QStringLiteral("*");
+    if (const auto range = catalogue.Feeds(carbideValue, material, familyValue)) {
+        minimum = range->minimum;
+        maximum = range->maximum;
+    }
+}
+
+void GetFeedRange(const QString& material, const QString& carbide, double& minimum, double& maximum)
+{
+    JobFeedCatalogue catalogue;
+    GetFeedRange(FeedRuleInputFromRecords(), material, carbide, minimum, maximum, catalogue);
+}
+
+} // namespace zq

@@ -1,0 +1,107 @@
+#pragma once
+// The operation step: cutting speeds of the material per carbide grade, the feed per tooth with
+// its recommended range, the tool entry feed and the Z retraction. Every value settled here is
+// written at once into the job records.
+#include "core/CatalogueConnection.h"
+
+#include <QString>
+
+namespace zq {
+
+// The cutting-speeds query for the chosen tool: its code (insert column of the tool grid), the
+// measurement units, the catalogue's material name and the holder code.
+struct SpeedsQuery {
+    QString name;
+    QueryParameters parameters;
+};
+SpeedsQuery SpeedsQueryFor(const QString& toolCode, const QString& measurementUnits, const QString& material,
+                           const QString& holder);
+
+// The spinners of the step: range and step of the speed, retraction and feed spinners.
+struct SpinnerLimits {
+    int minimum;
+    int maximum;
+    int step;
+};
+inline constexpr SpinnerLimits kSpeedSpinner{0, 10000, 1};
+inline constexpr SpinnerLimits kRetractionSpinner{0, 1000, 1};
+inline constexpr SpinnerLimits kFeedSpinner{-10, 10, 1};
+
+// The recommended-feed label: heading with the unit, minimum and maximum, each line ending in CR LF.
+QString RecommendedFeedLabel(double minimum, double maximum, const QString& unit);
+
+// Whether the entry-feed text is usable; otherwise shows message 1223, 1116, 1224 or 1225.
+bool ValidateEntranceFeed(const QString& text);
+
+// The whole minutes and seconds of a cutting time in minutes, without any 16-bit limit.
+struct MinutesSeconds {
+    qint64 minutes = 0;
+    qint64 seconds = 0;
+};
+MinutesSeconds SplitCuttingTime(double minutes);
+
+class OperationRules {
+public:
+    struct State {
+        QueryRows speeds;          // the speeds grid's data rows: carbide, speed, a third column
+        int currentRow = -1;
+        QString carbideText;
+        QString speedText;
+        QString rpmText;
+        QString feedText;
+        QString feedUnitText;      // txtUNfeed
+        QString feedLabel;         // lblFeed
+        QString retractionText;
+        QString entranceFeedText;
+        QString speedCaption;      // lblDesc(0)
+        QString feedFrameCaption;  // fraDesc(1)
+        QString retractionFrameCaption;  // fraDesc(3)
+        bool noticeVisible = false;
+        QString noticeText;        // lblComment(2)
+    };
+
+    const State& state() const { return m_state; }
+
+    // The catalogue's name of the chosen material (the material parameter of the queries).
+    void SetMaterialName(const QString& material) { m_material = material; }
+
+    // Page entry, after the manual-tool checks: loads the speeds for the tool code, chooses a row,
+    // shows the stored feed and retraction, sets the captions, the entry feed and the notice.
+    // `toolingNotice` is the tooling step's notice label (shown when the insert is a fine-pitch one).
+    void EnterPage(const QString& toolCode, const QString& toolingNotice);
+
+    // Loads the speeds for the tool code from the job's catalogue and runs the row choice (insert
+    // tools: the last row; solid tools: the first). A failing query leaves the grid empty.
+    void LoadCuttingSpeeds(const QString& toolCode);
+    // Loads given speeds rows (the query's answer) and chooses `row`.
+    void LoadSpeeds(const QueryRows& rows, int row);
+    // The row choice of the speeds grid.
+    void ChooseSpeedsRow(int row);
+
+    // The boxes' change handling (typed or written by the program).
+    void SetCarbideText(const QString& text);
+    void SetSpeedText(const QString& text);
+    void SetFeedText(const QString& text);
+    void SetRetractionText(const QString& text);
+    void SetEntranceFeedText(const QString& text);
+    void SetDefaultEntranceFeed() { SetEntranceFeedText(QStringLiteral("30.0")); }
+
+    // One press of the feed spinner (its value after the press, -10 to 10); 0 does nothing.
+    void StepFeed(int spinnerValue);
+    // One press of the speed or retraction spinner (+1 or -1), from the number in the box.
+    void StepSpeed(int direction);
+    void StepRetraction(int direction);
+
+private:
+    void ShowRecommendedFeed();
+    void ShowSpindleSpeed();
+    // Stores the number of a feed, retraction or entry-feed box when it is not 0; a box holding
+    // only a decimal separator does nothing else.
+    template <typename Store>
+    void StoreValueBox(QString& boxText, const QString& text, Store store);
+
+    State m_state;
+    QString m_material;
+};
+
+} // namespace zq

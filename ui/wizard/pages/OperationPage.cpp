@@ -1,0 +1,277 @@
+#include "ui/wizard/pages/OperationPage.h"
+
+#include "core/ILanguageManager.h"
+#include "core/VbNumbers.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace zq {
+
+using pages::Named;
+
+namespace {
+
+QSpinBox* Spinner(QWidget* parent, const QString& name, const SpinnerLimits& limits)
+{
+    auto* spinner = Named(new QSpinBox(parent), name);
+    spinner->setRange(limits.minimum, limits.maximum);
+    spinner->setSingleStep(limits.step);
+    spinner->setFixedWidth(22);  // the arrows only: the box beside it shows the value
+    spinner->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    return spinner;
+}
+
+} // namespace
+
+OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(parent), m_inputs(std::move(inputs))
+{
+    for (int i = 0; i < 4; ++i) {
+        m_fraDesc[i] = Named(new QGroupBox(this), QStringLiteral("fraDesc(%1)").arg(i));
+        m_fraDesc[i]->setMouseTracking(true);
+        m_fraDesc[i]->installEventFilter(this);
+    }
+    // Carbide and cutting speed.
+    m_grdSpeeds = Named(new QTableWidget(0, 3, m_fraDesc[0]), QStringLiteral("grdSpeeds"));
+    m_grdSpeeds->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grdSpeeds->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grdSpeeds->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grdSpeeds->verticalHeader()->hide();
+    m_txtCarbide = Named(new QLineEdit(m_fraDesc[0]), QStringLiteral("txtCarbide"));
+    m_txtCarbide->setReadOnly(true);
+    m_txtSpeed = Named(new QLineEdit(m_fraDesc[0]), QStringLiteral("txtSpeed"));
+    m_upDownSpeed = Spinner(m_fraDesc[0], QStringLiteral("UpDown1(0)"), kSpeedSpinner);
+    m_lblRPM = Named(new QLabel(m_fraDesc[0]), QStringLiteral("lblRPM"));
+    m_lblDesc0 = Named(new QLabel(m_fraDesc[0]), QStringLiteral("lblDesc(0)"));
+    auto* speeds = new QGridLayout(m_fraDesc[0]);
+    speeds->addWidget(m_grdSpeeds, 0, 0, 1, 4);
+    speeds->addWidget(m_txtCarbide, 1, 0);
+    speeds->addWidget(m_lblDesc0, 2, 0);
+    speeds->addWidget(m_txtSpeed, 2, 1);
+    speeds->addWidget(m_upDownSpeed, 2, 2);
+    speeds->addWidget(m_lblRPM, 2, 3);
+
+    // Feed per tooth and tool entry.
+    m_txtFeed = Named(new QLineEdit(m_fraDesc[1]), QStringLiteral("txtFeed"));
+    m_upDownFeed = Spinner(m_fraDesc[1], QStringLiteral("UpDown1(1)"), kFeedSpinner);
+    m_txtUNfeed = Named(new QLineEdit(m_fraDesc[1]), QStringLiteral("txtUNfeed"));
+    m_txtUNfeed->setReadOnly(true);
+    m_lblFeed = Named(new QLabel(m_fraDesc[1]), QStringLiteral("lblFeed"));
+    m_lblFeed->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
+    m_lblFeed->setFrameShape(QFrame::Box);
+    m_txtEntranceFeed = Named(new QLineEdit(m_fraDesc[1]), QStringLiteral("txtEntranceFeed"));
+    m_txtEntranceUN = Named(new QLineEdit(m_fraDesc[1]), QStringLiteral("txtEntranceUN"));
+    m_txtEntranceUN->setReadOnly(true);
+    m_label1 = Named(new QLabel(m_fraDesc[1]), QStringLiteral("Label1"));
+    m_label2 = Named(new QLabel(m_fraDesc[1]), QStringLiteral("Label2"));
+    auto* feeds = new QGridLayout(m_fraDesc[1]);
+    feeds->addWidget(m_txtFeed, 0, 0);
+    feeds->addWidget(m_upDownFeed, 0, 1);
+    feeds->addWidget(m_txtUNfeed, 0, 2);
+    feeds->addWidget(m_lblFeed, 1, 0, 1, 3);
+    feeds->addWidget(m_label1, 2, 0);
+    feeds->addWidget(m_txtEntranceFeed, 2, 1);
+    feeds->addWidget(m_txtEntranceUN, 2, 2);
+    feeds->addWidget(m_label2, 3, 0, 1, 3);
+
+    // Controller.
+    auto* controllers = new QVBoxLayout(m_fraDesc[2]);
+    for (int i = 0; i < kControllerCount; ++i) {
+        m_optController[i] = Named(new QRadioButton(QString::fromLatin1(ControllerTable()[i].caption), m_fraDesc[2]),
+                                   QStringLiteral("optController(%1)").arg(i));
+        m_optController[i]->setAutoExclusive(false);
+        m_optController[i]->installEventFilter(this);
+        connect(m_optController[i], &QRadioButton::clicked, this, [this, i] {
+            m_controllers.ClickController(i);
+            Refresh();
+        });
+    }
+    m_optController[1]->setToolTip(QStringLiteral("For more information about Mazatrol controller see help."));
+    // Top to bottom as the machinist knows them.
+    for (int i : {0, 1, 6, 2, 3, 4, 5})
+        controllers->addWidget(m_optController[i]);
+
+    // Retraction.
+    m_txtRetraction = Named(new QLineEdit(m_fraDesc[3]), QStringLiteral("txtRetraction"));
+    m_upDownRetraction = Spinner(m_fraDesc[3], QStringLiteral("UpDown1(3)"), kRetractionSpinner);
+    auto* retraction = new QGridLayout(m_fraDesc[3]);
+    retraction->addWidget(m_txtRetraction, 0, 0);
+    retraction->addWidget(m_upDownRetraction, 0, 1);
+
+    m_frameCoordtype = Named(new QGroupBox(this), QStringLiteral("frameCoordtype"));
+    m_chkIncremental = Named(new QCheckBox(m_frameCoordtype), QStringLiteral("chkIncremental"));
+    m_lblAbsComments = Named(new QLabel(m_frameCoordtype), QStringLiteral("lblAbsComments"));
+    auto* coordinates = new QVBoxLayout(m_frameCoordtype);
+    coordinates->addWidget(m_chkIncremental);
+    coordinates->addWidget(m_lblAbsComments);
+    connect(m_chkIncremental, &QCheckBox::clicked, this, [this](bool ticked) {
+        m_controllers.SetIncrementalTicked(ticked);
+        Refresh();
+    });
+
+    m_lblComment2 = Named(new QLabel(this), QStringLiteral("lblComment(2)"));
+    m_lblComment2->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
+    m_lblComment2->hide();
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_fraDesc[0], 0, 0, 2, 1);
+    layout->addWidget(m_fraDesc[1], 0, 1);
+    layout->addWidget(m_fraDesc[3], 1, 1);
+    layout->addWidget(m_fraDesc[2], 0, 2);
+    layout->addWidget(m_frameCoordtype, 1, 2);
+    layout->addWidget(m_lblComment2, 2, 0, 1, 3);
+
+    connect(m_grdSpeeds, &QTableWidget::cellClicked, this, [this](int row, int) {
+        m_rules.SetMaterialName(m_inputs.MaterialName());
+        m_rules.ChooseSpeedsRow(row);
+        Refresh();
+    });
+    const auto edited = [this](QLineEdit* box, void (OperationRules::*store)(const QString&)) {
+        connect(box, &QLineEdit::textEdited, this, [this, store](const QString& text) {
+            (m_rules.*store)(text);
+            Refresh();
+        });
+    };
+    edited(m_txtSpeed, &OperationRules::SetSpeedText);
+    edited(m_txtFeed, &OperationRules::SetFeedText);
+    edited(m_txtRetraction, &OperationRules::SetRetractionText);
+    edited(m_txtEntranceFeed, &OperationRules::SetEntranceFeedText);
+    connect(m_upDownSpeed, &QSpinBox::valueChanged, this, [this](int v) { SpinnerMoved(0, v); });
+    connect(m_upDownFeed, &QSpinBox::valueChanged, this, [this](int v) { SpinnerMoved(1, v); });
+    connect(m_upDownRetraction, &QSpinBox::valueChanged, this, [this](int v) { SpinnerMoved(3, v); });
+    SetUIStrings();
+    Refresh();
+}
+
+void OperationPage::SpinnerMoved(int index, int value)
+{
+    if (m_spinning)
+        return;
+    m_spinning = true;
+    if (index == 1) {
+        m_rules.StepFeed(value);
+        m_upDownFeed->setValue(0);  // back to 0 after every press
+    } else {
+        const QString text = index == 0 ? m_rules.state().speedText : m_rules.state().retractionText;
+        double shown = 0;
+        if (!TryParseLocaleNumber(text, &shown))
+            shown = 0;
+        const int direction = value > RoundToInt(shown) ? 1 : -1;
+        if (index == 0)
+            m_rules.StepSpeed(direction);
+        else
+            m_rules.StepRetraction(direction);
+    }
+    m_spinning = false;
+    Refresh();
+}
+
+void OperationPage::FormLoad()
+{
+    m_controllers.ClickController(0);
+    Refresh();
+}
+
+void OperationPage::Enter()
+{
+    m_rules.SetMaterialName(m_inputs.MaterialName());
+    const std::optional<ChosenTool> tool = m_inputs.Tool();
+    m_rules.EnterPage(tool ? tool->insert : QString(), m_inputs.ToolingNotice());
+    m_controllers.UpdateCoordinatesOption();
+    Refresh();
+    m_grdSpeeds->setFocus();
+}
+
+bool OperationPage::Leave(int)
+{
+    if (ValidateEntranceFeed(m_txtEntranceFeed->text()))
+        return true;
+    pages::FocusAll(m_txtEntranceFeed);
+    return false;
+}
+
+void OperationPage::SetUIStrings()
+{
+    m_fraDesc[0]->setTitle(GetText(1039));
+    m_fraDesc[2]->setTitle(GetText(1060));
+    m_txtEntranceUN->setText(GetText(1031));
+    m_label1->setText(GetText(1200));
+    m_label2->setText(GetText(1155));
+    m_frameCoordtype->setTitle(GetText(1063));
+    m_chkIncremental->setText(GetText(1109));
+    m_lblAbsComments->setText(GetText(1030));
+    Refresh();
+}
+
+void OperationPage::Refresh()
+{
+    const OperationRules::State& s = m_rules.state();
+    {
+        const QSignalBlocker block(m_grdSpeeds);
+        m_grdSpeeds->setRowCount(static_cast<int>(s.speeds.size()));
+        m_grdSpeeds->setHorizontalHeaderLabels({GetText(1244), QString(), QString()});
+        for (int r = 0; r < s.speeds.size(); ++r) {
+            for (int c = 0; c < 3; ++c)
+                m_grdSpeeds->setItem(r, c, new QTableWidgetItem(s.speeds.row(r).value(c).toString()));
+        }
+        if (s.currentRow >= 0)
+            m_grdSpeeds->selectRow(s.currentRow);
+    }
+    pages::ShowText(m_txtCarbide, s.carbideText);
+    pages::ShowText(m_txtSpeed, s.speedText);
+    m_lblRPM->setText(s.rpmText);
+    pages::ShowText(m_txtFeed, s.feedText);
+    pages::ShowText(m_txtUNfeed, s.feedUnitText);
+    m_lblFeed->setText(s.feedLabel);
+    pages::ShowText(m_txtRetraction, s.retractionText);
+    pages::ShowText(m_txtEntranceFeed, s.entranceFeedText);
+    m_lblDesc0->setText(s.speedCaption);
+    m_fraDesc[1]->setTitle(s.feedFrameCaption);
+    m_fraDesc[3]->setTitle(s.retractionFrameCaption);
+    m_lblComment2->setVisible(s.noticeVisible);
+    m_lblComment2->setText(s.noticeText);
+
+    const ControllerOptions::State& c = m_controllers.state();
+    for (int i = 0; i < kControllerCount; ++i) {
+        pages::ShowChecked(m_optController[i], i == c.selected);
+        QPalette palette = m_optController[i]->palette();
+        palette.setColor(QPalette::WindowText, ControllerOptions::Colour(c.colours[i]));
+        palette.setColor(QPalette::ButtonText, ControllerOptions::Colour(c.colours[i]));
+        m_optController[i]->setPalette(palette);
+    }
+    pages::ShowChecked(m_chkIncremental, c.incrementalTicked);
+    m_chkIncremental->setEnabled(c.incrementalEnabled);
+}
+
+bool OperationPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        for (int i = 0; i < kControllerCount; ++i) {
+            if (watched == m_optController[i]) {
+                m_controllers.HoverController(i);
+                Refresh();
+                return QWidget::eventFilter(watched, event);
+            }
+        }
+        for (QGroupBox* frame : m_fraDesc) {
+            if (watched == frame) {
+                m_controllers.HoverFrame();
+                Refresh();
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zq

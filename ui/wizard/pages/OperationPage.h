@@ -1,0 +1,72 @@
+#pragma once
+// Step 8: carbide and cutting speed, feed per tooth, tool entry, retraction, controller and
+// coordinates type.
+#include "ui/wizard/logic/ControllerOptions.h"
+#include "ui/wizard/logic/OperationRules.h"
+#include "ui/wizard/pages/StepPageSupport.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace zq {
+
+class OperationPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit OperationPage(StepInputs inputs, QWidget* parent = nullptr);
+
+    OperationRules& Rules() { return m_rules; }
+    ControllerOptions& Controllers() { return m_controllers; }
+    // Form load: the first controller.
+    void FormLoad();
+    // Page entry (after the wizard's manual-tool checks).
+    void Enter();
+    // Back or Finish: false (message shown, focus in the entry feed) when the entry feed is unusable.
+    bool Leave(int direction);
+    void SetUIStrings();
+    void Refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SpinnerMoved(int index, int value);
+
+    OperationRules m_rules;
+    ControllerOptions m_controllers;
+    StepInputs m_inputs;
+    QTableWidget* m_grdSpeeds;
+    QLineEdit* m_txtCarbide;
+    QLineEdit* m_txtSpeed;
+    QSpinBox* m_upDownSpeed;
+    QLabel* m_lblRPM;
+    QLabel* m_lblDesc0;
+    QLineEdit* m_txtFeed;
+    QSpinBox* m_upDownFeed;
+    QLineEdit* m_txtUNfeed;
+    QLabel* m_lblFeed;
+    QLineEdit* m_txtEntranceFeed;
+    QLineEdit* m_txtEntranceUN;
+    QLabel* m_label1;
+    QLabel* m_label2;
+    QLineEdit* m_txtRetraction;
+    QSpinBox* m_upDownRetraction;
+    QLabel* m_lblComment2;
+    std::array<QGroupBox*, 4> m_fraDesc{};
+    std::array<QRadioButton*, kControllerCount> m_optController{};
+    QGroupBox* m_frameCoordtype;
+    QCheckBox* m_chkIncremental;
+    QLabel* m_lblAbsComments;
+    bool m_spinning = false;
+};
+
+} // namespace zq

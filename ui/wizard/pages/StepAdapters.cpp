@@ -1,0 +1,177 @@
+#include "ui/wizard/pages/StepAdapters.h"
+
+#include "model/clsTooling.h"
+#include "ui/wizard/WizardPage.h"
+#include "ui/wizard/frmZQWizard.h"
+#include "ui/wizard/logic/StepHost.h"
+#include "ui/wizard/pages/ChamferPage.h"
+#include "ui/wizard/pages/EffectiveInsertsPage.h"
+#include "ui/wizard/pages/OperationPage.h"
+#include "ui/wizard/pages/PathTypePage.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace zq {
+
+namespace {
+
+// The steps reach the wizard's Next caption and the summary's clearing through the wizard.
+class WizardStepHost : public IStepHost {
+public:
+    explicit WizardStepHost(frmZQWizard* wizard) : m_wizard(wizard) {}
+    void KillOperation() override
+    {
+        if (m_wizard)
+            m_wizard->KillOperation();
+    }
+    void SetNextCaption(const QString&) override
+    {
+        if (m_wizard)
+            m_wizard->SetNextCaption(NextCaption::Finish);  // the steps only ever ask for "&Finish"
+    }
+
+private:
+    QPointer<frmZQWizard> m_wizard;
+};
+
+StepInputs InputsOf(frmZQWizard* wizard)
+{
+    QPointer<frmZQWizard> w(wizard);
+    StepInputs inputs;
+    inputs.chosenTool = [w]() -> std::optional<ChosenTool> {
+        if (!w || !w->Page(4))
+            return std::nullopt;
+        const QString family = w->Page(4)->ToolFamilyCode();
+        if (family.isEmpty())
+            return std::nullopt;
+        // The tool grid's row as the tool choice wrote it into the tooling record.
+        const clsTooling& tooling = ToolingData();
+        return ChosenTool{family, tooling.Holder(), tooling.Insert(), QString::number(tooling.D2(), 'g', 15),
+                          QString::number(tooling.Pockets() > 0 ? tooling.Pockets() : tooling.NumberOfInserts())};
+    };
+    inputs.standardListText = [w]() -> QString {
+        const QListWidget* list = w ? w->findChild<QListWidget*>(QStringLiteral("lstStandard")) : nullptr;
+        return list && list->currentItem() ? list->currentItem()->text() : QString();
+    };
+    inputs.materialName = [w]() -> QString { return w ? w->GetMaterialName(w->MaterialRow + 1) : QString(); };
+    inputs.toolingNotice = [w]() -> QString {
+        const QLabel* notice = w ? w->findChild<QLabel*>(QStringLiteral("lblComment(1)")) : nullptr;
+        return notice ? notice->text() : QString();
+    };
+    inputs.plugInsertCode = [w]() -> QString { return w ? w->PlugInsertCode : QString(); };
+    return inputs;
+}
+
+template <typename Inner>
+class StepPage : public WizardPage {
+public:
+    StepPage(frmZQWizard* wizard, int index, const char* titleName, Inner* inner)
+        : WizardPage(wizard, index), m_inner(inner)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* title = new QLabel(this);  // the step's heading; the wizard's caption table fills it
+        title->setObjectName(QString::fromLatin1(titleName));
+        layout->addWidget(title);
+        inner->setParent(this);
+        layout->addWidget(inner);
+    }
+    Inner* Inner_() const { return m_inner; }
+    void SetUIStrings() override { m_inner->SetUIStrings(); }
+
+protected:
+    Inner* m_inner;
+};
+
+// Pages 5 and 7 share the path rules; page 5 owns the step host of the later steps.
+class PathStep : public StepPage<PathTypePage> {
+public:
+    explicit PathStep(frmZQWizard* wizard)
+        : StepPage(wizard, 5, "lbl(6)", new PathTypePage(InputsOf(wizard))), m_host(wizard)
+    {
+        SetStepHost(&m_host);
+        m_inner->FormLoad();
+    }
+    ~PathStep() override
+    {
+        if (StepHost() == &m_host)
+            SetStepHost(nullptr);
+    }
+    void Enter() override { m_inner->Enter(); }
+    LeaveResult Leave(int direction) override
+    {
+        return m_inner->Leave(direction) ? LeaveResult::Move : LeaveResult::Stay;
+    }
+
+private:
+    WizardStepHost m_host;
+};
+
+class InsertsStep : public StepPage<EffectiveInsertsPage> {
+public:
+    explicit InsertsStep(frmZQWizard* wizard) : StepPage(wizard, 6, "lbl(7)", new EffectiveInsertsPage(InputsOf(wizard))) {}
+    void Enter() override
+    {
+        const auto result = m_inner->Enter();
+        if (result == EffectiveInsertsRules::FillResult::NotANumber
+            || result == EffectiveInsertsRules::FillResult::NoPockets)
+            throw WizardTypeMismatch();
+    }
+};
+
+class ChamferStep : public StepPage<ChamferPage> {
+public:
+    explicit ChamferStep(frmZQWizard* wizard)
+        : StepPage(wizard, 7, "lbl(5)", new ChamferPage(InputsOf(wizard), PathPageOf(wizard)))
+    {
+        m_inner->FormLoad();
+    }
+    void Enter() override { m_inner->Enter(); }
+    LeaveResult Leave(int direction) override
+    {
+        return m_inner->Leave(direction) ? LeaveResult::Move : LeaveResult::Stay;
+    }
+
+private:
+    static PathTypePage* PathPageOf(frmZQWizard* wizard)
+    {
+        auto* path = dynamic_cast<PathStep*>(wizard ? wizard->Page(5) : nullptr);
+        return path ? path->Inner_() : nullptr;
+    }
+};
+
+class OperationStep : public StepPage<OperationPage> {
+public:
+    explicit OperationStep(frmZQWizard* wizard) : StepPage(wizard, 8, "lbl(8)", new OperationPage(InputsOf(wizard)))
+    {
+        m_inner->FormLoad();
+    }
+    void Enter() override
+    {
+        m_inner->Enter();
+        if (WizardPage* tooling = Wizard() ? Wizard()->Page(4) : nullptr)
+            tooling->HideManualToolFields();
+    }
+    LeaveResult Leave(int direction) override
+    {
+        return m_inner->Leave(direction) ? LeaveResult::Move : LeaveResult::Stay;
+    }
+};
+
+} // namespace
+
+WizardPage* CreateStepPage(int index, frmZQWizard* wizard)
+{
+    switch (index) {
+    case 5: return new PathStep(wizard);
+    case 6: return new InsertsStep(wizard);
+    case 7: return new ChamferStep(wizard);
+    case 8: return new OperationStep(wizard);
+    default: return nullptr;
+    }
+}
+
+} // namespace zq
