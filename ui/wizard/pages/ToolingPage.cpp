@@ -1,5 +1,7 @@
 #include "ui/wizard/pages/ToolingPage.h"
 
+#include "ui/main/frmInfo.h"
+
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
@@ -40,56 +42,6 @@ QColor ColourOf(CellColour colour)
     }
 }
 
-// The tooling information of a grid row; closes on Esc, on a press on the window and on a
-// click of any text but the family's.
-class ToolInfoWindow : public QDialog {
-public:
-    ToolInfoWindow(QWidget* parent, const QString& family, const QString& holder, const QString& insert)
-        : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-    {
-        setObjectName(QStringLiteral("frmInfo"));
-        setAttribute(Qt::WA_DeleteOnClose);
-        setWindowModality(Qt::ApplicationModal);
-        setAutoFillBackground(true);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, QColor(255, 255, 192));
-        setPalette(p);
-        auto* grid = new QGridLayout(this);
-        const QList<QPair<QString, QPair<QString, QString>>> lines{
-            {QStringLiteral("Insert:"), {QStringLiteral("lblInsert"), insert}},
-            {QStringLiteral("Holder:"), {QStringLiteral("lblHolder"), holder}},
-            {QStringLiteral("Holder Family:"), {QStringLiteral("lblHolderFamily"), family}}};
-        int row = 0;
-        for (const auto& line : lines) {
-            auto* fixed = new QLabel(line.first, this);
-            auto* value = new QLabel(line.second.second, this);
-            value->setObjectName(line.second.first);
-            fixed->installEventFilter(this);
-            if (line.second.first != QLatin1String("lblHolderFamily"))
-                value->installEventFilter(this);
-            grid->addWidget(fixed, row, 0);
-            grid->addWidget(value, row, 1);
-            ++row;
-        }
-        resize(Pixels(2805), Pixels(1095));
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Escape)
-            close();
-    }
-    void mousePressEvent(QMouseEvent*) override { close(); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            close();
-            return true;
-        }
-        return false;
-    }
-};
 
 // A notice label: its background, the highlight-text colour, a single border. The wizard's
 // blink timer changes these colours through the palette.
@@ -660,7 +612,10 @@ void ToolingPage::ShowToolInfo(const QPoint& position)
     m_inChoice = true;
     grdTools->selectRow(row);
     m_inChoice = false;
-    auto* info = new ToolInfoWindow(this, m_model->Cell(row, 0), m_model->Cell(row, 1), m_model->Cell(row, 2));
+    auto* info = new frmInfo(this);
+    info->setAttribute(Qt::WA_DeleteOnClose);
+    info->setWindowModality(Qt::ApplicationModal);
+    info->SetTool(m_model->Cell(row, 0), m_model->Cell(row, 1), m_model->Cell(row, 2));
     info->move(grdTools->viewport()->mapToGlobal(position) + QPoint(Pixels(120), Pixels(1020) - 68));
     info->show();
 }
