@@ -1,6 +1,7 @@
 #include "ui/wizard/pages/ToolingPage.h"
 
 #include "ui/main/frmInfo.h"
+#include "ui/main/frmStatus.h"
 
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
@@ -118,21 +119,10 @@ PleaseWaitWindow::~PleaseWaitWindow()
 
 void PleaseWaitWindow::ShowStatus(const QString& line1, const QString& line2)
 {
-    if (!m_window) {
-        m_window = new QWidget(m_parent, Qt::Tool | Qt::FramelessWindowHint);
-        m_window->setObjectName(QStringLiteral("frmStatus"));
-        auto* layout = new QVBoxLayout(m_window);
-        for (int i = 0; i < 2; ++i) {
-            auto* label = new QLabel(m_window);
-            label->setObjectName(QStringLiteral("lbl(%1)").arg(i));
-            label->setAlignment(Qt::AlignCenter);
-            layout->addWidget(label);
-        }
-    }
-    m_window->findChild<QLabel*>(QStringLiteral("lbl(0)"))->setText(line1);
-    m_window->findChild<QLabel*>(QStringLiteral("lbl(1)"))->setText(line2);
-    m_window->show();
-    m_window->repaint();  // drawn before the search starts
+    // The program's please-wait window: its Cancel asks and ends the program in order.
+    if (!m_window)
+        m_window = new frmStatus(m_parent);
+    m_window->ShowStatus(line1, line2);
 }
 
 void PleaseWaitWindow::CloseStatus()

@@ -21,6 +21,7 @@ namespace zq {
 
 class ToolGridModel;
 class PleaseWaitWindow;
+class frmStatus;
 
 class ToolingPage : public QWidget {
     Q_OBJECT
@@ -127,7 +128,7 @@ public:
 
 private:
     QWidget* m_parent;
-    QWidget* m_window = nullptr;
+    frmStatus* m_window = nullptr;
 };
 
 } // namespace zq
