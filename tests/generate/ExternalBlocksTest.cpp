@@ -368,3 +368,82 @@ TEST_F(ExternalBlocks, ConversationalAppendsToTheTextItIsGiven)
                           ProgramNumbers(ProgramUnit::Metric, ProgramDialect::Iso), iso);
     EXPECT_TRUE(iso.Text().startsWith(QStringLiteral("%\r\nO0001 (")));
 }
+
+namespace {
+
+// The thread whose frame gives the worked quantities: 20 x 1.5, minor 18.16, tool 12, clearance
+// 0.5, 15 mm long, six pitches on the tool, two cycles on an interrupted path.
+StraightInputs WorkedThread(const char* method, const char* rl, bool heidenhain)
+{
+    StraightInputs in = WorkedInputs(method, rl, heidenhain);
+    in.MajorDia = 20;
+    in.Length = 15;
+    in.D2 = 12;
+    in.Le = 9;
+    in.CL_Clearance = 0.5;
+    in.F2_FeedAtToolCentre = 143;
+    in.F2_ApproachFeedAtToolCenter = 29;
+    in.Zr_ZAxisRetraction = 5;
+    return in;
+}
+
+QString GenerateFromThread(const StraightInputs& in)
+{
+    const StraightGeometry g = ComputeStraightGeometry(in);
+    EXPECT_EQ(g.Check, StraightCheck::Passed);
+    ProgramLines lines;
+    EXPECT_TRUE(WriteStraightBlock(in, g, lines));
+    return lines.Take();
+}
+
+} // namespace
+
+TEST_F(ExternalBlocks, WorkedThreadThroughTheFrameGivesTheWorkedIsoProgram)
+{
+    const QStringList cycle = {
+        "G90 G00 G42 D60 X8.160 Y-6.608",
+        "G91 G03 X0.920 Y6.608 Z0.163 R24.191 F29",
+        "G91 G03 X0 Y0 Z1.500 I-9.080 J0 F143",
+        "G91 G03 X-0.920 Y6.608 Z0.163 R24.191",
+        "G90 G00 G40 X16.500 Y16.500",
+    };
+    const QStringList expected = QStringList{"%", "O0001 (ZQEXRH CONVENTIONAL CYCLES= 2)",
+                                             "G90 G00 G57 X16.500 Y-13.362", "G43 H10 Z0 M3 S1592",
+                                             "G90 G00 X16.500 Y-13.362 Z-15.163"}
+                                 + cycle + QStringList{"G91 G00 Z7.175", "G90 G02 X16.500 Y-13.362 R21.232"}
+                                 + cycle + QStringList{"G90 G00 Z5.000", "G49 M5", "M30", "%"};
+    EXPECT_EQ(GenerateFromThread(WorkedThread("Conventional", "R", false)), Join(expected));
+}
+
+TEST_F(ExternalBlocks, WorkedThreadThroughTheFrameDownwardMembers)
+{
+    // Right-hand Climb goes down from 15 - 5 x 1.5 - 0.162501 - 3 = 4.337499: line 5 of the ISO
+    // program and the start-depth line of the conversational one print it negated; the tool-axis
+    // moves of the cycle are negated too.
+    const QStringList iso = GenerateFromThread(WorkedThread("Climb", "R", false)).split(kCrLf);
+    ASSERT_EQ(iso.size(), 21);
+    EXPECT_EQ(iso.at(1), "O0001 (ZQEXRH CLIMB  CYCLES= 2)");
+    EXPECT_EQ(iso.at(2), "G90 G00 G57 X16.500 Y13.362");
+    EXPECT_EQ(iso.at(4), "G90 G00 X16.500 Y13.362 Z-4.337");
+    EXPECT_EQ(iso.at(5), "G90 G00 G41 D60 X8.160 Y6.608");
+    EXPECT_EQ(iso.at(6), "G91 G02 X0.920 Y-6.608 Z-0.163 R24.191 F29");
+    EXPECT_EQ(iso.at(7), "G91 G02 X0 Y0 Z-1.500 I-9.080 J0 F143");
+    EXPECT_EQ(iso.at(8), "G91 G02 X-0.920 Y-6.608 Z-0.163 R24.191");
+    EXPECT_EQ(iso.at(9), "G90 G00 G40 X16.500 Y-16.500");
+    EXPECT_EQ(iso.at(10), "G91 G00 Z-7.175");
+    EXPECT_EQ(iso.at(11), "G90 G03 X16.500 Y13.362 R21.232");
+
+    const QStringList conversational = GenerateFromThread(WorkedThread("Conventional", "L", true)).split(kCrLf);
+    ASSERT_EQ(conversational.size(), 26);
+    EXPECT_EQ(conversational.at(2), ";ZQEXLH CONVENTIONAL CYCLES= 2");
+    EXPECT_EQ(conversational.at(4), "L X16.500 Z13.362 R0 FMAX M3");
+    EXPECT_EQ(conversational.at(5), "L Y-4.337 FMAX");
+    EXPECT_EQ(conversational.at(6), "L X8.160 Z6.608 RR FMAX");
+    EXPECT_EQ(conversational.at(7), "CC IX-23.271 IZ-6.608");
+    EXPECT_EQ(conversational.at(8), "CP IPA15.852 IY-0.163 DR+  F29");
+    EXPECT_EQ(conversational.at(10), "CP IPA360.0 IY-1.500 DR+ F143");
+    EXPECT_EQ(conversational.at(12), "CP IPA15.852 IY-0.163 DR+");
+    EXPECT_EQ(conversational.at(13), "L X16.500 Z-16.500 R0 FMAX");
+    EXPECT_EQ(conversational.at(14), "L IX0 IZ0 IY-7.175 FMAX");
+    EXPECT_EQ(conversational.at(15), "CR X16.500 Z13.362 R21.232 DR-");
+}

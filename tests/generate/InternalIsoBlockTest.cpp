@@ -271,3 +271,41 @@ TEST(StraightBlocks, UnknownMethodOrHandWritesNothing)
     EXPECT_FALSE(WriteStraightBlock(in, g, lines));
     EXPECT_EQ(lines.Text(), "kept");
 }
+
+TEST(ProgramNumbers, WordsOfEachUnitAndDialect)
+{
+    zq::test::ScopedDecimalSeparator point(QStringLiteral("."));
+    const ProgramNumbers metricIso(ProgramUnit::Metric, ProgramDialect::Iso);
+    const ProgramNumbers metricConversational(ProgramUnit::Metric, ProgramDialect::Conversational);
+    const ProgramNumbers inchIso(ProgramUnit::Inch, ProgramDialect::Iso);
+    const ProgramNumbers inchConversational(ProgramUnit::Inch, ProgramDialect::Conversational);
+
+    // Lengths: three decimals in millimetres, four in inch ISO, three in inch conversational.
+    EXPECT_EQ(metricIso.Length(-1.5), "-1.500");
+    EXPECT_EQ(metricIso.Length(0), "0.000");
+    EXPECT_EQ(metricConversational.Length(345.25), "345.250");
+    EXPECT_EQ(metricIso.Length(12345678.5), "12345678.500");
+    EXPECT_EQ(inchIso.Length(25.4), "1.0000");
+    EXPECT_EQ(inchConversational.Length(25.4), "1.000");
+    EXPECT_EQ(inchIso.Length(-2.54), "-0.1000");
+
+    // Feeds: metric whole (already rounded half to even), inch two decimals of the feed / 25.4;
+    // a feed that rounds to zero writes no digits.
+    EXPECT_EQ(metricIso.Feed(152), "152");
+    EXPECT_EQ(metricIso.Feed(0), "");
+    EXPECT_EQ(inchIso.Feed(143 * 25.4), "143.00");
+    EXPECT_EQ(inchConversational.Feed(4.72 * 25.4), "4.72");
+    EXPECT_EQ(inchIso.Feed(0.1 * 25.4), "0.10");
+
+    // Spindle speed: the whole part for internal threads, rounded for external ones, in every
+    // unit and dialect; below 1 the whole part writes nothing.
+    for (const ProgramNumbers* n : {&metricIso, &metricConversational, &inchIso, &inchConversational}) {
+        EXPECT_EQ(n->WholeSpindleSpeed(1591.7), "1591");
+        EXPECT_EQ(n->RoundedSpindleSpeed(1591.7), "1592");
+        EXPECT_EQ(n->WholeSpindleSpeed(0.9), "");
+        // Cycle counts are written in full whatever the places of the pattern; zero writes nothing.
+        EXPECT_EQ(n->Cycles(4), "4");
+        EXPECT_EQ(n->Cycles(123), "123");
+        EXPECT_EQ(n->Cycles(0), "");
+    }
+}

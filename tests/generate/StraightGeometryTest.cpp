@@ -218,3 +218,85 @@ TEST(StraightGeometry, MembersFollowMethodAndHand)
     EXPECT_TRUE(IsDownwardMember(QStringLiteral("E"), StraightMember::LeftConventional));
     EXPECT_FALSE(IsDownwardMember(QStringLiteral("E"), StraightMember::RightConventional));
 }
+
+namespace {
+
+// The external thread behind the worked external programs: 20 x 1.5 with a minor diameter of
+// 18.16, a 12 mm tool from a start clearance of 0.5, 15 mm long, a cutting length of six pitches
+// and two cycles on an interrupted path. By hand: dX 0.92; root sqrt(10.5^2 - 8.16^2) = 6.607904;
+// Re = (110.25 - 82.4464 + 16.7072) / 1.84 = 24.190652; entry angle atan(6.607904 / 8.16)
+// = 0.680683, ArcZ = 0.680683 x 1.5 / 6.2831852 = 0.162501; swept angle atan(6.607904 /
+// 23.270652) in degrees = 15.852357; start point 16.5, Y 16.5 x 6.607904 / 8.16 = 13.361571 at a
+// distance of 21.231618; six whole pitches, so the step is 9 - 0.325002 - 1.5 = 7.174998.
+StraightInputs ExternalWorkedThread(const char* method, const char* rl, const QString& path)
+{
+    StraightInputs in;
+    in.EI = QStringLiteral("E");
+    in.MajorDia = 20;
+    in.MinorDia = 18.16;
+    in.PitchMM = 1.5;
+    in.RL = QString::fromLatin1(rl);
+    in.Length = 15;
+    in.D2 = 12;
+    in.Le = 9;
+    in.CL_Clearance = 0.5;
+    in.Method = QString::fromLatin1(method);
+    in.CYCLES = 2;
+    in.N_SpindleSpeed = 1591.7;
+    in.F2_FeedAtToolCentre = 143;
+    in.F2_ApproachFeedAtToolCenter = 29;
+    in.Zr_ZAxisRetraction = 5;
+    in.PathType = path;
+    return in;
+}
+
+} // namespace
+
+TEST(StraightGeometry, ExternalWorkedThreadGivesTheWorkedQuantities)
+{
+    const StraightGeometry g =
+        ComputeStraightGeometry(ExternalWorkedThread("Conventional", "R", kPathInterrupted));
+    ASSERT_EQ(g.Check, StraightCheck::Passed);
+    EXPECT_NEAR(g.dX, 0.92, 1e-12);
+    EXPECT_NEAR(g.EntryStartX, 8.16, 1e-12);
+    EXPECT_NEAR(g.EntryArcX, 0.92, 1e-12);
+    EXPECT_NEAR(g.EntryStartY, 6.607904, 1e-6);
+    EXPECT_NEAR(g.Re_RadiusOfTangentEntrance, 24.190652, 1e-6);
+    EXPECT_NEAR(g.EntryAngleDeg, 15.852357, 1e-6);
+    EXPECT_NEAR(g.ArcZ, 0.162501, 1e-6);
+    EXPECT_EQ(g.ExternalStartRadius, 16.5);
+    EXPECT_NEAR(g.ExternalStartY, 13.361571, 1e-6);
+    EXPECT_NEAR(g.ExternalStartDistance, 21.231618, 1e-6);
+    EXPECT_EQ(g.ToolPitchCount, 6);
+    EXPECT_NEAR(g.StartDepth, 15.162501, 1e-6);  // upward: 15 + ArcZ
+    EXPECT_NEAR(g.CycleStep, 7.174998, 1e-6);
+    EXPECT_NEAR(g.HelixRadius, 9.08, 1e-12);
+    EXPECT_EQ(g.HelixFeed, 143);
+    EXPECT_EQ(g.ApproachFeed, 29);
+}
+
+TEST(StraightGeometry, ExternalStartDepthFollowsTheMembersDirection)
+{
+    // Upward: right-hand Conventional and left-hand Climb, 15 + 0.162501.
+    // Downward, six whole pitches: 15 - 5 x (1 x 1.5) - 0.162501 - 2 x 1.5 = 4.337499.
+    // Downward on a continuous path (two whole pitches): 15 - 0.162501 - 3 = 11.837499.
+    struct Case {
+        const char* method;
+        const char* rl;
+        QString path;
+        double startDepth;
+    };
+    const Case cases[] = {
+        {"Conventional", "R", kPathInterrupted, 15.162501},
+        {"Climb", "L", kPathContinues, 15.162501},
+        {"Climb", "R", kPathInterrupted, 4.337499},
+        {"Conventional", "L", kPathInterrupted, 4.337499},
+        {"Climb", "R", kPathContinues, 11.837499},
+        {"Conventional", "L", kPathContinues, 11.837499},
+    };
+    for (const Case& c : cases) {
+        const StraightGeometry g = ComputeStraightGeometry(ExternalWorkedThread(c.method, c.rl, c.path));
+        ASSERT_EQ(g.Check, StraightCheck::Passed);
+        EXPECT_NEAR(g.StartDepth, c.startDepth, 1e-6) << c.method << " " << c.rl << " " << c.path.toStdString();
+    }
+}
