@@ -2,8 +2,11 @@
 
 #include "ui/main/FrmTree.h"
 #include "ui/main/MDIForm1.h"
+#include "ui/main/MainWindowUnits.h"
 #include "ui/main/ResultCommands.h"
 #include "ui/main/frmCNCProgram.h"
+
+#include <memory>
 
 namespace zq {
 
@@ -37,8 +40,10 @@ MainWindowCommands CreateMainWindowCommands(MDIForm1& mainWindow)
         QObject::connect(tree, &FrmTree::actionRequested, results, [buttons](int index) { buttons(index, true); });
         QObject::connect(program, &frmCNCProgram::actionRequested, results, [buttons](int index) { buttons(index, false); });
     }
-    // NOT WIRED YET: Options > Units of Measure and Options > Tooling are plugged in here when
-    // the units commands exist; until then their items do nothing.
+    // Options > Units of Measure and Options > Tooling rewrite the wizard and the summary.
+    auto units = std::make_shared<MainWindowUnitsTarget>(mainWindow);
+    commands.measurementUnits = [units](int index) { ChangeMeasurementUnits(index, *units); };
+    commands.toolingUnits = [units](int index) { ChangeToolingUnits(index, *units); };
     return commands;
 }
 

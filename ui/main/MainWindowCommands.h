@@ -19,7 +19,7 @@ struct MainWindowCommands {
     std::function<void(int)> toolingUnits;      // Options > Tooling: 0 Metric, 1 Inch
 };
 
-// The commands of the program. Those not wired yet are empty: their items do nothing.
+// The commands of the program; a command left empty makes its item do nothing.
 MainWindowCommands CreateMainWindowCommands(MDIForm1& mainWindow);
 
 } // namespace zq

@@ -1,5 +1,7 @@
 #include "ui/wizard/pages/PathTypePage.h"
 
+#include "core/JobState.h"
+
 #include "core/ILanguageManager.h"
 #include "resources/Pictures.h"
 #include "ui/wizard/logic/ChamferRules.h"
@@ -142,6 +144,17 @@ void PathTypePage::Refresh()
         m_focusSeen = s.percentageFocusRequests;
         pages::FocusAll(m_txtFirstPassPercentage);
     }
+}
+
+void PathTypePage::PresetPath(const QString& pathType)
+{
+    if (pathType == kPathContinues)
+        m_rules.SelectPath(PathOption::Continuous);
+    else if (pathType == kPathInterrupted)
+        m_rules.SelectPath(PathOption::Interrupted);
+    else
+        return;
+    Refresh();
 }
 
 void PathTypePage::showEvent(QShowEvent* event)

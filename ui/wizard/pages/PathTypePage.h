@@ -32,6 +32,9 @@ public:
     void SetUIStrings();
     // Shows the rules' state (after another step changed it).
     void Refresh();
+    // The path type the chosen tool presets ("PathContinues" or "PathInterrrupted"): the option
+    // is switched on as a click would do it. Any other text changes nothing.
+    void PresetPath(const QString& pathType);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -8,6 +8,8 @@
 #include "ui/wizard/pages/EffectiveInsertsPage.h"
 #include "ui/wizard/pages/OperationPage.h"
 #include "ui/wizard/pages/PathTypePage.h"
+#include "ui/wizard/pages/ToolingPage.h"
+#include "ui/wizard/pages/ToolingWizardPage.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -47,10 +49,17 @@ StepInputs InputsOf(frmZQWizard* wizard)
         const QString family = w->Page(4)->ToolFamilyCode();
         if (family.isEmpty())
             return std::nullopt;
-        // The tool grid's row as the tool choice wrote it into the tooling record.
+        // Holder, insert and pocket count from the chosen grid row. The pocket count is never
+        // taken from the record's Pockets: the inserts step writes that, so it still holds the
+        // previous tool's count when another tool was chosen since. D2 comes from the record,
+        // in millimetres (the grid shows it in inches in inch mode); the tool choice wrote it.
         const clsTooling& tooling = ToolingData();
-        return ChosenTool{family, tooling.Holder(), tooling.Insert(), QString::number(tooling.D2(), 'g', 15),
-                          QString::number(tooling.Pockets() > 0 ? tooling.Pockets() : tooling.NumberOfInserts())};
+        const auto* step = dynamic_cast<const ToolingWizardPage*>(w->Page(4));
+        const ToolingPage* page = step ? step->Tooling() : nullptr;
+        const QString holder = page ? page->ToolCell(1) : tooling.Holder();
+        const QString insert = page ? page->ToolCell(2) : tooling.Insert();
+        const QString flutes = page ? page->ToolCell(8) : QString::number(tooling.NumberOfInserts());
+        return ChosenTool{family, holder, insert, QString::number(tooling.D2(), 'g', 15), flutes};
     };
     inputs.standardListText = [w]() -> QString {
         const QListWidget* list = w ? w->findChild<QListWidget*>(QStringLiteral("lstStandard")) : nullptr;

@@ -1,6 +1,7 @@
 #include "ui/wizard/pages/ToolingWizardPage.h"
 
 #include "ui/wizard/frmZQWizard.h"
+#include "ui/wizard/pages/PathTypePage.h"
 #include "ui/wizard/pages/PlaceholderPage.h"
 #include "ui/wizard/pages/ToolingPage.h"
 
@@ -37,6 +38,12 @@ ToolingWizardPage::ToolingWizardPage(frmZQWizard* wizard) : WizardPage(wizard, 4
             else
                 timer->stop();
         }
+    };
+    // The path step exists only after this page was built: it is looked up at each choice.
+    hooks.pathPreset = [wizard](const QString& pathType) {
+        WizardPage* pathStep = wizard->Page(5);
+        if (auto* path = pathStep ? pathStep->findChild<PathTypePage*>() : nullptr)
+            path->PresetPath(pathType);
     };
     hooks.toolChosen = [this, wizard] {
         wizard->ToolGridRow = m_page->ToolGridRow + 1;  // grid rows count from the header row
