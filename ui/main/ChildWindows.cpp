@@ -2,6 +2,8 @@
 
 #include "core/ILanguageManager.h"
 #include "core/SummarySink.h"
+#include "generate/finish/FinishRoad.h"
+#include "ui/main/ActionPanel.h"
 #include "ui/main/DialogTwips.h"
 #include "ui/main/FrmTree.h"
 #include "ui/main/MDIForm1.h"
@@ -10,6 +12,9 @@
 #include "ui/wizard/frmZQWizard.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QWidget>
 
@@ -69,6 +74,59 @@ private:
     QPointer<FrmTree> m_tree;
 };
 
+// What Finish shows, in the real windows: the program view (an MDI child, shown when a program
+// arrives), the captions of the summary and the program view, the program view's buttons, and
+// the wizard's Next caption and left-hand notice. Owned by the wizard window.
+class ResultWindowsFinishView : public QObject, public IFinishView {
+public:
+    ResultWindowsFinishView(FrmTree* tree, frmCNCProgram* program, frmZQWizard* wizard)
+        : QObject(wizard), m_tree(tree), m_program(program), m_wizard(wizard)
+    {
+    }
+
+    void ShowProgram(const QString& program) override
+    {
+        if (!m_program)
+            return;
+        m_program->txtCNCProgram()->setPlainText(program);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(m_program->parentWidget())) {
+            sub->show();
+            if (sub->mdiArea())
+                sub->mdiArea()->setActiveSubWindow(sub);
+        }
+        m_program->show();
+    }
+    void SetCaptions(const QString& summaryCaption, const QString& programCaption) override
+    {
+        if (m_tree)
+            m_tree->setWindowTitle(summaryCaption);
+        if (m_program)
+            m_program->setWindowTitle(programCaption);
+    }
+    void ShowActions() override
+    {
+        if (!m_program)
+            return;
+        m_program->actions()->show();
+        m_program->actions()->raise();
+    }
+    void SetNextCaption(const QString& caption) override
+    {
+        if (m_wizard)
+            m_wizard->SetNextCaption(frmZQWizard::NextCaptionOf(caption));
+    }
+    void ShowLeftHandNotice(const QString& text) override
+    {
+        if (m_wizard)
+            m_wizard->ShowBlinkingNotice(text);
+    }
+
+private:
+    QPointer<FrmTree> m_tree;
+    QPointer<frmCNCProgram> m_program;
+    QPointer<frmZQWizard> m_wizard;
+};
+
 } // namespace
 
 ChildWindows CreateChildWindows(MDIForm1& mainWindow)
@@ -95,6 +153,7 @@ ChildWindows CreateChildWindows(MDIForm1& mainWindow)
     // The program view, hidden until a program is generated.
     auto* program = new frmCNCProgram;
     tree->SetProgramView(program);
+    wizard->SetFinishView(new ResultWindowsFinishView(tree, program, wizard));
     children.programView.widget = program;
     children.programView.setUIStrings = [program] { program->SetUIStrings(); };
     children.programView.activateToolTips = [program](bool on) { program->ActivateToolTips(on); };

@@ -227,6 +227,14 @@ void frmZQWizard::SetBackEnabled(bool enabled)
     m_back->setEnabled(enabled);
 }
 
+NextCaption frmZQWizard::NextCaptionOf(const QString& text)
+{
+    for (NextCaption caption : {NextCaption::Finish, NextCaption::Restart})
+        if (text == NextCaptionText(caption))
+            return caption;
+    return NextCaption::Next;
+}
+
 void frmZQWizard::SetNextCaption(NextCaption caption)
 {
     m_nextCaption = caption;
@@ -320,6 +328,15 @@ void frmZQWizard::FillList()
 QString frmZQWizard::GetMaterialName(int matID) const
 {
     return MeasurementsPage::GetMaterialName(matID);
+}
+
+void frmZQWizard::ShowBlinkingNotice(const QString& text)
+{
+    if (auto* label = findChild<QLabel*>(QStringLiteral("lblComment(2)"))) {
+        label->setText(text);
+        label->setVisible(true);
+    }
+    m_timer1->start();
 }
 
 void frmZQWizard::Timer1_Timer()

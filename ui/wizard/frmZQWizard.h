@@ -18,6 +18,7 @@ class QTimer;
 namespace zq {
 
 class IWizardHost;
+class IFinishView;
 
 // The captions of the Next button (texts 1019, 1014, 1023).
 enum class NextCaption { Next, Finish, Restart };
@@ -37,6 +38,10 @@ public:
     // Closes the window for good (the main window closing); a close by the user only hides it.
     void CloseForGood();
     IWizardHost* Host() const { return m_host; }
+    // What Finish shows the program, the captions and the buttons in (the main window's result
+    // windows); may stay null, then Finish shows only what the wizard itself holds.
+    void SetFinishView(IFinishView* view) { m_finishView = view; }
+    IFinishView* FinishView() const { return m_finishView; }
 
     // The window's load: texts, page 0, the default options and the materials grid. An error
     // is shown as a message with its description and ends the load there.
@@ -58,6 +63,8 @@ public:
 
     NextCaption NextCaptionState() const { return m_nextCaption; }
     void SetNextCaption(NextCaption caption);
+    // The caption whose text (1014 "&Finish", 1023 "&Restart", else Next) is given.
+    static NextCaption NextCaptionOf(const QString& text);
 
     // The Next rule of the measurements step for page 2; any other page simply enables Next.
     // Sets ToolSelectionPending.
@@ -77,6 +84,8 @@ public:
     // One blink step of the notice labels lblComment(0) and lblComment(2).
     void Timer1_Timer();
     QTimer* Timer1() const { return m_timer1; }
+    // The operation page's notice lblComment(2) with the given text, shown and blinking.
+    void ShowBlinkingNotice(const QString& text);
 
     // The menu check marks through the host (job state and "on" without a host).
     bool InchUnitsChecked() const;
@@ -106,6 +115,7 @@ private:
     void ApplyText(QWidget* control, const QString& text, int target);
 
     IWizardHost* m_host = nullptr;
+    IFinishView* m_finishView = nullptr;
     QStackedWidget* m_container = nullptr;
     std::array<WizardPage*, kPageCount> m_pages{};
     QPushButton* m_back = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/wizard/pages/StepAdapters.h"
 
+#include "generate/finish/FinishRoad.h"
 #include "model/clsTooling.h"
 #include "ui/wizard/WizardPage.h"
 #include "ui/wizard/frmZQWizard.h"
@@ -11,9 +12,11 @@
 #include "ui/wizard/pages/ToolingPage.h"
 #include "ui/wizard/pages/ToolingWizardPage.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace zq {
@@ -164,10 +167,48 @@ public:
         if (WizardPage* tooling = Wizard() ? Wizard()->Page(4) : nullptr)
             tooling->HideManualToolFields();
     }
+    // Back leaves when the checks pass; Next is Finish: the program is made here and the
+    // wizard stays on the page, its Next button now reading "&Restart".
     LeaveResult Leave(int direction) override
     {
-        return m_inner->Leave(direction) ? LeaveResult::Move : LeaveResult::Stay;
+        if (!m_inner->Leave(direction))
+            return LeaveResult::Stay;
+        if (direction < 0)
+            return LeaveResult::Move;
+        frmZQWizard* wizard = Wizard();
+        FinishOptions options;
+        const auto* fullPass = wizard ? wizard->findChild<QRadioButton*>(QStringLiteral("optFullPass")) : nullptr;
+        options.twoPasses = fullPass && !fullPass->isChecked();
+        const auto* incremental = m_inner->findChild<QCheckBox*>(QStringLiteral("chkIncremental"));
+        options.incremental = incremental && incremental->isChecked();
+        WizardFinishView own(wizard);
+        IFinishView* view = wizard && wizard->FinishView() ? wizard->FinishView() : &own;
+        FinishWizard(*view, options);
+        return LeaveResult::Stay;
     }
+
+private:
+    // Finish without result windows: only what the wizard holds.
+    class WizardFinishView : public IFinishView {
+    public:
+        explicit WizardFinishView(frmZQWizard* wizard) : m_wizard(wizard) {}
+        void ShowProgram(const QString&) override {}
+        void SetCaptions(const QString&, const QString&) override {}
+        void ShowActions() override {}
+        void SetNextCaption(const QString& caption) override
+        {
+            if (m_wizard)
+                m_wizard->SetNextCaption(frmZQWizard::NextCaptionOf(caption));
+        }
+        void ShowLeftHandNotice(const QString& text) override
+        {
+            if (m_wizard)
+                m_wizard->ShowBlinkingNotice(text);
+        }
+
+    private:
+        frmZQWizard* m_wizard;
+    };
 };
 
 } // namespace
