@@ -94,9 +94,9 @@ constexpr NodeSpec kSkeleton[] = {
     {1277, nullptr, 1270, 2, false},
 };
 
-SummaryKey KeyOf(const NodeSpec& spec)
+SummaryKey KeyOf(const NodeSpec& node)
 {
-    return spec.textId != 0 ? SummaryKey::Text(spec.textId) : SummaryKey::Fixed(QString::fromLatin1(spec.fixed));
+    return node.textId != 0 ? SummaryKey::Text(node.textId) : SummaryKey::Fixed(QString::fromLatin1(node.fixed));
 }
 
 constexpr int kPanelWidthTwips = 450;
@@ -281,17 +281,17 @@ void FrmTree::SetUIStrings()
     m_building = true;
     setWindowTitle(GetText(1072));
     InitiateTree();
-    for (const NodeSpec& spec : kSkeleton) {
+    for (const NodeSpec& node : kSkeleton) {
         bool done = false;
-        const QString& closed = spec.kind == 0 ? kCabClose : spec.kind == 1 ? kClosedFolder : kAnyDoc;
-        const QString& open = spec.kind == 0 ? kCabOpen : kOpenFolder;
-        Addnodes(SummaryKey::Text(spec.parent), KeyOf(spec), done, closed, open);
+        const QString& closed = node.kind == 0 ? kCabClose : node.kind == 1 ? kClosedFolder : kAnyDoc;
+        const QString& open = node.kind == 0 ? kCabOpen : kOpenFolder;
+        Addnodes(SummaryKey::Text(node.parent), KeyOf(node), done, closed, open);
     }
     if (QTreeWidgetItem* root = Node(SummaryKey::Text(kRootKey)))
         root->setExpanded(true);
-    for (const NodeSpec& spec : kSkeleton) {
-        if (spec.expanded) {
-            if (QTreeWidgetItem* item = Node(KeyOf(spec)))
+    for (const NodeSpec& node : kSkeleton) {
+        if (node.expanded) {
+            if (QTreeWidgetItem* item = Node(KeyOf(node)))
                 item->setExpanded(true);
         }
     }
