@@ -5,6 +5,7 @@
 #include "core/Version.h"
 #include "resources/Pictures.h"
 #include "ui/main/ActionPanel.h"
+#include "ui/main/ResultWindowClose.h"
 #include "ui/main/LanguageApplication.h"
 #include "ui/main/Twips.h"
 #include "ui/main/WaitCursor.h"
@@ -357,10 +358,7 @@ void FrmTree::RefreshRootText()
 void FrmTree::Unload()
 {
     m_unloading = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    CloseResultWindow(this);
 }
 
 void FrmTree::resizeEvent(QResizeEvent* event)
@@ -373,16 +371,10 @@ void FrmTree::resizeEvent(QResizeEvent* event)
 
 void FrmTree::closeEvent(QCloseEvent* event)
 {
-    if (m_unloading) {
-        QWidget::closeEvent(event);
-        return;
-    }
-    event->ignore();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->hide();
+    if (HideInsteadOfClose(this, event, m_unloading))
+        emit hiddenByUser();
     else
-        hide();
-    emit hiddenByUser();
+        QWidget::closeEvent(event);
 }
 
 } // namespace zq

@@ -3,6 +3,7 @@
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "ui/main/ActionPanel.h"
+#include "ui/main/ResultWindowClose.h"
 #include "ui/main/LanguageApplication.h"
 #include "ui/main/Twips.h"
 
@@ -86,10 +87,7 @@ QString frmCNCProgram::ProgramText() const
 void frmCNCProgram::Unload()
 {
     m_unloading = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    CloseResultWindow(this);
 }
 
 void frmCNCProgram::resizeEvent(QResizeEvent* event)
@@ -105,16 +103,10 @@ void frmCNCProgram::resizeEvent(QResizeEvent* event)
 
 void frmCNCProgram::closeEvent(QCloseEvent* event)
 {
-    if (m_unloading) {
-        QWidget::closeEvent(event);
-        return;
-    }
-    event->ignore();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->hide();
+    if (HideInsteadOfClose(this, event, m_unloading))
+        emit hiddenByUser();
     else
-        hide();
-    emit hiddenByUser();
+        QWidget::closeEvent(event);
 }
 
 } // namespace zq
