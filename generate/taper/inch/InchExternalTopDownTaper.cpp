@@ -1,0 +1,10 @@
+#include "generate/taper/TaperFamilies.h"
+
+namespace zq::taper {
+
+TaperOutcome WriteInchExternalTopDownTaper(const TaperMember& member, const TaperArgs&, TaperXValues&)
+{
+    return NotBuiltYet(member);
+}
+
+} // namespace zq::taper
