@@ -138,6 +138,12 @@ QString NoSoundEntry()
                           "thread (is the minor diameter smaller than the major diameter?). No program is written.");
 }
 
+QString MovesCutTheThread()
+{
+    return QStringLiteral("The two loops lie too far apart on this cone: the rapid moves between them would "
+                          "cut into the thread. Choose fewer pitches between the loops. No program is written.");
+}
+
 // The checks of the arguments that both families share (the taper, the pitch and the block kind
 // are checked before any member runs).
 bool ArgumentsUsable(const TaperArgs& args, QString* refusal)
@@ -204,6 +210,13 @@ std::optional<TaperPlan> PlanTopDown(const TaperArgs& args, QString* refusal)
         if (!AddLoop(plan, PlanLoop(Rmin2, Rmaj2, args.teeth * args.pitch, 17, args, Helix::Descending), refusal))
             return std::nullopt;
         plan.sideClearanceX = args.Rt + args.Rmaj + 5;
+        // The tool drops to the second loop's start height beside its entry start, at the side
+        // clearance: a cone that grows more than the clearance between the loops is in the way.
+        const TaperLoop& second = plan.loops[1];
+        if (!(std::hypot(plan.sideClearanceX, second.entryStart) - args.Rt > second.M)) {
+            *refusal = MovesCutTheThread();
+            return std::nullopt;
+        }
     }
     return plan;
 }
@@ -234,6 +247,16 @@ std::optional<TaperPlan> PlanBottomUp(const TaperArgs& args, QString* refusal)
         const double a2 = plan.loops[1].approach;
         const double closest = ClosestDistanceToAxis(plan.sideClearanceX, -a2, a2, a2);
         plan.goRound = !(closest - args.Rt > plan.loops[0].M);
+        // Round by the side clearance, the tool comes in to the approach point along Y = A2;
+        // that must clear the deep loop too.
+        if (plan.goRound
+            && !(std::min(ClosestDistanceToAxis(plan.sideClearanceX, -a2, plan.sideClearanceX, a2),
+                          ClosestDistanceToAxis(plan.sideClearanceX, a2, a2, a2))
+                     - args.Rt
+                 > plan.loops[0].M)) {
+            *refusal = MovesCutTheThread();
+            return std::nullopt;
+        }
     } else {
         if (!AddLoop(plan, args.Q == 2 ? loopAt(2, 33) : loopAt(1, 17), refusal))
             return std::nullopt;

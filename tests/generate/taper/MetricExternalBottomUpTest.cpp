@@ -279,7 +279,7 @@ TEST_F(MetricExternalBottomUp, WritesTheQuotedConversationalLines)
         {25, "CP IPA-45.0 Y-0.0000 DR-"},
         {26, "CC IX-24.4724 IZ0"},
         // The exit height is a tie of fifteen digits, 0.226750000000000: it rounds away from
-        // zero to 0.2268 (the hand-written sample shows 0.2267).
+        // zero, to 0.2268 and not 0.2267.
         {27, "CP IPA-20.4876 Y0.2268 DR-"},
         {28, "L X17.6445 Z17.7578 R0 FMAX"},
         {29, "L Y50.0000 FMAX M30"},
@@ -464,4 +464,19 @@ TEST_F(MetricExternalBottomUp, RefusesWhatCannotBeCut)
             EXPECT_FALSE(out.refusal.isEmpty()) << c.what;
         }
     }
+}
+
+// When the loops lie so far apart that even the way round by the side clearance comes in to the
+// upper loop's approach point inside the deep loop's major radius, nothing is written.
+TEST_F(MetricExternalBottomUp, RefusesLoopsSoFarApartThatNoWayRoundClears)
+{
+    TaperArgs far = MakeArgs(10, 11, 3, 4, 3000, 100, 200, 8, 3, 10, 50, 2);
+    for (const char* name : {kLhClimbIso, kRhConvHh}) {
+        const TaperOutcome out = RunMember(name, far);
+        EXPECT_FALSE(out.written) << name;
+        EXPECT_TRUE(out.refusal.contains(QStringLiteral("moves between them"))) << out.refusal.toStdString();
+    }
+    TaperArgs nearer = far;
+    nearer.teeth = 4;
+    EXPECT_TRUE(RunMember(kLhClimbIso, nearer).written);
 }

@@ -495,3 +495,35 @@ TEST_F(MetricExternalTopDown, RefusesWhatCannotBeCut)
         }
     }
 }
+
+// A steep cone with the loops far apart: the drop to the second loop's start height at the side
+// clearance would pass inside its major radius.
+TEST_F(MetricExternalTopDown, RefusesLoopsSoFarApartThatTheMovesBetweenThemCutTheThread)
+{
+    TaperArgs far = MakeArgs(10, 11, 3, 4, 3000, 100, 200, 8, 3, 20, 50, 1);
+    for (const char* name : {kRhClimbIso, kLhConvHh}) {
+        const TaperOutcome out = RunMember(name, far);
+        EXPECT_FALSE(out.written) << name;
+        EXPECT_TRUE(out.refusal.contains(QStringLiteral("moves between them"))) << out.refusal.toStdString();
+    }
+    TaperArgs nearer = far;
+    nearer.teeth = 10;
+    EXPECT_TRUE(RunMember(kRhClimbIso, nearer).written);
+}
+
+// Numbers carry the user's decimal separator (the road turns it into a point later); the
+// literals keep theirs.
+TEST_F(MetricExternalTopDown, WritesNumbersWithTheUsersSeparator)
+{
+    SetDecimalSeparatorOverride(QStringLiteral(","));
+    ExpectLinesAt(RunMember(kRhClimbIso, IsoExample(1)).program, {
+        {3, "(Taper=1/16,0 dAlfa=22,5  Second Loop Teeth=2)"},
+        {4, "G90 G00 G57 X15,5564 Y15,5564"},
+        {5, "G43 H10 Z50. M3 S3000"},
+    });
+    ExpectLinesAt(RunMember(kLhConvHh, HeidenhainExample(1)).program, {
+        {9, "CP IPA20,2427 Y 0. DR+  F100"},
+        {11, "CP IPA45.0 Y-0,1875 DR+  F200"},
+    });
+    ExpectLinesAt(RunMember(kRhClimbHh, HeidenhainExample(2)).program, {{30, "CC IX-0,0141 IZ-10,123"}});
+}
