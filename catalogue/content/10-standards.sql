@@ -16,12 +16,12 @@ INSERT INTO Standards(Code, PitchUM, Conical, SortOrder) VALUES
   ('BSPT', 'tpi', 1, 5), ('NPT', 'tpi', 1, 6), ('NPTF', 'tpi', 1, 7), ('NPS', 'tpi', 0, 8),
   ('Pg', 'mm', 0, 9), ('TR', 'mm', 0, 10), ('ACME', 'tpi', 0, 11);
 
--- Metric pitches, finest first.
+-- Metric pitches, finest first; the miniature coarse pitches of M1 to M3.5 (0.2 to 0.6) included.
 INSERT INTO Pitches(Standard, PitchDisp, SortOrder) VALUES
-  ('ISO', '0.5', 1), ('ISO', '0.7', 2), ('ISO', '0.75', 3), ('ISO', '0.8', 4), ('ISO', '1', 5),
-  ('ISO', '1.25', 6), ('ISO', '1.5', 7), ('ISO', '1.75', 8), ('ISO', '2', 9), ('ISO', '2.5', 10),
-  ('ISO', '3', 11), ('ISO', '3.5', 12), ('ISO', '4', 13), ('ISO', '4.5', 14), ('ISO', '5', 15),
-  ('ISO', '5.5', 16), ('ISO', '6', 17);
+  ('ISO', '0.2', 1), ('ISO', '0.25', 2), ('ISO', '0.3', 3), ('ISO', '0.35', 4), ('ISO', '0.4', 5), ('ISO', '0.45', 6),
+  ('ISO', '0.5', 7), ('ISO', '0.6', 8), ('ISO', '0.7', 9), ('ISO', '0.75', 10), ('ISO', '0.8', 11), ('ISO', '1', 12),
+  ('ISO', '1.25', 13), ('ISO', '1.5', 14), ('ISO', '1.75', 15), ('ISO', '2', 16), ('ISO', '2.5', 17), ('ISO', '3', 18),
+  ('ISO', '3.5', 19), ('ISO', '4', 20), ('ISO', '4.5', 21), ('ISO', '5', 22), ('ISO', '5.5', 23), ('ISO', '6', 24);
 
 -- Threads per inch, coarsest first.
 INSERT INTO Pitches(Standard, PitchDisp, SortOrder) VALUES
@@ -34,12 +34,12 @@ INSERT INTO Pitches(Standard, PitchDisp, SortOrder) VALUES
 INSERT INTO Pitches(Standard, PitchDisp, SortOrder)
   SELECT 'UNJ', PitchDisp, SortOrder FROM Pitches WHERE Standard = 'UN';
 
--- BSW, BSF and BSP together.
+-- BSW, BSF and BSP together; the coarse BSW pitches of 2-3/4" to 6" (2.5 to 3.5) first.
 INSERT INTO Pitches(Standard, PitchDisp, SortOrder) VALUES
-  ('W', '4', 1), ('W', '4.5', 2), ('W', '5', 3), ('W', '6', 4), ('W', '7', 5), ('W', '8', 6), ('W', '9', 7),
-  ('W', '10', 8), ('W', '11', 9), ('W', '12', 10), ('W', '14', 11), ('W', '16', 12), ('W', '18', 13),
-  ('W', '19', 14), ('W', '20', 15), ('W', '22', 16), ('W', '24', 17), ('W', '26', 18), ('W', '28', 19),
-  ('W', '32', 20), ('W', '40', 21);
+  ('W', '2.5', 1), ('W', '2.625', 2), ('W', '2.75', 3), ('W', '2.875', 4), ('W', '3', 5), ('W', '3.25', 6), ('W', '3.5', 7),
+  ('W', '4', 8), ('W', '4.5', 9), ('W', '5', 10), ('W', '6', 11), ('W', '7', 12), ('W', '8', 13), ('W', '9', 14),
+  ('W', '10', 15), ('W', '11', 16), ('W', '12', 17), ('W', '14', 18), ('W', '16', 19), ('W', '18', 20), ('W', '19', 21),
+  ('W', '20', 22), ('W', '22', 23), ('W', '24', 24), ('W', '26', 25), ('W', '28', 26), ('W', '32', 27), ('W', '40', 28);
 
 INSERT INTO Pitches(Standard, PitchDisp, SortOrder) VALUES
   ('BSPT', '28', 1), ('BSPT', '19', 2), ('BSPT', '14', 3), ('BSPT', '11', 4),

@@ -24,22 +24,30 @@ INSERT INTO PipeNpt VALUES
   ('2-1/2', 2.5,    '8',    2.71953, 2.76216, 0.6820, 1.1375, 0.2500, 11),
   ('3',     3.0,    '8',    3.34062, 3.38850, 0.7660, 1.2000, 0.2500, 12),
   ('3-1/2', 3.5,    '8',    3.83750, 3.88881, 0.8210, 1.2500, 0.2500, 13),
-  ('4',     4.0,    '8',    4.33438, 4.38712, 0.8440, 1.3000, 0.2500, 14);
+  ('4',     4.0,    '8',    4.33438, 4.38712, 0.8440, 1.3000, 0.2500, 14),
+  ('5',     5.0,    '8',    5.39073, 5.44929, 0.9375, 1.4063, 0.2500, 15),
+  ('6',     6.0,    '8',    6.44609, 6.50597, 0.9580, 1.5125, 0.2500, 16),
+  ('8',     8.0,    '8',    8.43359, 8.50003, 1.0630, 1.7125, 0.2500, 17),
+  ('10',   10.0,    '8',   10.54531, 10.62094, 1.2100, 1.9250, 0.2500, 18),
+  ('12',   12.0,    '8',   12.53281, 12.61781, 1.3600, 2.1250, 0.2500, 19);
 
 -- Internal: diameters at the face of the fitting (E1), length L1 + L3 (hand-tight engagement and
--- wrench make-up). External: diameters at the end of the pipe (E0), length L2.
+-- wrench make-up). External: diameters at the end of the pipe (E0), length L2. NPTF (ASME B1.20.3)
+-- stops at 3".
 INSERT INTO ConicalSizes(Standard, PitchDisp, EI, NTS, NTSDec, Ri, Ro, Length, SortOrder)
   SELECT s.Code, n.TPI, 'I', n.NTS, n.NTSDec,
          ROUND((n.E1 - 0.8 / CAST(n.TPI AS REAL)) * 25.4 / 2, 4),
          ROUND((n.E1 + 0.8 / CAST(n.TPI AS REAL)) * 25.4 / 2, 4),
          ROUND((n.L1 + n.L3) * 25.4, 3), n.SortOrder
-  FROM PipeNpt n, (SELECT 'NPT' AS Code UNION ALL SELECT 'NPTF') s;
+  FROM PipeNpt n, (SELECT 'NPT' AS Code UNION ALL SELECT 'NPTF') s
+  WHERE s.Code = 'NPT' OR n.NTSDec <= 3;
 INSERT INTO ConicalSizes(Standard, PitchDisp, EI, NTS, NTSDec, Ri, Ro, Length, SortOrder)
   SELECT s.Code, n.TPI, 'E', n.NTS, n.NTSDec,
          ROUND((n.E0 - 0.8 / CAST(n.TPI AS REAL)) * 25.4 / 2, 4),
          ROUND((n.E0 + 0.8 / CAST(n.TPI AS REAL)) * 25.4 / 2, 4),
          ROUND(n.L2 * 25.4, 3), n.SortOrder
-  FROM PipeNpt n, (SELECT 'NPT' AS Code UNION ALL SELECT 'NPTF') s;
+  FROM PipeNpt n, (SELECT 'NPT' AS Code UNION ALL SELECT 'NPTF') s
+  WHERE s.Code = 'NPT' OR n.NTSDec <= 3;
 
 DROP TABLE PipeNpt;
 
@@ -62,7 +70,9 @@ INSERT INTO PipeBspt VALUES
   ('2',     2.0,    '11',  59.614, 15.9, 23.4, 10),
   ('2-1/2', 2.5,    '11',  75.184, 17.5, 26.7, 11),
   ('3',     3.0,    '11',  87.884, 20.6, 29.8, 12),
-  ('4',     4.0,    '11', 113.030, 25.4, 35.8, 13);
+  ('4',     4.0,    '11', 113.030, 25.4, 35.8, 13),
+  ('5',     5.0,    '11', 138.430, 28.6, 40.1, 14),
+  ('6',     6.0,    '11', 163.830, 28.6, 40.1, 15);
 
 INSERT INTO ConicalSizes(Standard, PitchDisp, EI, NTS, NTSDec, Ri, Ro, Length, SortOrder)
   SELECT 'BSPT', TPI, 'I', NTS, NTSDec,

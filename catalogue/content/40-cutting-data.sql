@@ -1,8 +1,10 @@
 -- Cutting speeds and feeds for thread milling, in the ranges of the public machining handbooks.
 --
 -- Carbide grades: K20 uncoated fine-grain carbide; NQB carbide with a TiAlN coating; NQX
--- sub-micron carbide with an AlTiN coating. The operation page proposes the last insert row of a
--- material, so the recommended grade of each group comes last.
+-- sub-micron carbide with an AlTiN coating. The operation page proposes the last row of a
+-- material for inserts and the first for solid, helical and miniature cutters, so the
+-- recommended grade of each group comes last in the insert list and first in the others.
+-- Nobody offers uncoated carbide for hardened steel (group H): it has no K20 rows.
 --
 -- Per material: Vc, the cutting speed of coated inserts in m/min, and the feed per tooth range of
 -- inserts in mm; FeedPct, the feed percentage of the coolant-through cutters.
@@ -27,7 +29,7 @@ INSERT INTO GradeFactor VALUES
   ('P', 'K20', 0.60, 1), ('P', 'NQB', 0.85, 2), ('P', 'NQX', 1.00, 3),
   ('M', 'K20', 0.60, 1), ('M', 'NQB', 0.85, 2), ('M', 'NQX', 1.00, 3),
   ('S', 'K20', 0.60, 1), ('S', 'NQB', 0.85, 2), ('S', 'NQX', 1.00, 3),
-  ('H', 'K20', 0.50, 1), ('H', 'NQB', 0.80, 2), ('H', 'NQX', 1.00, 3),
+  ('H', 'NQB', 0.80, 2), ('H', 'NQX', 1.00, 3),
   ('K', 'K20', 0.75, 1), ('K', 'NQX', 0.95, 2), ('K', 'NQB', 1.00, 3),
   ('N', 'NQX', 0.85, 1), ('N', 'NQB', 0.80, 2), ('N', 'K20', 1.00, 3);
 
@@ -40,30 +42,30 @@ INSERT INTO ClassFactor VALUES
   ('VX', 'VX3', 0.60, 'K20'), ('VX', 'VX3', 0.60, 'NQX'),
   ('VX', 'VX1', 0.55, 'K20'), ('VX', 'VX1', 0.55, 'NQX');
 
--- sfpm = m/min x 3.28084, both rounded to whole numbers.
+-- sfpm = m/min x 3.28084, both rounded to whole numbers. The cutters' lists run the other way
+-- round from the inserts' (the recommended grade first).
 INSERT INTO CuttingSpeeds(MaterialID, ToolClass, Family, Carbide, VcMetric, VcInch, SortOrder)
   SELECT m.ID, c.ToolClass, c.Family, c.Carbide,
          CAST(ROUND(mc.Vc * g.Factor * c.Factor) AS INTEGER),
          CAST(ROUND(ROUND(mc.Vc * g.Factor * c.Factor) * 3.28084) AS INTEGER),
-         g.SortOrder
+         CASE c.ToolClass WHEN 'Insert' THEN g.SortOrder ELSE 10 - g.SortOrder END
   FROM Materials m
   JOIN MaterialCutting mc ON mc.ID = m.ID
   JOIN GradeFactor g ON g.ISOGroup = m.ISOGroup
   JOIN ClassFactor c ON c.Carbide = g.Carbide;
 
 -- Feed per tooth. The rows asked without a grade and family ('*'), the two coated grades asked
--- by name, and the miniature (VX3) and deep-thread (VX1) cutters, which take a fraction of the
--- insert feed.
+-- by name, and the miniature (VX3, 1.15 to 8 mm) and deep-thread (VX1) cutters, which take a
+-- small fraction of the insert feed (the miniature cutters about 0.005 to 0.025 mm). The
+-- coolant-through cutters (WP, WPK, WPT) take their feed from the percentage rule below.
 INSERT INTO Feeds(MaterialID, Carbide, HolderFamily, MinimumFeed, MaximumFeed)
   SELECT ID, '*', '*', Fmin, Fmax FROM MaterialCutting
   UNION ALL SELECT ID, 'NQB', '*', Fmin, ROUND(Fmax * 1.05, 3) FROM MaterialCutting
   UNION ALL SELECT ID, 'NQX', '*', ROUND(Fmin * 1.1, 3), ROUND(Fmax * 1.1, 3) FROM MaterialCutting
-  UNION ALL SELECT ID, g.Carbide, 'VX3', ROUND(Fmin * 0.35, 3), ROUND(Fmax * 0.35, 3)
+  UNION ALL SELECT ID, g.Carbide, 'VX3', ROUND(Fmin * 0.15, 4), ROUND(Fmax * 0.15, 4)
             FROM MaterialCutting, (SELECT 'K20' AS Carbide UNION ALL SELECT 'NQX') g
   UNION ALL SELECT ID, g.Carbide, 'VX1', ROUND(Fmin * 0.25, 3), ROUND(Fmax * 0.25, 3)
-            FROM MaterialCutting, (SELECT 'K20' AS Carbide UNION ALL SELECT 'NQX') g
-  UNION ALL SELECT ID, 'NQB', 'WP', ROUND(Fmin * 0.5, 3), ROUND(Fmax * 0.5, 3) FROM MaterialCutting
-  UNION ALL SELECT ID, 'NQX', 'WP', ROUND(Fmin * 0.55, 3), ROUND(Fmax * 0.55, 3) FROM MaterialCutting;
+            FROM MaterialCutting, (SELECT 'K20' AS Carbide UNION ALL SELECT 'NQX') g;
 
 -- Feed percentage of the coolant-through rule, by grade.
 INSERT INTO FeedPercentages(MaterialID, Carbide, HolderFamily, FeedPercentage)

@@ -21,7 +21,7 @@ INSERT INTO ToolFamilies(Code, Description, LongDescription, Application, Pictur
   ('Standard', 'Standard Holder', 'End-mill style holder with one multi-tooth insert',
    'General purpose thread milling, internal and external, parallel and taper threads', 'Cutters-Standard.wmf', 'RecTable', 1, 1),
   ('Coarse Pitch', 'Coarse pitch threads Holder', 'Rigid holder with one large insert for coarse pitches',
-   'Coarse metric, trapezoidal and Acme threads', 'Cutters-Standard.wmf', 'CoarsePitch', 1, 0),
+   'Coarse metric, trapezoidal and Acme threads, 8-tpi taper pipe threads', 'Cutters-Standard.wmf', 'CoarsePitch', 1, 1),
   ('ZQ2', 'Twin Flute Holder', 'Holder with two multi-tooth inserts',
    'Higher table feed on medium and large threads', 'Cutters-ZQ2.wmf', 'RecTable', 1, 0),
   ('ZQL', 'Long Holder', 'Long-reach holder with one multi-tooth insert',
@@ -33,7 +33,7 @@ INSERT INTO ToolFamilies(Code, Description, LongDescription, Application, Pictur
   ('Shell Mill', 'Shell Mill Holder', 'Shell mill with several inserts on an arbor adapter',
    'Internal threads of large diameter', 'Cutters-Shell Mill.wmf', 'BoreTable', 1, 0),
   ('Solid', 'Straight Flutes Solid Carbide', 'Solid carbide thread mill with straight flutes',
-   'Small and medium threads in most materials', 'Zq_solid.jpg', 'Solid', 1, 0),
+   'Small and medium threads in most materials, small taper pipe threads', 'Zq_solid.jpg', 'Solid', 1, 1),
   ('Helical', 'Helical Flutes Solid Carbide', 'Solid carbide thread mill with helical flutes',
    'Smooth cutting in tough materials', 'ZQ_Helical.jpg', 'Helical', 1, 0),
   ('WP', 'Helical Flutes + cooling, Solid Carbide', 'Helical solid carbide cutter with coolant through the tool',
@@ -45,47 +45,49 @@ INSERT INTO ToolFamilies(Code, Description, LongDescription, Application, Pictur
   ('VX1', 'Deep Thread Solid Carbide', 'Solid carbide cutter with a single tooth row on a long neck',
    'Deep internal threads, any pitch of the profile', 'vx1.jpg', 'VX1', 0, 0),
   ('VX3', 'Miniature Solid Carbide', 'Solid carbide cutter with three teeth',
-   'Miniature threads', 'vx3.jpg', 'ByInsFamily', 1, 0),
+   'Miniature threads from M1.6 and #0 on', 'vx3.jpg', 'ByInsFamily', 1, 0),
   ('WRV', 'Multi flutes Indexable Thread Milling', 'Body with two to four pockets for indexable inserts',
    'Productive milling of medium and large threads', NULL, 'ByInsFamily', 1, 1);
 
--- Thread profiles: one per standard and pitch (the straight pipe threads are cut with the NPT
--- profile). P is the pitch in millimetres.
+-- Thread profiles: one per standard and pitch. The straight pipe threads (NPS) have parallel
+-- profiles of their own: a tooth row ground on the 1:16 taper would cut them tapered. P is the
+-- pitch in millimetres.
 CREATE TEMP TABLE Profile(Standard TEXT, PitchDisp TEXT, PitchUM TEXT, P REAL, Conical INTEGER, Code TEXT);
 INSERT INTO Profile
   SELECT p.Standard, p.PitchDisp, s.PitchUM,
          CASE s.PitchUM WHEN 'mm' THEN CAST(p.PitchDisp AS REAL) ELSE 25.4 / CAST(p.PitchDisp AS REAL) END,
          s.Conical, p.PitchDisp || p.Standard
-  FROM Pitches p JOIN Standards s ON s.Code = p.Standard
-  WHERE p.Standard <> 'NPS';
+  FROM Pitches p JOIN Standards s ON s.Code = p.Standard;
 
 -- The threads a profile cuts. UNJ is an external form; its internal threads are cut with the UN
--- profile. NPT profiles also cut the straight pipe threads.
+-- profile.
 CREATE TEMP TABLE ProfileThreads(ProfileStandard TEXT, Standard TEXT, Side TEXT);
 INSERT INTO ProfileThreads VALUES
   ('ISO', 'ISO', 'B'), ('UN', 'UN', 'B'), ('UN', 'UNJ', 'I'), ('UNJ', 'UNJ', 'E'), ('W', 'W', 'B'),
-  ('NPT', 'NPT', 'B'), ('NPT', 'NPS', 'B'), ('NPTF', 'NPTF', 'B'), ('BSPT', 'BSPT', 'B'),
+  ('NPT', 'NPT', 'B'), ('NPS', 'NPS', 'B'), ('NPTF', 'NPTF', 'B'), ('BSPT', 'BSPT', 'B'),
   ('Pg', 'Pg', 'B'), ('TR', 'TR', 'B'), ('ACME', 'ACME', 'B');
 
--- Indexable insert kinds: the pitches an insert size carries and the length of its tooth row.
+-- Indexable insert kinds: the pitches an insert size carries (as many as its tooth row holds with
+-- whole teeth: about 3 mm on the 11 mm insert, 2 mm on the 6 mm one; Acme 2 tpi, 12.7 mm, on the
+-- large coarse-pitch insert) and the length of its tooth row.
 CREATE TEMP TABLE InsertKind(Kind TEXT, IFamily TEXT, IC TEXT, Prefix TEXT, PMin REAL, PMax REAL, RowLength REAL);
 INSERT INTO InsertKind VALUES
-  ('ZI06', 'Standard', '6.0mm', 'ZI06-', 0.5, 2.6, 5),
-  ('ZI11', 'Standard', '11.0mm', 'ZI11-', 0.75, 5.1, 10),
+  ('ZI06', 'Standard', '6.0mm', 'ZI06-', 0.5, 2.0, 5),
+  ('ZI11', 'Standard', '11.0mm', 'ZI11-', 0.75, 3.0, 10),
   ('ZI16', 'Standard', '16.0mm', 'ZI16-', 1.0, 6.5, 15),
   ('ZI22', 'Standard', '22.0mm', 'ZI22-', 1.5, 8.5, 21),
   ('ZK16', 'Coarse Pitch', '16.0mm', 'ZK16-', 3.0, 8.5, 15),
-  ('ZK22', 'Coarse Pitch', '22.0mm', 'ZK22-', 4.0, 12.5, 21),
+  ('ZK22', 'Coarse Pitch', '22.0mm', 'ZK22-', 4.0, 12.7, 21),
   ('QV', 'WRV', NULL, 'QV', 1.0, 3.0, 12);
 
 CREATE TEMP TABLE KindStandard(Kind TEXT, Standard TEXT);
 INSERT INTO KindStandard
   SELECT k.Kind, s.Code FROM (SELECT 'ZI06' AS Kind UNION ALL SELECT 'ZI11' UNION ALL SELECT 'ZI16' UNION ALL SELECT 'ZI22') k,
-         (SELECT Code FROM Standards WHERE Code <> 'NPS') s;
+         (SELECT Code FROM Standards) s;
 INSERT INTO KindStandard VALUES
-  ('ZK16', 'ISO'), ('ZK16', 'UN'), ('ZK16', 'W'), ('ZK16', 'NPT'), ('ZK16', 'TR'), ('ZK16', 'ACME'),
+  ('ZK16', 'ISO'), ('ZK16', 'UN'), ('ZK16', 'W'), ('ZK16', 'NPT'), ('ZK16', 'NPS'), ('ZK16', 'TR'), ('ZK16', 'ACME'),
   ('ZK22', 'ISO'), ('ZK22', 'UN'), ('ZK22', 'W'), ('ZK22', 'TR'), ('ZK22', 'ACME'),
-  ('QV', 'ISO'), ('QV', 'UN'), ('QV', 'W'), ('QV', 'NPT'), ('QV', 'NPTF'), ('QV', 'BSPT');
+  ('QV', 'ISO'), ('QV', 'UN'), ('QV', 'W'), ('QV', 'NPT'), ('QV', 'NPS'), ('QV', 'NPTF'), ('QV', 'BSPT');
 
 -- Every insert and solid-cutter profile with the kind of tool that takes it. Le is the length of
 -- the whole teeth on the tooth row.
@@ -115,9 +117,9 @@ INSERT INTO InsertThreads(InsertCode, Standard, PitchDisp, PitchUM, Side)
   JOIN ProfileThreads t ON t.ProfileStandard = p.Standard;
 INSERT INTO InsertThreads(InsertCode, Standard, PitchDisp, PitchUM, Side)
             SELECT 'ZP06-60MF', 'ISO', PitchDisp, 'mm', 'B' FROM Pitches
-            WHERE Standard = 'ISO' AND CAST(PitchDisp AS REAL) <= 1.0
+            WHERE Standard = 'ISO' AND CAST(PitchDisp AS REAL) BETWEEN 0.5 AND 1.0
   UNION ALL SELECT 'ZP11-60MF', 'ISO', PitchDisp, 'mm', 'B' FROM Pitches
-            WHERE Standard = 'ISO' AND CAST(PitchDisp AS REAL) <= 1.5
+            WHERE Standard = 'ISO' AND CAST(PitchDisp AS REAL) BETWEEN 0.5 AND 1.5
   UNION ALL SELECT 'ZP11-60UF', 'UN', PitchDisp, 'tpi', 'B' FROM Pitches
             WHERE Standard = 'UN' AND CAST(PitchDisp AS REAL) BETWEEN 16 AND 32
   UNION ALL SELECT 'ZP11-60UF', 'UNJ', PitchDisp, 'tpi', 'I' FROM Pitches
@@ -127,8 +129,9 @@ INSERT INTO InsertThreads(InsertCode, Standard, PitchDisp, PitchUM, Side)
   UNION ALL SELECT 'ZI16-11.5NPT/ZI16-11.5NPTF', 'NPT', '11.5', 'tpi', 'B'
   UNION ALL SELECT 'ZI16-11.5NPT/ZI16-11.5NPTF', 'NPTF', '11.5', 'tpi', 'B';
 
--- Indexable holders: D2 cutting diameter, L1 reach (shell mills: the usual adapter length), the
--- shank (shell mills: the arbor), flutes = inserts mounted, and the insert kind they take.
+-- Indexable holders: D2 cutting diameter, L1 reach (shell mills: the longest arbor adapter of the
+-- range, 150 to 300 mm), the shank (shell mills: the arbor), flutes = inserts mounted, and the
+-- insert kind they take.
 CREATE TEMP TABLE IndexableHolder(Code TEXT, Family TEXT, UM TEXT, D2 REAL, L1 REAL, Shank REAL,
                              Flutes INTEGER, Picture TEXT, Kind TEXT);
 INSERT INTO IndexableHolder VALUES
@@ -190,21 +193,23 @@ INSERT INTO IndexableHolder VALUES
   ('ZQO-0380-06', 'ZQO', 'Inch', 0.380 * 25.4, 1.0 * 25.4,  0.375 * 25.4, 2, NULL, 'ZI06'),
   ('ZQO-0460-06', 'ZQO', 'Inch', 0.460 * 25.4, 1.25 * 25.4, 0.5 * 25.4,   2, NULL, 'ZI06'),
 
-  ('ZSH-040-22',  'Shell Mill', 'Metric', 40, 50, 16, 3, NULL, 'ZI22'),
-  ('ZSH-050-22',  'Shell Mill', 'Metric', 50, 50, 22, 4, NULL, 'ZI22'),
-  ('ZSH-063-22',  'Shell Mill', 'Metric', 63, 60, 27, 5, NULL, 'ZI22'),
-  ('ZSH-080-22',  'Shell Mill', 'Metric', 80, 60, 27, 6, NULL, 'ZI22'),
-  ('ZSH-1560-22', 'Shell Mill', 'Inch', 1.56 * 25.4, 2.0 * 25.4,   0.75 * 25.4, 3, NULL, 'ZI22'),
-  ('ZSH-2000-22', 'Shell Mill', 'Inch', 2.0 * 25.4,  2.0 * 25.4,   1.0 * 25.4,  4, NULL, 'ZI22'),
-  ('ZSH-2500-22', 'Shell Mill', 'Inch', 2.5 * 25.4,  2.375 * 25.4, 1.0 * 25.4,  5, NULL, 'ZI22'),
-  ('ZSH-3000-22', 'Shell Mill', 'Inch', 3.0 * 25.4,  2.375 * 25.4, 1.25 * 25.4, 6, NULL, 'ZI22'),
+  ('ZSH-040-22',  'Shell Mill', 'Metric', 40, 150, 16, 3, NULL, 'ZI22'),
+  ('ZSH-050-22',  'Shell Mill', 'Metric', 50, 200, 22, 4, NULL, 'ZI22'),
+  ('ZSH-063-22',  'Shell Mill', 'Metric', 63, 250, 27, 5, NULL, 'ZI22'),
+  ('ZSH-080-22',  'Shell Mill', 'Metric', 80, 300, 27, 6, NULL, 'ZI22'),
+  ('ZSH-1560-22', 'Shell Mill', 'Inch', 1.56 * 25.4, 6.0 * 25.4,  0.75 * 25.4, 3, NULL, 'ZI22'),
+  ('ZSH-2000-22', 'Shell Mill', 'Inch', 2.0 * 25.4,  8.0 * 25.4,  1.0 * 25.4,  4, NULL, 'ZI22'),
+  ('ZSH-2500-22', 'Shell Mill', 'Inch', 2.5 * 25.4,  10.0 * 25.4, 1.0 * 25.4,  5, NULL, 'ZI22'),
+  ('ZSH-3000-22', 'Shell Mill', 'Inch', 3.0 * 25.4,  12.0 * 25.4, 1.25 * 25.4, 6, NULL, 'ZI22'),
 
   ('ZC210-16',   'Coarse Pitch', 'Metric', 21, 55, 20, 1, NULL, 'ZK16'),
+  ('ZC240-22',   'Coarse Pitch', 'Metric', 24, 60, 25, 1, NULL, 'ZK22'),
   ('ZC250-16',   'Coarse Pitch', 'Metric', 25, 60, 25, 1, NULL, 'ZK16'),
   ('ZC320-22',   'Coarse Pitch', 'Metric', 32, 70, 32, 1, NULL, 'ZK22'),
   ('ZC400-22',   'Coarse Pitch', 'Metric', 40, 80, 32, 1, NULL, 'ZK22'),
   ('ZCU0830-16', 'Coarse Pitch', 'Inch', 0.830 * 25.4, 2.25 * 25.4, 0.75 * 25.4, 1, NULL, 'ZK16'),
   ('ZCU0980-16', 'Coarse Pitch', 'Inch', 0.980 * 25.4, 2.5 * 25.4,  1.0 * 25.4,  1, NULL, 'ZK16'),
+  ('ZCU0940-22', 'Coarse Pitch', 'Inch', 0.940 * 25.4, 2.5 * 25.4,  1.0 * 25.4,  1, NULL, 'ZK22'),
   ('ZCU1250-22', 'Coarse Pitch', 'Inch', 1.250 * 25.4, 2.75 * 25.4, 1.25 * 25.4, 1, NULL, 'ZK22'),
   ('ZCU1560-22', 'Coarse Pitch', 'Inch', 1.560 * 25.4, 3.25 * 25.4, 1.25 * 25.4, 1, NULL, 'ZK22'),
 
@@ -251,11 +256,22 @@ INSERT INTO SolidSize VALUES
   ('H', 'Inch', 0.16 * 25.4, '0160', 0.25 * 25.4), ('H', 'Inch', 0.25 * 25.4, '0250', 0.25 * 25.4), ('H', 'Inch', 0.31 * 25.4, '0310', 0.3125 * 25.4),
   ('H', 'Inch', 0.375 * 25.4, '0375', 0.375 * 25.4), ('H', 'Inch', 0.5 * 25.4, '0500', 0.5 * 25.4),
   ('H', 'Inch', 0.625 * 25.4, '0625', 0.625 * 25.4),
+  ('V3', 'Metric', 1.15, '012', 3), ('V3', 'Metric', 1.4, '014', 3), ('V3', 'Metric', 1.8, '018', 3),
+  ('V3', 'Metric', 2.1, '021', 3),
   ('V3', 'Metric', 2.4, '024', 4), ('V3', 'Metric', 3.1, '031', 4), ('V3', 'Metric', 3.9, '039', 6),
   ('V3', 'Metric', 4.8, '048', 6), ('V3', 'Metric', 6, '060', 6), ('V3', 'Metric', 8, '080', 8),
+  ('V3', 'Inch', 0.045 * 25.4, '0045', 0.125 * 25.4), ('V3', 'Inch', 0.055 * 25.4, '0055', 0.125 * 25.4),
+  ('V3', 'Inch', 0.07 * 25.4, '0070', 0.125 * 25.4), ('V3', 'Inch', 0.083 * 25.4, '0083', 0.125 * 25.4),
   ('V3', 'Inch', 0.09 * 25.4, '0090', 0.125 * 25.4), ('V3', 'Inch', 0.12 * 25.4, '0120', 0.1875 * 25.4),
   ('V3', 'Inch', 0.15 * 25.4, '0150', 0.25 * 25.4), ('V3', 'Inch', 0.19 * 25.4, '0190', 0.25 * 25.4),
   ('V3', 'Inch', 0.25 * 25.4, '0250', 0.25 * 25.4), ('V3', 'Inch', 0.31 * 25.4, '0310', 0.3125 * 25.4),
+  -- The chamfering cutters (WPK): the chamfer edge sits on a step above D2, so the shank is one
+  -- size larger than the cutting diameter.
+  ('K', 'Metric', 4, '040', 6), ('K', 'Metric', 6, '060', 8), ('K', 'Metric', 8, '080', 10), ('K', 'Metric', 10, '100', 12),
+  ('K', 'Metric', 12, '120', 16), ('K', 'Metric', 16, '160', 20),
+  ('K', 'Inch', 0.16 * 25.4, '0160', 0.25 * 25.4), ('K', 'Inch', 0.25 * 25.4, '0250', 0.375 * 25.4),
+  ('K', 'Inch', 0.31 * 25.4, '0310', 0.5 * 25.4), ('K', 'Inch', 0.375 * 25.4, '0375', 0.5 * 25.4),
+  ('K', 'Inch', 0.5 * 25.4, '0500', 0.625 * 25.4), ('K', 'Inch', 0.625 * 25.4, '0625', 0.75 * 25.4),
   ('V1', 'Metric', 3.8, '038', 6), ('V1', 'Metric', 5.8, '058', 6), ('V1', 'Metric', 7.8, '078', 8),
   ('V1', 'Metric', 9.8, '098', 10), ('V1', 'Metric', 11.8, '118', 12),
   ('V1', 'Inch', 0.15 * 25.4, '0150', 0.25 * 25.4), ('V1', 'Inch', 0.23 * 25.4, '0230', 0.25 * 25.4),
@@ -272,15 +288,16 @@ INSERT INTO SolidFamily VALUES
   ('VX1',     'V1', 'VX1M', 'VX1U', '',    'D1-', '',    NULL,   0,     1, 3.5, 5, 3),
   ('WP',      'H',  'WPM',  'WPU',  '-15', 'W',   '15',  '1.5D', 1.875, 0, 2.5, 2, 3),
   ('WP',      'H',  'WPM',  'WPU',  '-20', 'W',   '20',  '2.0D', 2.5,   0, 3.1, 2, 3),
-  ('WPK',     'H',  'WPKM', 'WPKU', '',    'W',   '15K', '1.5D', 1.875, 0, 2.5, 2, 3),
+  ('WPK',     'K',  'WPKM', 'WPKU', '',    'W',   '15K', '1.5D', 1.875, 0, 2.5, 2, 3),
   ('WPT',     'H',  'WPTM', 'WPTU', '',    'W',   '20T', '2.0D', 2.5,   0, 3.1, 2, 4);
 
--- PitchFactor: the largest pitch per millimetre of D2 (the single-tooth trapezoidal and Acme
--- forms take a larger one).
+-- PitchFactor: the largest pitch per millimetre of D2 (the trapezoidal and Acme forms, with their
+-- flatter flanks, take a larger one).
 CREATE TEMP TABLE SolidStandard(Family TEXT, Standard TEXT, PitchFactor REAL DEFAULT 0.3);
 INSERT INTO SolidStandard(Family, Standard, PitchFactor) VALUES ('Solid', 'TR', 0.4), ('Solid', 'ACME', 0.4);
 INSERT INTO SolidStandard(Family, Standard) VALUES
-  ('Solid', 'ISO'), ('Solid', 'UN'), ('Solid', 'UNJ'), ('Solid', 'W'), ('Solid', 'NPT'), ('Solid', 'Pg'),
+  ('Solid', 'ISO'), ('Solid', 'UN'), ('Solid', 'UNJ'), ('Solid', 'W'), ('Solid', 'NPT'), ('Solid', 'NPTF'),
+  ('Solid', 'BSPT'), ('Solid', 'NPS'), ('Solid', 'Pg'),
   ('Helical', 'ISO'), ('Helical', 'UN'), ('Helical', 'UNJ'), ('Helical', 'W'),
   ('VX3', 'ISO'), ('VX3', 'UN'),
   ('VX1', 'ISO'), ('VX1', 'UN'),
@@ -330,7 +347,7 @@ INSERT INTO ToolSize
 
 CREATE TEMP TABLE RangeStart(A REAL);
 INSERT INTO RangeStart VALUES
-  (2.5), (3), (3.5), (4), (5), (6), (8), (10), (12), (14), (16), (18), (20), (22), (24), (27), (30), (33),
+  (1), (1.2), (1.4), (1.6), (1.8), (2), (2.2), (2.5), (3), (3.5), (4), (5), (6), (8), (10), (12), (14), (16), (18), (20), (22), (24), (27), (30), (33),
   (36), (39), (42), (45), (48), (52), (56), (60), (64), (68), (72), (80), (90), (100), (110), (125),
   (140), (160), (180), (200), (250), (300), (400), (500), (1000);
 
@@ -364,8 +381,8 @@ INSERT INTO Recommendations(Family, Standard, PitchDisp, PitchUM, UMTooling, Min
 INSERT INTO BoreLimits(ListGroup, Standard, PitchDisp, PitchUM, UMTooling, MinBore, D2Max)
   SELECT g.ListGroup, '*', '*', '*', '*', ROUND(t.D2 * g.Factor, 2), t.D2
   FROM (SELECT DISTINCT Family, D2 FROM ToolSize) t
-  JOIN (SELECT 'Solid' AS Family, 'Solid' AS ListGroup, 1.2 AS Factor
-        UNION ALL SELECT 'Helical', 'Helical', 1.2
+  JOIN (SELECT 'Solid' AS Family, 'Solid' AS ListGroup, 1.1 AS Factor
+        UNION ALL SELECT 'Helical', 'Helical', 1.1
         UNION ALL SELECT 'VX1', 'VX1', 1.15
         UNION ALL SELECT 'ZQO', 'ZQO', 1.12
         UNION ALL SELECT 'Shell Mill', 'BoreTable', 1.25) g ON g.Family = t.Family

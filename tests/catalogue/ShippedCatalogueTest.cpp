@@ -99,12 +99,18 @@ const PipeSize kNpt[] = {
     {"1-1/2", "11.5", 1.5, 0.420, 0.7235, 0.2609, 1.82234}, {"2", "11.5", 2.0, 0.436, 0.7565, 0.2609, 2.29627},
     {"2-1/2", "8", 2.5, 0.682, 1.1375, 0.250, 2.76216},    {"3", "8", 3.0, 0.766, 1.200, 0.250, 3.38850},
     {"3-1/2", "8", 3.5, 0.821, 1.250, 0.250, 3.88881},     {"4", "8", 4.0, 0.844, 1.300, 0.250, 4.38712},
+    {"5", "8", 5.0, 0.9375, 1.4063, 0.250, 5.44929},       {"6", "8", 6.0, 0.958, 1.5125, 0.250, 6.50597},
+    {"8", "8", 8.0, 1.063, 1.7125, 0.250, 8.50003},        {"10", "8", 10.0, 1.210, 1.925, 0.250, 10.62094},
+    {"12", "8", 12.0, 1.360, 2.125, 0.250, 12.61781},
 };
 
 TEST_F(ShippedCatalogueTest, NptRowsFollowTheTaperAndThePublishedLengths)
 {
     for (const QString& standard : {S("NPT"), S("NPTF")}) {
         for (const PipeSize& size : kNpt) {
+            // Dryseal threads (NPTF) stop at 3".
+            if (standard == S("NPTF") && size.ntsDec > 3)
+                continue;
             SCOPED_TRACE((standard + S(" ") + S(size.nts)).toStdString());
             auto data = [&](const char* ei) {
                 return m_db->RunStoredQuery(S("Taper - Get Thread Data"),
@@ -121,7 +127,9 @@ TEST_F(ShippedCatalogueTest, NptRowsFollowTheTaperAndThePublishedLengths)
             const double e1 = (in.value(0, S("Ro")).toDouble() + in.value(0, S("Ri")).toDouble()) / 25.4;
             const double e0 = (out.value(0, S("Ro")).toDouble() + out.value(0, S("Ri")).toDouble()) / 25.4;
             EXPECT_NEAR(e1, size.e1, 2e-5);
-            EXPECT_NEAR(e0, e1 - size.l1 / 16, 3e-5);  // taper 1 in 16 over the hand-tight engagement
+            // Taper 1 in 16 over the hand-tight engagement; the published E0, E1 and L1 are each
+            // rounded (5" differs by 3.5e-5).
+            EXPECT_NEAR(e0, e1 - size.l1 / 16, 4e-5);
             // Thread height 0.8 p on both sides.
             EXPECT_NEAR((in.value(0, S("Ro")).toDouble() - in.value(0, S("Ri")).toDouble()) / 25.4, 0.8 * p, 1e-5);
             EXPECT_NEAR((out.value(0, S("Ro")).toDouble() - out.value(0, S("Ri")).toDouble()) / 25.4, 0.8 * p, 1e-5);
@@ -135,16 +143,16 @@ TEST_F(ShippedCatalogueTest, NptRowsFollowTheTaperAndThePublishedLengths)
             for (const QVariantList& row : rows.rowsList())
                 sizes << row.at(0).toString();
         }
-        EXPECT_EQ(sizes.size(), 14);
+        EXPECT_EQ(sizes.size(), standard == S("NPT") ? 19 : 12);
         EXPECT_EQ(sizes.first(), S("1/16"));
-        EXPECT_EQ(sizes.last(), S("4"));
+        EXPECT_EQ(sizes.last(), standard == S("NPT") ? S("12") : S("3"));
     }
 }
 
 TEST_F(ShippedCatalogueTest, BsptMinorIsMajorLessTwiceTheThreadHeight)
 {
     const QueryRows rows = Sql(S("SELECT PitchDisp, EI, NTS, Ri, Ro, Length FROM ConicalSizes WHERE Standard = 'BSPT'"));
-    EXPECT_EQ(rows.size(), 26);  // 1/16 to 4, 13 sizes, internal and external
+    EXPECT_EQ(rows.size(), 30);  // 1/16 to 6, 15 sizes, internal and external
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const double h = 0.640327 * 25.4 / rows.value(r, 0).toDouble();
         EXPECT_NEAR(2 * rows.value(r, 3).toDouble(), 2 * rows.value(r, 4).toDouble() - 2 * h, 0.001)
