@@ -171,6 +171,7 @@ TEST(InchExternalTopDownConversational, LeftConventionalTwoLoopsQuotedLines)
                         {26, "CC IX-1.1903 IZ0"},
                         {27, "CP IPA15.8358 Y-0.0804 DR+"},
                         {28, "L X0.6806 Z-0.6761 R0 FMAX"},
+                        // Rt + Rmaj + 0.19685 = 0.91685, a tie on 15 digits: away from zero.
                         {29, "L X0.9169 Z-0.6761 FMAX"},
                         {30, "L X0.9169 Z0.3311 FMAX"},
                         {31, "L Y-0.1339 FMAX"},
