@@ -1,0 +1,205 @@
+#include "generate/taper/inch/InchExternalTopDownGeometry.h"
+
+#include <cmath>
+
+namespace zq::taper::inchtd {
+
+namespace {
+
+QString Inches(double value)
+{
+    return QString::number(value, 'f', 4);
+}
+
+bool AllFinite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// The entry of a loop whose first point has root radius r and major radius M. Every formula is
+// evaluated in the order the programs have always used.
+std::optional<LoopEntry> PlanEntry(double r, double M, double Rt, bool withEntryAngle,
+                                   EntryAngleSquare square, const QString& loopName, QString* refusal)
+{
+    LoopEntry e;
+    const double K = 90.0 * kPi / 360.0;
+    e.sinK = std::sin(K);
+    e.cosK = std::cos(K);
+    const double Mc = M + kStartClearance;
+    const double Sc = Mc * e.cosK;
+    e.S = Mc * e.sinK;
+    const double Ds = r - Sc;
+    const double divisor = Ds * 2.0;
+    if (divisor == 0.0 || !std::isfinite(divisor)) {
+        *refusal = QStringLiteral("The %1 of this external thread has no entry arc: its root radius %2 in meets "
+                                  "the start of the entry arc. No program is written.")
+                       .arg(loopName, Inches(r));
+        return std::nullopt;
+    }
+    e.rho = (e.S * e.S + Ds * Ds) / divisor;
+    if (!(e.rho > 0.0) || !std::isfinite(e.rho)) {
+        *refusal = QStringLiteral("The %1 of this external thread has no sound entry arc: its root radius %2 in "
+                                  "lies inside the start of the entry arc, %3 in out at 45 degrees, so the arc's "
+                                  "radius would be negative. No program is written.")
+                       .arg(loopName, Inches(r), Inches(Sc));
+        return std::nullopt;
+    }
+    e.E = e.rho - (r - e.S);
+    if (e.E < 0.0) {
+        // The centre of the entry arc would lie beyond the start point: the arc would turn more
+        // than a quarter and its centre offset would be written with a second minus.
+        *refusal = QStringLiteral("The %1 of this external thread has no sound entry arc: its root radius %2 in "
+                                  "is too large against its major radius %3 in. No program is written.")
+                       .arg(loopName, Inches(r), Inches(M));
+        return std::nullopt;
+    }
+    e.A = (Rt + kApproachClearance) * e.sinK + e.S;
+    if (withEntryAngle) {
+        const double squareOfStart = square == EntryAngleSquare::SpelledOut
+            ? Mc * e.sinK * Mc * e.sinK
+            : e.S * e.S;
+        const double underRoot = e.rho * e.rho - squareOfStart;
+        if (!(underRoot > 0.0)) {
+            *refusal = QStringLiteral("The %1 of this external thread has no entry angle: its entry arc reaches "
+                                      "the root radius %2 in at a right angle. No program is written.")
+                           .arg(loopName, Inches(r));
+            return std::nullopt;
+        }
+        const double numerator = Mc * e.sinK;
+        e.theta = std::atan(numerator / std::sqrt(underRoot)) * 180.0 / kPi;
+    }
+    if (!AllFinite({e.S, e.rho, e.E, e.A, e.theta})) {
+        *refusal = QStringLiteral("The entry arc of the %1 of this external thread cannot be computed from "
+                                  "the values given. No program is written.")
+                       .arg(loopName);
+        return std::nullopt;
+    }
+    return e;
+}
+
+// The loop's helix points, arc centres, exit and leave point.
+bool PlanHelix(HelixLoop& loop, const TaperArgs& args, double step, const QString& loopName, QString* refusal)
+{
+    const double P = args.pitch;
+    const double T = args.T;
+    for (int k = 1; k <= loop.n; ++k) {
+        const double a = static_cast<double>(k - 1) * step;
+        const double R = a * P / (T * 2.0 * kPi) + loop.r;
+        loop.X[k] = R * std::cos(a);
+        loop.Y[k] = R * std::sin(a);
+        loop.Z[k] = a * P / kTwoPi + loop.depth;
+    }
+    for (int h = 1; h <= loop.n - 2; h += 2) {
+        const double dx1 = loop.X[h + 1] - loop.X[h];
+        const double dy1 = loop.Y[h + 1] - loop.Y[h];
+        const double dx2 = loop.X[h + 2] - loop.X[h];
+        const double dy2 = loop.Y[h + 2] - loop.Y[h];
+        const double D = (dy1 * dx2 - dy2 * dx1) * 2.0;
+        if (D == 0.0 || !std::isfinite(D)) {
+            *refusal = QStringLiteral("The helix of the %1 of this external thread cannot be written as arcs: "
+                                      "three of its points lie on a line. No program is written.")
+                           .arg(loopName);
+            return false;
+        }
+        loop.I[h] = ((dy2 * dy2 + dx2 * dx2) * dy1 - (dx1 * dx1 + dy1 * dy1) * dy2) / D;
+        loop.J[h] = ((dy1 * dy1 + dx1 * dx1) * dx2 - (dx2 * dx2 + dy2 * dy2) * dx1) / D;
+    }
+    const int n = loop.n;
+    loop.exitX = loop.X[n] + loop.entry.S - loop.r;
+    loop.exitHeight = -(P * 45.0 / 360.0 + loop.Z[n]);
+    loop.leaveX = loop.X[n] + loop.entry.A - loop.r;
+    for (int k = 1; k <= n; ++k) {
+        if (!AllFinite({loop.X[k], loop.Y[k], loop.Z[k], loop.I[k], loop.J[k]})) {
+            *refusal = QStringLiteral("The helix of the %1 of this external thread cannot be computed from the "
+                                      "values given. No program is written.")
+                           .arg(loopName);
+            return false;
+        }
+    }
+    if (!AllFinite({loop.exitX, loop.exitHeight, loop.leaveX})) {
+        *refusal = QStringLiteral("The exit of the %1 of this external thread cannot be computed from the "
+                                  "values given. No program is written.")
+                       .arg(loopName);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<TopDownPath> PlanTopDownPath(const TaperArgs& args, bool withEntryAngle,
+                                           EntryAngleSquare square, QString* refusal)
+{
+    if (!(args.Rmin > 0.0) || !(args.Rmaj > 0.0) || !std::isfinite(args.Rmin) || !std::isfinite(args.Rmaj)) {
+        *refusal = QStringLiteral("The minor and the major radius of the thread must be positive numbers. "
+                                  "No program is written.");
+        return std::nullopt;
+    }
+    if (!AllFinite({args.pitch, args.T, args.Rt, args.approachFeed, args.feed, args.Zr, args.cycles})) {
+        *refusal = QStringLiteral("A value of the thread, the tool or the operation is not a number. "
+                                  "No program is written.");
+        return std::nullopt;
+    }
+    if (args.Q < 1 || args.Q > 3) {
+        *refusal = QStringLiteral("The helix block kind %1 is not one of 1, 2 or 3: no program is written.")
+                       .arg(args.Q);
+        return std::nullopt;
+    }
+
+    TopDownPath path;
+    path.stepRadians = kStepDegrees * 2.0 * kPi / 360.0;
+    path.entryHeight = args.pitch * 45.0 / 360.0;
+    path.twoLoops = args.Q == 3;
+
+    const QString firstName = path.twoLoops ? QStringLiteral("first loop") : QStringLiteral("helix");
+    HelixLoop& first = path.first;
+    first.r = args.Rmin;
+    first.M = args.Rmaj;
+    first.depth = 0.0;
+    first.n = args.Q == 2 ? 33 : 17;
+    const auto firstEntry = PlanEntry(first.r, first.M, args.Rt, withEntryAngle, square, firstName, refusal);
+    if (!firstEntry)
+        return std::nullopt;
+    first.entry = *firstEntry;
+    if (!PlanHelix(first, args, path.stepRadians, firstName, refusal))
+        return std::nullopt;
+
+    if (path.twoLoops) {
+        const double P = args.pitch;
+        const double teeth = static_cast<double>(args.teeth);
+        path.transferX = args.Rt + args.Rmaj + kApproachClearance;
+        HelixLoop& second = path.second;
+        second.M = teeth * P / args.T + args.Rmaj;
+        second.r = teeth * P / args.T + args.Rmin;
+        second.depth = teeth * P;
+        second.n = 17;
+        // -(-P 45 / 360 + TEETH P) and P 45 / 360 - TEETH P, and -P TEETH and -(TEETH P), are the
+        // same numbers to the last bit: negation is exact and rounding is symmetric.
+        path.secondEntryHeight = -(-P * 45.0 / 360.0 + teeth * P);
+        path.secondTopHeight = -P * teeth;
+        const QString secondName = QStringLiteral("second loop");
+        if (!(second.r > 0.0) || !(second.M > 0.0)) {
+            *refusal = QStringLiteral("The second loop of this external thread lies above the top of the thread "
+                                      "(%1 pitches): its radii are not positive. No program is written.")
+                           .arg(args.teeth);
+            return std::nullopt;
+        }
+        const auto secondEntry = PlanEntry(second.r, second.M, args.Rt, withEntryAngle, square, secondName, refusal);
+        if (!secondEntry)
+            return std::nullopt;
+        second.entry = *secondEntry;
+        if (!PlanHelix(second, args, path.stepRadians, secondName, refusal))
+            return std::nullopt;
+        if (!AllFinite({path.transferX, path.secondEntryHeight, path.secondTopHeight})) {
+            *refusal = QStringLiteral("The move to the second loop of this external thread cannot be computed "
+                                      "from the values given. No program is written.");
+            return std::nullopt;
+        }
+    }
+    return path;
+}
+
+} // namespace zq::taper::inchtd
