@@ -209,7 +209,7 @@ TEST_F(TwoPassPathTest, GoldenTwoPassProgramsKeepEveryRapidOutOfTheMaterial)
         EXPECT_TRUE(faults.empty()) << Describe(PartOfRecords()) << Faults(faults);
         ++traced;
     }
-    EXPECT_GE(traced, 5);
+    EXPECT_GE(traced, 11);
 }
 
 // The merge as it was: pass 2 of a conversational external thread lost its positioning line, and
