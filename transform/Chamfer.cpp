@@ -4,6 +4,7 @@
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/VbNumbers.h"
+#include "model/ChamferRoom.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
@@ -96,6 +97,7 @@ ChamferValues ComputeChamferValues(const ChamferJob& job, double startZ)
     v.l = job.Di / 2 - job.gap - job.D2 / 2;
     v.fa = Fix(v.N * job.fz * job.z * job.approach / 100);
     v.fc = Fix(v.N * job.fz * job.z * (job.Di - job.D2) / job.Di);
+    v.startZ = startZ;
     return v;
 }
 
@@ -174,6 +176,10 @@ bool AddIsoChamfer(QString& program, const ChamferJob& job, ChamferValues* value
         RefuseChamfer(QStringLiteral("the chamfer or thread dimensions give no path"));
         return false;
     }
+    if (!ChamferHasRoom(job.D2, job.gap, job.Di)) {
+        ShowMessage(ChamferNoRoomText(job.Di), MessageIcon::Exclamation);
+        return false;
+    }
     ProgramLineArray path = BuildIsoChamferPath(job, v);
     Q_ASSERT(path.size() == kIsoPathLines);
     // The path is incremental: a program that was absolute at the insertion point is made
@@ -197,12 +203,16 @@ bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertic
         RefuseChamfer(QStringLiteral("the chamfer or thread dimensions give no path"));
         return false;
     }
+    if (!ChamferHasRoom(job.D2, job.gap, job.Di)) {
+        ShowMessage(ChamferNoRoomText(job.Di), MessageIcon::Exclamation);
+        return false;
+    }
     if (values)
         *values = v;
     return Insert(program, lines, P, BuildHeidenhainChamferPath(job, v, isVertical));
 }
 
-bool AddChamfer(QString& program, int controllerIndex)
+bool AddChamfer(QString& program, int controllerIndex, ChamferValues* values)
 {
     if (ThreadData().EI() == QStringLiteral("E") || controllerIndex < 0 || controllerIndex > 6)
         return false;
@@ -234,6 +244,8 @@ bool AddChamfer(QString& program, int controllerIndex)
     if (added) {
         OperationData().SetChamferApproachFeed(v.fa);
         OperationData().SetChamferFeed(v.fc);
+        if (values)
+            *values = v;
     }
     return added;
 }

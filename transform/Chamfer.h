@@ -32,6 +32,7 @@ struct ChamferValues {
     double fa = 0.0;
     double fc = 0.0;
     double N = 0.0;              // the spindle speed as a whole number
+    double startZ = 0.0;         // the height the path starts from (program units)
 };
 
 // `startZ` is the tool's height at the insertion point, in program units.
@@ -52,7 +53,9 @@ bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertic
 
 // The job's chamfer: nothing for an external thread or a controller index outside 0 to 6;
 // otherwise the path of the controller's dialect, and the two feeds stored in the operation
-// record (ChamferApproachFeed, ChamferFeed, mm/min). Returns true when a path was inserted.
-bool AddChamfer(QString& program, int controllerIndex);
+// record (ChamferApproachFeed, ChamferFeed, mm/min). Returns true when a path was inserted;
+// `values`, when given, then receives the numbers used, the start height among them. A chamfer
+// circle with no room (see model/ChamferRoom.h) is refused with a message.
+bool AddChamfer(QString& program, int controllerIndex, ChamferValues* values = nullptr);
 
 } // namespace zq

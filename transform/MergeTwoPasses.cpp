@@ -69,6 +69,13 @@ struct Layout {
     const char* retract2Marker = "";
 };
 
+// The spindle start of a conversational program, "L X0 Z0 R0 FMAX M3" or, from an inch taper
+// member, "L  X0 Z0 FMAX M3": the line that starts the spindle, not the one that ends the program.
+bool SpindleStartLine(const ProgramLine& line)
+{
+    return Contains(line, QStringLiteral("M3")) && !Contains(line, QStringLiteral("M30"));
+}
+
 bool NeedsRetract(const MergeJob& job)
 {
     return job.internal == false && job.taper && !job.incremental;
@@ -174,6 +181,19 @@ DropCounts MergeDropCounts(int controllerIndex, bool taper)
     }
 }
 
+bool KeepsPass2SpindleLine(const MergeJob& job)
+{
+    return (job.controllerIndex == 3 || job.controllerIndex == 4) && !job.internal && !job.taper;
+}
+
+DropCounts MergeDropCounts(const MergeJob& job)
+{
+    DropCounts drop = MergeDropCounts(job.controllerIndex, job.taper);
+    if (KeepsPass2SpindleLine(job))
+        drop.fromPass2Start -= 1;
+    return drop;
+}
+
 bool AnalyseIsoPasses(ProgramLineArray& pass1, ProgramLineArray& pass2, const MergeJob& job, const CycleCount& cycles,
                       PassJoint& joint, QString& missing)
 {
@@ -219,9 +239,7 @@ bool AnalyseSiemensPasses(ProgramLineArray& pass1, ProgramLineArray& pass2, cons
 bool AnalyseHeidenhainPasses(ProgramLineArray& pass1, ProgramLineArray& pass2, const MergeJob& job,
                              const CycleCount& cycles, PassJoint& joint, QString& missing, bool isVertical)
 {
-    const auto spindleStart = [](const ProgramLine& line) {
-        return Contains(line, QStringLiteral("M3")) && !Contains(line, QStringLiteral("M30"));
-    };
+    const auto spindleStart = SpindleStartLine;
     const auto retractLine = [](const ProgramLine& line) {
         return Contains(line, QStringLiteral("R0")) && !Contains(line, QStringLiteral("M3"));
     };
@@ -229,7 +247,7 @@ bool AnalyseHeidenhainPasses(ProgramLineArray& pass1, ProgramLineArray& pass2, c
     at.depthWord = isVertical ? QStringLiteral("IZ") : QStringLiteral("IY");
     at.retractWord = isVertical ? QStringLiteral("Z") : QStringLiteral("Y");
     at.tool1 = LastLine(pass1, spindleStart);
-    at.tool2 = FirstLine(pass2, Having("M3"));
+    at.tool2 = FirstLine(pass2, spindleStart);
     at.entry = FirstLine(pass1, [](const ProgramLine& line) {
         return Contains(line, QStringLiteral("IPA90.0")) || Contains(line, QStringLiteral("IPA-90.0"));
     });
@@ -304,7 +322,7 @@ bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString
     SplitProgramLines(pass1Text, pass1);
     SplitProgramLines(pass2Text, pass2);
 
-    const DropCounts drop = MergeDropCounts(job.controllerIndex, job.taper);
+    const DropCounts drop = MergeDropCounts(job);
     if (pass1.size() <= drop.fromPass1End)
         return refuse(QStringLiteral("pass 1 is too short"));
     if (pass2.size() <= drop.fromPass2Start)
@@ -338,13 +356,17 @@ bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString
         return refuse(missing);
 
     // Pass 2 goes on with the line after its tool line: the lines dropped must end there.
+    // A conversational pass 2 that keeps its spindle line goes on with that line.
     if (job.controllerIndex >= 0 && job.controllerIndex <= 6) {
+        const bool conversational = job.controllerIndex == 3 || job.controllerIndex == 4;
         const QString marker = job.controllerIndex == 2 || job.controllerIndex == 6 ? QStringLiteral("D10")
-            : job.controllerIndex == 3 || job.controllerIndex == 4                 ? QStringLiteral("M3")
                                                                                      : QStringLiteral("H10");
-        if (FirstLine(pass2, [&marker](const ProgramLine& line) { return Contains(line, marker); })
-            != drop.fromPass2Start - 1)
-            return refuse(QStringLiteral("the tool line of pass 2 is not line %1").arg(drop.fromPass2Start));
+        const int toolLine = conversational
+            ? FirstLine(pass2, SpindleStartLine)
+            : FirstLine(pass2, [&marker](const ProgramLine& line) { return Contains(line, marker); });
+        const int expected = KeepsPass2SpindleLine(job) ? drop.fromPass2Start : drop.fromPass2Start - 1;
+        if (toolLine != expected)
+            return refuse(QStringLiteral("the tool line of pass 2 is not line %1").arg(expected + 1));
     }
 
     pass1.remove(pass1.size() - drop.fromPass1End, drop.fromPass1End);
@@ -363,7 +385,7 @@ bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString
     return true;
 }
 
-bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString& pass2Text)
+MergeJob CurrentMergeJob()
 {
     const JobState& state = Job();
     const clsThread& thread = ThreadData();
@@ -376,7 +398,12 @@ bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString
     job.inch = state.MeasurementUnits == kInch;
     job.majorDia = thread.MajorDia();
     job.shankDiameter = ToolingData().ShankDiameter();
-    return MergeTwoPasses(resultText, pass1Text, pass2Text, job, [] { return OperationData().CYCLES(); });
+    return job;
+}
+
+bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString& pass2Text)
+{
+    return MergeTwoPasses(resultText, pass1Text, pass2Text, CurrentMergeJob(), [] { return OperationData().CYCLES(); });
 }
 
 } // namespace zq

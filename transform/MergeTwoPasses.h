@@ -39,6 +39,12 @@ struct DropCounts {
     int fromPass2Start = 0;
 };
 DropCounts MergeDropCounts(int controllerIndex, bool taper);
+// The counts of a job. A cylindrical external thread in conversational code keeps pass 2's
+// positioning line (its spindle line "L X.. Z.. R0 FMAX M3"): the tool then reaches pass 2's start
+// around the outside of the part, as it reaches pass 1's, and never straight across it.
+DropCounts MergeDropCounts(const MergeJob& job);
+// Whether pass 2 keeps its spindle line.
+bool KeepsPass2SpindleLine(const MergeJob& job);
 
 // An analyser reads the joint values from the two passes and, when the controller's rewrite
 // condition holds, sets the depth word of pass 2's first kept line to the travel that takes the
@@ -61,7 +67,11 @@ void AddExternalTaperRetract(ProgramLineArray& pass1, const MergeJob& job, doubl
 // when the passes cannot be merged.
 bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString& pass2Text, const MergeJob& job,
                     const CycleCount& cycles);
-// Merges with the job state and the job records.
+// The merge's job as the job state and the records give it.
+MergeJob CurrentMergeJob();
+// Merges with the job state and the job records, counting the cycles the operation record gives
+// now. Finish gives the cycles pass 1 was written with instead (the records may no longer hold
+// the cutting length the pass was generated with).
 bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString& pass2Text);
 
 } // namespace zq

@@ -10,6 +10,7 @@
 #include "generate/straight/ControllerAdaptation.h"
 #include "generate/straight/ProgramWriter.h"
 #include "generate/straight/VerticalSpindle.h"
+#include "model/ChamferRoom.h"
 #include "model/CuttingTime.h"
 #include "model/EntryGeometry.h"
 #include "model/ValueRefused.h"
@@ -141,10 +142,13 @@ PassStages DefaultPassStages()
     return stages;
 }
 
-bool GeneratePassProgram(QString& program, bool firstPass, const FinishOptions& options, const PassStages& stages)
+bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& options, const PassStages& stages)
 {
     clsThread& thread = ThreadData();
     clsTooling& tooling = ToolingData();
+    QString& program = pass.program;
+    pass.firstPass = firstPass;
+    pass.taper = thread.Taper();
     try {
         PassRestore restore;
         const QString family = tooling.Holder().isEmpty() ? QString() : LookupHolderFamily(tooling.Holder());
@@ -160,8 +164,8 @@ bool GeneratePassProgram(QString& program, bool firstPass, const FinishOptions& 
         if (firstPass) {
             restore.MarkFirstPass();
             const double p = OperationData().FirstPassPercentage();
-            if (p == 0)
-                return false;
+            if (!(p > 0 && p <= 100))
+                return false;  // CheckFinishInputs has told the user before
             if (thread.EI() == QLatin1String("I")) {
                 const double r = (thread.Ro1Dia() - thread.MinorDia()) / 2 * p / 100;
                 thread.SetRo1Dia(thread.MinorDia() + 2 * r);
@@ -177,10 +181,28 @@ bool GeneratePassProgram(QString& program, bool firstPass, const FinishOptions& 
             }
         }
 
+        // What the generator is given, as it stands once the pass rules are applied.
+        const auto notePassValues = [&] {
+            pass.majorDia = thread.MajorDia();
+            pass.minorDia = thread.MinorDia();
+            pass.ro1Dia = thread.Ro1Dia();
+            pass.le = tooling.Le();
+        };
+        // What it wrote with: read while the pass's values are still in force.
+        const auto noteWritten = [&] {
+            pass.cuttingTime = OperationData().CuttingTime();
+            try {
+                pass.cycles = OperationData().CYCLES();
+            } catch (const ValueRefused&) {
+                pass.cycles = 0;  // not known: a merge that needs it refuses
+            }
+        };
         if (thread.Taper()) {
             const auto& dispatch = thread.EI() == QLatin1String("I") ? stages.internalTaper : stages.externalTaper;
+            notePassValues();
             if (!dispatch || !dispatch(program))
                 return false;
+            noteWritten();
         } else {
             if (family == QLatin1String("WPK") || family == QLatin1String("WP") || family == QLatin1String("WPT")) {
                 const std::optional<double> coolantLe =
@@ -188,6 +210,7 @@ bool GeneratePassProgram(QString& program, bool firstPass, const FinishOptions& 
                 tooling.SetLe(coolantLe.value_or(tooling.L1()));  // a tool that cannot enter keeps L1
             }
             const auto& generate = Job().MeasurementUnits == kMetric ? stages.straightMetric : stages.straightInch;
+            notePassValues();
             const StraightResult result = generate(program);
             if (result.Outcome == StraightOutcome::Refused)
                 return false;  // the generator has shown why
@@ -196,6 +219,7 @@ bool GeneratePassProgram(QString& program, bool firstPass, const FinishOptions& 
                                                "milling method."));
                 return false;
             }
+            noteWritten();
         }
         restore.RestoreDiameters();
 
@@ -209,6 +233,7 @@ bool GeneratePassProgram(QString& program, bool firstPass, const FinishOptions& 
         if (Job().ControllerName == QLatin1String("Heidenhain-Vertical") && stages.vertical)
             stages.vertical(program);
         restore.RestoreLe();
+        pass.startZ = GetStartZ(program);
         return true;
     } catch (const ValueRefused& e) {
         StopWithMessage(e.description());
@@ -216,6 +241,47 @@ bool GeneratePassProgram(QString& program, bool firstPass, const FinishOptions& 
         StopWithMessage(QString::fromUtf8(e.what()));
     }
     return false;
+}
+
+bool GeneratePassProgram(QString& program, bool firstPass, const FinishOptions& options, const PassStages& stages)
+{
+    PassProgram pass;
+    pass.program = program;
+    const bool generated = GeneratePass(pass, firstPass, options, stages);
+    program = pass.program;
+    return generated;
+}
+
+bool CheckFinishInputs(const FinishOptions&)
+{
+    // The path page's percentage rules (a single pass is always cut at 100 %).
+    const double p = OperationData().FirstPassPercentage();
+    int refusal = 0;
+    if (p < 0)
+        refusal = 1119;
+    else if (p > 100)
+        refusal = 1118;
+    else if (p == 0 || p != p)
+        refusal = 1117;
+    if (refusal != 0) {
+        ShowMessage(GetText(refusal), MessageIcon::Critical, GetProductName());
+        return false;
+    }
+    // The chamfer step's rules, for a thread that gets the chamfer path.
+    const clsTooling& tooling = ToolingData();
+    const clsThread& thread = ThreadData();
+    if (tooling.WPKPathType() == QLatin1String("With Chamfer") && thread.EI() != QLatin1String("E")) {
+        const double di = thread.MinorDia();
+        if (tooling.ChamferLargeDiameter() < di) {
+            ShowMessage(GetText(1074) + NumberText(di), MessageIcon::Critical, GetProductName());
+            return false;
+        }
+        if (!ChamferHasRoom(tooling.D2(), tooling.ChamferGap(), di)) {
+            ShowMessage(ChamferNoRoomText(di), MessageIcon::Critical, GetProductName());
+            return false;
+        }
+    }
+    return true;
 }
 
 double GetStartZ(const QString& program)
@@ -262,42 +328,52 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
         return result;
     };
 
+    if (!CheckFinishInputs(options))
+        return stop();
+
     QString program;
     double t1 = 0.0;
     double t2 = 0.0;
     double tc = 0.0;
-    double startZ = 0.0;
     if (!options.twoPasses) {
-        if (!GeneratePassProgram(program, true, options, stages))
+        PassProgram pass;
+        if (!GeneratePass(pass, true, options, stages))
             return stop();
-        startZ = GetStartZ(program);
-        t1 = operation.CuttingTime();
+        program = pass.program;
+        t1 = pass.cuttingTime;
     } else {
-        QString pass1;
-        QString pass2;
-        if (!GeneratePassProgram(pass1, true, options, stages))
+        PassProgram pass1;
+        PassProgram pass2;
+        if (!GeneratePass(pass1, true, options, stages))
             return stop();
-        t1 = operation.CuttingTime();
-        if (!GeneratePassProgram(pass2, false, options, stages))
+        t1 = pass1.cuttingTime;
+        if (!GeneratePass(pass2, false, options, stages))
             return stop();
-        t2 = operation.CuttingTime();
+        t2 = pass2.cuttingTime;
         try {
-            if (!MergeTwoPasses(program, pass1, pass2))
+            // The depth that joins the passes is counted over the cycles pass 1 was written with.
+            const auto cycles = [n = pass1.cycles]() -> qint32 {
+                if (n <= 0)
+                    throw ValueRefused(QStringLiteral("the cycle count of pass 1 is not known"));
+                return n;
+            };
+            if (!MergeTwoPasses(program, pass1.program, pass2.program, CurrentMergeJob(), cycles))
                 return stop();  // the merge has shown why
         } catch (const ValueRefused& e) {
             StopWithMessage(e.description());
             return stop();
         }
-        startZ = GetStartZ(program);
     }
 
     if (tooling.WPKPathType() == QLatin1String("With Chamfer")) {
         const int index = Job().ControllerIndex;
         const bool takesChamfer = ThreadData().EI() != QLatin1String("E") && index >= 0 && index <= 6;
-        if (AddChamfer(program, index)) {
+        ChamferValues chamfer;
+        if (AddChamfer(program, index, &chamfer)) {
+            // The chamfer's time starts at the height its own path starts from.
             tc = CalculateChamferTime(tooling.L1(), tooling.ChamferLargeDiameter(), ThreadData().MinorDia(),
                                       tooling.ChamferGap(), tooling.D2(), operation.ChamferApproachFeed(),
-                                      operation.ChamferFeed(), startZ);
+                                      operation.ChamferFeed(), chamfer.startZ);
         } else if (takesChamfer) {
             return stop();  // the chamfer path was refused with a message
         }

@@ -58,6 +58,35 @@ PassStages DefaultPassStages();
 // The message shown for a conical standard while no taper generator is available.
 QString ConicalNotAvailableText();
 
+// One radial pass as it was generated and written. Finish builds one per pass and hands the merge
+// and the chamfer what the pass was actually written with, not what the records hold once the pass
+// is over (a coolant-through tool, for one, is written with a cutting length of its own). A taper
+// pass fills the same value.
+struct PassProgram {
+    QString program;            // after every stage of the pass
+    bool firstPass = false;     // cut to the first-pass percentage of the profile height
+    bool taper = false;
+    // What the generator was given (mm): the diameters of the pass and the cutting length.
+    double majorDia = 0.0;
+    double minorDia = 0.0;
+    double ro1Dia = 0.0;
+    double le = 0.0;
+    // What it wrote.
+    qint32 cycles = 0;          // the helix cycles of the program
+    double cuttingTime = 0.0;   // minutes
+    double startZ = 0.0;        // the height of the first move after the tool call (program units)
+};
+
+// One radial pass into `pass` (its program empty on entry); the same rules as below.
+bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& options,
+                  const PassStages& stages = DefaultPassStages());
+
+// Refuses, with the wizard pages' own messages, a job that no page would have let through:
+// a first-pass percentage outside the path page's range, a chamfer diameter below the minor
+// diameter, a chamfer path with no room for the tool between the thread axis and the bore.
+// Returns false after the message.
+bool CheckFinishInputs(const FinishOptions& options = {});
+
 // One radial pass into `program` (empty on entry). `firstPass` true cuts the pass to the
 // operation's first-pass percentage of the profile height (the single pass of a one-pass job is
 // such a pass, at 100 %). The thread and tooling values changed for the pass are restored however

@@ -4,8 +4,10 @@
 
 #include "core/JobState.h"
 #include "core/NumberText.h"
+#include "core/VbNumbers.h"
 #include "core/Version.h"
 #include "generate/finish/FinishRoad.h"
+#include "model/ChamferRoom.h"
 #include "model/CuttingTime.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <cmath>
 #include <vector>
 
 namespace zq::test {
@@ -480,6 +483,86 @@ TEST_F(FinishTest, ChamferPathAndItsTime)
     ASSERT_EQ(FinishWizard(env.view, {}, LoggingStages(&log, FakeIsoPass(), {1.0})).outcome, FinishOutcome::Shown);
     EXPECT_EQ(env.view.program, FakeIsoPass());
     EXPECT_EQ(OperationData().CuttingTime(), 1.0);
+}
+
+// Finish refuses what only the pages check, with the pages' own messages, before any pass is
+// generated: a job that reaches it by another road cannot write a pass deeper than the thread or
+// a chamfer inside the bore.
+TEST_F(FinishTest, RefusesWhatOnlyThePagesCheck)
+{
+    struct Case {
+        const char* what;
+        double percentage;
+        double chamferDiameter;  // 0: no chamfer path
+        double gap;
+        QString message;
+    };
+    const Case cases[] = {
+        {"percentage above 100", 120, 0, 0, QStringLiteral("Invalid value for percentage. Should be less than 100.")},
+        {"negative percentage", -5, 0, 0, QStringLiteral("Invalid value for percentage. Should be positive number.")},
+        {"zero percentage", 0, 0, 0, QStringLiteral("Invalid value for first pass")},
+        {"chamfer inside the bore", 70, 13.5, 0.2, QStringLiteral("Dc Chamfer diameter must be greater than Di ")},
+        // D2 11.5 + 2 x 1.5 = 14.5 is not below Di 14.376: the chamfer circle would have no radius.
+        {"no room for the chamfer circle", 70, 18, 1.5, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetMetricInternalM16Job(2);
+        OperationData().SetFirstPassPercentage(c.percentage);
+        ToolingData().SetWPKPathType(c.chamferDiameter > 0 ? QStringLiteral("With Chamfer") : QString());
+        ToolingData().SetChamferLargeDiameter(c.chamferDiameter);
+        ToolingData().SetChamferGap(c.gap);
+        ASSERT_NEAR(ThreadData().MinorDia(), 14.376, 5e-4);  // 16 - 10/8 x 0.75 / tan 30 degrees
+        env.view = RecordingView();
+        env.notifier.messages.clear();
+        FinishOptions options;
+        options.twoPasses = true;
+        QStringList log;
+        const FinishResult result = FinishWizard(env.view, options, LoggingStages(&log, FakeIsoPass()));
+        EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
+        EXPECT_TRUE(log.isEmpty());  // nothing was generated
+        EXPECT_EQ(env.view.programShown, 0);
+        ASSERT_EQ(env.notifier.messages.size(), 1);
+        // The minor diameter follows the text as the pages write it.
+        const QString expected = c.message.isEmpty() ? ChamferNoRoomText(ThreadData().MinorDia())
+            : c.chamferDiameter > 0                  ? c.message + NumberText(ThreadData().MinorDia())
+                                                     : c.message;
+        EXPECT_EQ(env.notifier.messages[0].text, expected);
+        EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Critical);
+    }
+}
+
+// The chamfer time starts at the height the chamfer path itself starts from, for every
+// controller: the M16 job's first move goes 6.2 below the top whatever the dialect, so all seven
+// programs get the same chamfer time, and it is not the time from height 0.
+TEST_F(FinishTest, ChamferTimeStartsWhereThePathStartsForEveryController)
+{
+    const char* names[] = {"Fanuc", "Mazatrol", "Siemens", "Heidenhain", "Heidenhain-Vertical", "Mitsubishi",
+                           "Sinumeric840D"};
+    std::vector<double> chamferTimes;
+    for (int index = 0; index < 7; ++index) {
+        SCOPED_TRACE(names[index]);
+        SetMetricInternalM16Job(1);
+        SetController(QString::fromLatin1(names[index]), index);
+        clsTooling& tooling = ToolingData();
+        tooling.SetWPKPathType(QStringLiteral("With Chamfer"));
+        tooling.SetChamferLargeDiameter(18);
+        tooling.SetChamferGap(0.2);
+        FinishOptions options;
+        ASSERT_EQ(FinishWizard(env.view, options).outcome, FinishOutcome::Shown);
+        const double total = OperationData().CuttingTime();
+        // The same job without the chamfer path gives the pass time alone.
+        tooling.SetWPKPathType(QString());
+        ASSERT_EQ(FinishWizard(env.view, options).outcome, FinishOutcome::Shown);
+        const double pass = OperationData().CuttingTime();
+        chamferTimes.push_back(total - pass);
+        const double fromTop = CalculateChamferTime(35, 18, ThreadData().MinorDia(), 0.2, 11.5,
+                                                    OperationData().ChamferApproachFeed(),
+                                                    OperationData().ChamferFeed(), 0.0);
+        EXPECT_GT(std::fabs(chamferTimes.back() - fromTop), 1e-6);
+    }
+    for (double t : chamferTimes)
+        EXPECT_NEAR(t, chamferTimes.front(), 1e-9);
 }
 
 } // namespace

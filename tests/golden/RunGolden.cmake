@@ -1,8 +1,8 @@
 # Runs one golden job and compares its output byte for byte with NAME.nc, or its refusal with
 # NAME.refused (the message lines on standard error, status 1).
+# Without the program folder's catalogue a golden job proves nothing: it fails, it is never skipped.
 if(NOT EXISTS ${CATALOGUE})
-  message("SKIPPED: no catalogue at ${CATALOGUE}")
-  return()
+  message(FATAL_ERROR "no catalogue at ${CATALOGUE}: build the program folder (zq_program_folder) first")
 endif()
 execute_process(COMMAND ${RUNNER} ${JOB} --catalogue ${CATALOGUE}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)

@@ -22,6 +22,7 @@
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
+#include "ui/wizard/logic/ControllerOptions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -119,11 +120,14 @@ public:
     int GetLanguageID() override { return 1033; }
 };
 
+// The controller's index in the operation page's table; -1 for a name it does not hold.
 int ControllerIndex(const QString& name)
 {
-    static const QStringList names = {"Fanuc", "Mazatrol", "Siemens", "Heidenhain", "Heidenhain-Vertical",
-                                      "Mitsubishi", "Sinumeric840D"};
-    return static_cast<int>(names.indexOf(name));
+    const auto& table = zq::ControllerTable();
+    for (int i = 0; i < zq::kControllerCount; ++i)
+        if (name == QLatin1String(table[i].name))
+            return i;
+    return -1;
 }
 
 QString CatalogueFile(const QString& given)
@@ -180,16 +184,22 @@ bool TwoPasses(const Runner& r)
     return r.Has("Job", "Passes") && r.Number("Job", "Passes") == 2;
 }
 
-// The Incremental box as the operation page leaves it: always ticked for an internal thread,
-// cleared for an external cylindrical one, the job's choice for an external conical one.
+// The Incremental box as the operation page's own rule leaves it once the controller is chosen
+// (ticked for an internal thread, cleared for an external cylindrical one); an external conical
+// thread keeps the user's choice, which the job gives.
 bool IncrementalTicked(const Runner& r)
 {
+    zq::ControllerOptions controllers;
+    const int index = zq::Job().ControllerIndex;
+    if (index >= 0 && index < zq::kControllerCount)
+        controllers.ClickController(index);
+    else
+        controllers.UpdateCoordinatesOption();
     const zq::clsThread& thread = zq::ThreadData();
-    if (thread.EI() == QLatin1String("I"))
-        return true;
-    if (!thread.Taper())
-        return false;
-    return r.Text("Job", "Incremental").compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    if (thread.EI() != QLatin1String("I") && thread.Taper())
+        controllers.SetIncrementalTicked(
+            r.Text("Job", "Incremental").compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
+    return controllers.state().incrementalTicked;
 }
 
 // Sets the job state and writes the records in the wizard's order.
@@ -252,7 +262,7 @@ void ApplyJob(const Runner& r, JobWizard* wizard)
         operation.SetFirstPassPercentage(100);
     else
         r.IfNumber("Job", "FirstPassPercent", [&](double v) { operation.SetFirstPassPercentage(v); });
-    operation.SetCoordinatesType(IncrementalTicked(r) ? 1 : 0);
+    IncrementalTicked(r);  // the rule stores the coordinates type
 }
 
 } // namespace

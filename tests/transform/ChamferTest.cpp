@@ -4,6 +4,7 @@
 #include "transform/Chamfer.h"
 
 #include "core/JobState.h"
+#include "model/ChamferRoom.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
@@ -314,6 +315,34 @@ TEST_F(TransformTest, DimensionsWithoutAPathAreRefused)
     EXPECT_FALSE(AddIsoChamfer(text, job));
     EXPECT_EQ(text, before);
     EXPECT_EQ(messages.texts.size(), 1);
+}
+
+// D2 + 2 x gap at or above Di leaves the chamfer circle no radius: in a bore of 20, D2 19 and gap
+// 0.5 give l = 10 - 0.5 - 9.5 = 0, D2 19.2 and gap 0.5 give l = -0.1 (arcs of radius -0.05). Both
+// dialects refuse and keep the program.
+TEST_F(TransformTest, ChamferCircleWithoutRoomIsRefused)
+{
+    for (double d2 : {19.0, 19.2}) {
+        for (int controller : {0, 2, 3, 4, 6}) {
+            SCOPED_TRACE(controller);
+            messages.texts.clear();
+            ChamferJob job = Job(controller, true, false);
+            job.D2 = d2;
+            job.gap = 0.5;
+            const bool conversational = controller == 3 || controller == 4;
+            QString text = GeneratedText(conversational ? ConversationalProgram(controller == 4, false)
+                                                        : IsoProgram(controller, false));
+            const QString before = text;
+            EXPECT_FALSE(conversational ? AddHeidenhainChamfer(text, job, controller == 4) : AddIsoChamfer(text, job));
+            EXPECT_EQ(text, before);
+            ASSERT_EQ(messages.texts.size(), 1);
+            EXPECT_EQ(messages.texts[0], ChamferNoRoomText(20));
+        }
+    }
+    // The rule the chamfer step shares: room only while D2 + 2 x gap stays below Di.
+    EXPECT_TRUE(ChamferHasRoom(12, 0.5, 20));
+    EXPECT_FALSE(ChamferHasRoom(19, 0.5, 20));
+    EXPECT_FALSE(ChamferHasRoom(19.2, 0.5, 20));
 }
 
 class ChamferRecords : public TransformTest {

@@ -280,7 +280,51 @@ TEST_F(MergeTest, ConversationalExternalIncrementalIsNotRewritten)
     job.internal = false;
     QString result;
     ASSERT_TRUE(MergeTwoPasses(result, GeneratedText(pass1), GeneratedText(pass2), job, Cycles(2)));
-    EXPECT_EQ(LinesOf(result), LinesOf(TransformedText(pass1.mid(0, pass1.size() - 2) + pass2.mid(6))));
+    // A cylindrical external thread keeps pass 2's positioning (spindle) line: one line fewer goes.
+    EXPECT_EQ(LinesOf(result), LinesOf(TransformedText(pass1.mid(0, pass1.size() - 2) + pass2.mid(5))));
+}
+
+// Pass 2 of a cylindrical external thread in conversational code goes on with its own positioning
+// line, so the tool comes round the outside of the part to pass 2's start as it came to pass 1's;
+// internal threads, taper threads and ISO programs drop what they always dropped.
+TEST(MergeDropCounts, ExternalConversationalKeepsItsPositioningLine)
+{
+    struct Row {
+        int index;
+        bool internal;
+        bool taper;
+        int fromPass2;
+    };
+    for (const Row& r : {Row{3, false, false, 5}, Row{4, false, false, 5}, Row{3, true, false, 6},
+                         Row{4, true, false, 6}, Row{3, false, true, 6}, Row{4, false, true, 6},
+                         Row{0, false, false, 5}, Row{1, false, false, 6}, Row{2, false, false, 4},
+                         Row{5, false, false, 5}, Row{6, false, false, 4}}) {
+        MergeJob job;
+        job.controllerIndex = r.index;
+        job.internal = r.internal;
+        job.taper = r.taper;
+        EXPECT_EQ(MergeDropCounts(job).fromPass2Start, r.fromPass2) << r.index << r.internal << r.taper;
+        EXPECT_EQ(MergeDropCounts(job).fromPass1End, MergeDropCounts(r.index, r.taper).fromPass1End);
+    }
+}
+
+// The spindle line is found with or without "R0" ("L  X0 Z0 FMAX M3" of an inch taper member).
+TEST_F(MergeTest, SpindleLineWithoutR0IsFound)
+{
+    QStringList pass1 = ConversationalProgram(false, kPass1);
+    QStringList pass2 = ConversationalProgram(false, kPass2);
+    pass1[5] = QStringLiteral("L  X0 Z0 FMAX M3");
+    pass2[5] = QStringLiteral("L  X0 Z0 FMAX M3");
+    MergeJob job = InternalJob(3);
+    job.internal = false;
+    QString result;
+    ASSERT_TRUE(MergeTwoPasses(result, GeneratedText(pass1), GeneratedText(pass2), job, Cycles(2)))
+        << messages.texts.join("; ").toStdString();
+    EXPECT_EQ(LinesOf(result), LinesOf(TransformedText(pass1.mid(0, pass1.size() - 2) + pass2.mid(5))));
+    job.internal = true;
+    ASSERT_TRUE(MergeTwoPasses(result, GeneratedText(pass1), GeneratedText(pass2), job, Cycles(2)))
+        << messages.texts.join("; ").toStdString();
+    EXPECT_EQ(LinesOf(result).size(), LinesOf(TransformedText(pass1.mid(0, pass1.size() - 2) + pass2.mid(6))).size());
 }
 
 // A taper pass after the incremental conversion: one loop of eight 45-degree arcs of -0.1875

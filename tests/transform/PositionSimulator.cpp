@@ -110,7 +110,7 @@ std::vector<Point> SimulateConversational(const QString& program, bool isVertica
     for (const QString& line : ProgramLines(program)) {
         const auto words = Words(line);
         double v = 0.0;
-        if (line.startsWith(QLatin1String("L "))) {
+        if (line.startsWith(QLatin1String("L ")) || line.startsWith(QLatin1String("CR "))) {
             if (Has(words, "X", v))
                 at.x = v;
             if (Has(words, "IX", v))

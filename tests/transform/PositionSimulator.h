@@ -1,7 +1,8 @@
 #pragma once
 // Replays a program and gives the tool's end point after every line: ISO (G90/G91 modal, X Y Z
-// of G00/G01/G02/G03 moves, absolute at the start) or conversational ("L" with X Y Z absolute and
-// IX IY IZ incremental, "CC" centres, "CP IPA" turns about the centre with the tool-axis lead).
+// of G00/G01/G02/G03 moves, absolute at the start) or conversational ("L" and "CR" with X Y Z
+// absolute and IX IY IZ incremental, "CC" centres, "CP IPA" turns about the centre with the
+// tool-axis lead).
 // Comments, headers and words that do not move the tool are ignored.
 #include <QString>
 #include <QStringList>

@@ -3,6 +3,7 @@
 
 #include "core/JobState.h"
 #include "core/NumberText.h"
+#include "model/ChamferRoom.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "ui/wizard/logic/ChamferRules.h"
@@ -176,6 +177,38 @@ TEST_F(ChamferRulesTest, NegativeLargestGapKeepsTheEarlierValue)
     const double max = ToolingData().ChamferMaxDiameter();
     rules.CalcChamferMaxDiameter();
     EXPECT_EQ(ToolingData().ChamferMaxDiameter(), max);
+}
+
+} // namespace
+} // namespace zq::test
+
+namespace zq::test {
+namespace {
+
+// A tool that leaves the chamfer circle no room (D2 + 2 x gap not below Di) is refused where the
+// chamfer diameter is checked, with the rule Finish checks again; the focus goes to the gap.
+TEST_F(ChamferRulesTest, NoRoomForTheChamferCircleIsRefusedOnLeaving)
+{
+    SetExampleJob();
+    ChamferRules rules = MakeRules();
+    rules.SetChamferOptions();  // Dc 16.3, as in the worked example
+    clsTooling& tooling = ToolingData();
+    for (double d2 : {12.0, 14.0}) {
+        SCOPED_TRACE(d2);
+        notifier.messages.clear();
+        tooling.SetD2(d2);
+        tooling.SetChamferGap(0.1);
+        const int focusBefore = rules.state().gapFocusRequests;
+        const bool room = d2 == 12.0;  // 14 + 0.2 = 14.2 leaves no radius
+        EXPECT_EQ(rules.LeaveCheck(), room);
+        if (room) {
+            EXPECT_TRUE(notifier.messages.isEmpty());
+        } else {
+            ASSERT_EQ(notifier.messages.size(), 1);
+            EXPECT_EQ(notifier.messages[0].text, ChamferNoRoomText(14.2));
+            EXPECT_EQ(rules.state().gapFocusRequests, focusBefore + 1);
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/JobState.h"
 #include "core/NumberText.h"
 #include "core/VbNumbers.h"
+#include "model/ChamferRoom.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "ui/wizard/logic/PathTypeRules.h"
@@ -221,11 +222,18 @@ bool ChamferRules::LeaveCheck()
     if (InchMode())
         dc *= kMmPerInch;
     const double di = ThreadData().MinorDia();
-    if (!(dc < di))
-        return true;
-    ShowCritical(GetText(1074) + NumberText(di));
-    ++m_state.dcFocusRequests;
-    return false;
+    if (dc < di) {
+        ShowCritical(GetText(1074) + NumberText(di));
+        ++m_state.dcFocusRequests;
+        return false;
+    }
+    const clsTooling& tooling = ToolingData();
+    if (!ChamferHasRoom(tooling.D2(), tooling.ChamferGap(), di)) {
+        ShowCritical(ChamferNoRoomText(di));
+        ++m_state.gapFocusRequests;
+        return false;
+    }
+    return true;
 }
 
 } // namespace zq
