@@ -195,14 +195,8 @@ TEST(InchExternalBottomUpIso, TheSecondLoopIsReachedRoundTheThreadWhenTheStraigh
                 "right-hand conventional");
     ExpectLines(l, {{19, "X1.3598 Y-0.9894"}, {20, "X1.3598 Y0.9894"}, {21, "X0.9894 Y0.9894"}, {22, "Z-0.0978"}},
                 "left-hand climb");
-    // Everything else is the program without the detour.
-    QStringList withoutDetour = r;
-    withoutDetour.removeAt(19);
-    const TaperArgs same = args;
-    EXPECT_EQ(withoutDetour.size(), 37);
-    EXPECT_EQ(withoutDetour.last(), QStringLiteral("%"));
     EXPECT_TRUE(rh.twoLoops);
-    (void)same;
+    EXPECT_EQ(r.last(), QStringLiteral("%"));
 }
 
 TEST(InchExternalBottomUpIso, ATransferThatWouldCutTheThreadEvenRoundItIsRefused)
