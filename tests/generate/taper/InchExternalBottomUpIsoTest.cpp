@@ -3,6 +3,7 @@
 #include "InchExternalBottomUpTestSupport.h"
 
 #include "generate/taper/TaperFamilies.h"
+#include "generate/taper/inch/InchExternalBottomUpGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -104,8 +105,14 @@ TEST(InchExternalBottomUpIso, TwoTurnsStartTwoPitchesDownAndCarryTheFeedsOnce)
 
 TEST(InchExternalBottomUpIso, TwoLoopsWriteTheExampleLinesInBothMembers)
 {
-    const TaperOutcome rh = Written(RhIso(), TwoLoopExample());
-    const TaperOutcome lh = Written(LhIso(), TwoLoopExample());
+    TaperXValues state{-1, -2, -3, -4};
+    const TaperOutcome rh = Written(RhIso(), TwoLoopExample(), state);
+    const TaperOutcome lh = Written(LhIso(), TwoLoopExample(), state);
+    // The ISO programs leave the conversational positions alone.
+    EXPECT_EQ(state.TaperEntryX1, -1);
+    EXPECT_EQ(state.TaperExitX1, -2);
+    EXPECT_EQ(state.TaperEntryX2, -3);
+    EXPECT_EQ(state.TaperExitX2, -4);
     const QStringList r = LinesOf(rh.program);
     const QStringList l = LinesOf(lh.program);
     ASSERT_EQ(r.size(), 37);
@@ -287,4 +294,13 @@ TEST(InchExternalBottomUpIso, AnUnknownBlockKindGivesTheHeaderOnlyWhenTheWriterI
                   "%\r\nO0001(ZQEXLH CLIMB INCH CYCLES =1)\r\n(Taper=1/32.0 dAlfa=22.5  Second Loop Teeth=7)");
         EXPECT_FALSE(RunTaperMember(LhIso(), OneTurnExample(q), state).written);
     }
+}
+
+TEST(InchExternalBottomUpIso, AMoveComesAsCloseToTheAxisAsItsNearestPoint)
+{
+    using inch_bottom_up::AxisDistanceOfMove;
+    EXPECT_DOUBLE_EQ(AxisDistanceOfMove(1, 1, 1, -1), 1.0);             // passes the axis sideways
+    EXPECT_DOUBLE_EQ(AxisDistanceOfMove(1, 1, 2, 1), std::sqrt(2.0));   // nearest at its start
+    EXPECT_DOUBLE_EQ(AxisDistanceOfMove(3, 4, 3, 4), 5.0);              // no move at all
+    EXPECT_DOUBLE_EQ(AxisDistanceOfMove(2, -1, 2, -3), std::sqrt(5.0)); // nearest at its start, going away
 }
