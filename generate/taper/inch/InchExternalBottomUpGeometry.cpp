@@ -1,0 +1,185 @@
+#include "generate/taper/inch/InchExternalBottomUpGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zq::taper::inch_bottom_up {
+
+namespace {
+
+QString Inches(double value)
+{
+    return QString::number(value, 'f', 4);
+}
+
+bool AllFinite(const BottomUpLoop& loop)
+{
+    const double singles[] = {loop.M, loop.r, loop.rho, loop.S, loop.A, loop.E, loop.entryHeight,
+                              loop.bottomZ, loop.exitX, loop.exitZ, loop.leaveX, loop.theta};
+    for (double v : singles)
+        if (!std::isfinite(v))
+            return false;
+    for (int k = 1; k <= loop.points; ++k)
+        if (!std::isfinite(loop.X[k]) || !std::isfinite(loop.Y[k]) || !std::isfinite(loop.Z[k]))
+            return false;
+    for (int i = 1; i <= loop.points - 2; i += 2)
+        if (!std::isfinite(loop.I[i]) || !std::isfinite(loop.J[i]))
+            return false;
+    return true;
+}
+
+QString Unmillable()
+{
+    return QStringLiteral("The helix of this conical thread cannot be computed from these values. "
+                          "No program is written.");
+}
+
+} // namespace
+
+double AngleStep()
+{
+    return kStepDegrees * 2 * kPi / 360;
+}
+
+std::optional<QString> CheckInputs(const TaperArgs& args)
+{
+    if (!(args.T > 0.0) || !std::isfinite(args.T))
+        return QStringLiteral("The taper must be a positive number.");
+    if (!(args.pitch > 0.0) || !std::isfinite(args.pitch))
+        return QStringLiteral("The pitch must be a positive number.");
+    if (!(args.Rmin > 0.0) || !std::isfinite(args.Rmin))
+        return QStringLiteral("The root radius of the thread must be a positive number.");
+    if (!(args.Rmaj > args.Rmin) || !std::isfinite(args.Rmaj))
+        return QStringLiteral("The major radius of the thread must be larger than its root radius.");
+    if (!(args.Rt > 0.0) || !std::isfinite(args.Rt))
+        return QStringLiteral("The tool radius must be a positive number.");
+    if (args.Q == 3) {
+        if (args.teeth < 0)
+            return QStringLiteral("The distance between the two loops (%1 pitches) must not be negative.")
+                .arg(args.teeth);
+        if (args.teeth == std::numeric_limits<qint16>::max())
+            return QStringLiteral("The distance between the two loops (%1 pitches) is too large.")
+                .arg(args.teeth);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> ComputeLoop(const TaperArgs& args, double n, int turns, double angleStep,
+                                   bool withTheta, BottomUpLoop& loop)
+{
+    const double P = args.pitch;
+    const double T = args.T;
+    loop = BottomUpLoop{};
+    loop.n = n;
+    loop.turns = turns;
+    loop.points = 16 * turns + 1;
+
+    // Radii at the helix start: (1 / T) x pitch x n, then the radius at the top.
+    loop.M = 1 / T * P * n + args.Rmaj;
+    loop.r = 1 / T * P * n + args.Rmin;
+    loop.K = 90 * kPi / 360;
+    loop.sinK = std::sin(loop.K);
+    loop.cosK = std::cos(loop.K);
+
+    const double offAxis = loop.r - (loop.M + kStartClearance) * loop.cosK;
+    if (!(offAxis > 0.0)) {
+        // The start circle at 45 degrees reaches the root circle: no tangential entry arc.
+        return QStringLiteral(
+                   "No tangential entry arc fits this thread: at the start of the helix its root radius "
+                   "(%1 in) must be larger than %2 in. No program is written.")
+            .arg(Inches(loop.r), Inches((loop.M + kStartClearance) * loop.cosK));
+    }
+    const double sx = (loop.M + kStartClearance) * loop.sinK;
+    loop.rho = (sx * sx + offAxis * offAxis) / (offAxis * 2);
+    loop.entryHeight = -(P * 45 / 360) - n * P;
+    loop.S = (loop.M + kStartClearance) * loop.sinK;
+    loop.A = (args.Rt + kApproachClearance) * loop.sinK + loop.S;
+    loop.E = loop.rho - (loop.r - loop.S);
+    if (!(loop.E >= 0.0)) {
+        // The entry-arc centre would lie beyond the start point: the arc would not run round the
+        // thread from outside.
+        return QStringLiteral(
+                   "No tangential entry arc fits this thread: its root radius (%1 in) is too large for "
+                   "its major radius (%2 in). No program is written.")
+            .arg(Inches(loop.r), Inches(loop.M));
+    }
+    loop.bottomZ = -(n * P);
+
+    if (withTheta) {
+        const double underRoot = loop.rho * loop.rho - loop.S * loop.S;
+        if (!(underRoot > 0.0))
+            return QStringLiteral("The entry arc of this thread has no angle that can be programmed. "
+                                  "No program is written.");
+        loop.theta = std::atan(loop.S / std::sqrt(underRoot)) * 180 / kPi;
+    }
+
+    for (int k = 1; k <= loop.points; ++k) {
+        const double a = (k - 1) * angleStep;
+        const double R = loop.r - (a * P) / (T * 2 * kPi);
+        loop.X[k] = R * std::cos(a);
+        loop.Y[k] = R * std::sin(a);
+        loop.Z[k] = (a * P) / kTwoPi - n * P;
+    }
+    for (int i = 1; i <= loop.points - 2; i += 2) {
+        const double dx1 = loop.X[i + 1] - loop.X[i];
+        const double dy1 = loop.Y[i + 1] - loop.Y[i];
+        const double dx2 = loop.X[i + 2] - loop.X[i];
+        const double dy2 = loop.Y[i + 2] - loop.Y[i];
+        const double D = (dy1 * dx2 - dy2 * dx1) * 2;
+        if (D == 0.0 || !std::isfinite(D))
+            return Unmillable();
+        loop.I[i] = ((dy2 * dy2 + dx2 * dx2) * dy1 - (dy1 * dy1 + dx1 * dx1) * dy2) / D;
+        loop.J[i] = ((dy1 * dy1 + dx1 * dx1) * dx2 - (dy2 * dy2 + dx2 * dx2) * dx1) / D;
+    }
+    const int last = loop.points;
+    loop.exitX = loop.X[last] + loop.S - loop.r;
+    loop.exitZ = P * 45 / 360 + loop.Z[last];
+    loop.leaveX = loop.X[last] + loop.A - loop.r;
+
+    if (!AllFinite(loop))
+        return Unmillable();
+    return std::nullopt;
+}
+
+double TransferX(const BottomUpLoop& topLoop, const TaperArgs& args)
+{
+    return topLoop.M + args.Rt + kApproachClearance;
+}
+
+double AxisDistanceOfMove(double x1, double y1, double x2, double y2)
+{
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double length2 = dx * dx + dy * dy;
+    double t = 0.0;
+    if (length2 > 0.0)
+        t = std::clamp(-(x1 * dx + y1 * dy) / length2, 0.0, 1.0);
+    return std::hypot(x1 + t * dx, y1 + t * dy);
+}
+
+std::optional<QString> PlanTransfer(const BottomUpLoop& deep, const BottomUpLoop& top,
+                                    const TaperArgs& args, TransferPath& path)
+{
+    path.transferX = TransferX(top, args);
+    // The moves as the right-hand conventional ISO program writes them: out from the deep loop's
+    // leave point (leaveX, A1) to (transferX, A2), then to the top loop's approach point (A2, -A2).
+    const double tx = path.transferX;
+    const auto touches = [&](double x1, double y1, double x2, double y2) {
+        return AxisDistanceOfMove(x1, y1, x2, y2) - args.Rt <= deep.M;
+    };
+    path.goesRound = touches(tx, top.A, top.A, -top.A);
+
+    bool clear = !touches(deep.leaveX, deep.A, tx, top.A);
+    if (path.goesRound)
+        clear = clear && !touches(tx, top.A, tx, -top.A) && !touches(tx, -top.A, top.A, -top.A);
+    if (!clear) {
+        return QStringLiteral(
+                   "The tool cannot pass outside the thread from the deep loop to the top loop: the loops "
+                   "are %1 pitches apart, too far for this taper and tool. No program is written.")
+            .arg(args.teeth);
+    }
+    return std::nullopt;
+}
+
+} // namespace zq::taper::inch_bottom_up
