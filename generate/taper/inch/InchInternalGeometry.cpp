@@ -217,7 +217,12 @@ InchInternalPlan PlanInchInternalBottomUp(const TaperArgs& args)
         path.loopCount = 2;
     }
     const double Rb = first.Rb;
-    if (!std::isfinite(Rb) || !std::isfinite(Rs))
+    // The fitting lowers the clearance in steps of 0.05 mm from where the tool touches the minor
+    // radius: about |Rb - Rt| / 0.07 mm steps. Radii beyond any thread (1000 in) would keep it
+    // going for ever, or make a step too small to change the clearance at all.
+    constexpr double kLargestRadius = 1000.0;
+    if (!(std::abs(Rb) <= kLargestRadius) || !(std::abs(Rs) <= kLargestRadius)
+        || !(std::abs(Rt) <= kLargestRadius))
         return Refuse(OutOfRangeMessage());
 
     // Start clearance and entry-arc radius fitted at the bottom of the first loop.

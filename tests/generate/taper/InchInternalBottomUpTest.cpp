@@ -321,3 +321,20 @@ TEST(InchInternalBottomUp, LineCountsByBlockKind)
         EXPECT_EQ(Lines(out.program).size(), c.lines) << c.member << " Q=" << c.Q;
     }
 }
+
+TEST(InchInternalBottomUp, RefusesDimensionsBeyondAnyThreadBeforeFitting)
+{
+    // A clearance of 1e14 in would not change by a step of 0.05 mm: the fitting would never end.
+    TaperArgs hugeMinor = WorkedExampleArgs(1);
+    hugeMinor.Rmin = 1e14;
+    TaperArgs hugeMajor = WorkedExampleArgs(3, 1);
+    hugeMajor.Rmaj = 1e200;
+    TaperArgs hugeTool = WorkedExampleArgs(2);
+    hugeTool.Rt = 5000;
+    for (const TaperArgs& a : {hugeMinor, hugeMajor, hugeTool}) {
+        const TaperOutcome out = RunInch("WriteTaperInternalRHClimbIsoInch", a);
+        EXPECT_FALSE(out.written);
+        EXPECT_TRUE(out.program.isEmpty());
+        EXPECT_FALSE(out.refusal.isEmpty());
+    }
+}
