@@ -11,6 +11,7 @@
 #include "generate/straight/ProgramWriter.h"
 #include "generate/straight/VerticalSpindle.h"
 #include "model/ChamferRoom.h"
+#include "generate/taper/TaperDispatch.h"
 #include "model/CuttingTime.h"
 #include "model/EntryGeometry.h"
 #include "model/ValueRefused.h"
@@ -29,12 +30,6 @@ bool IsConicalStandard(const QString& standard)
 {
     return standard == QLatin1String("OTHER CONICAL") || standard == QLatin1String("BSPT")
         || standard == QLatin1String("NPTF") || standard == QLatin1String("NPT");
-}
-
-bool RefuseConical(QString&)
-{
-    ShowMessage(ConicalNotAvailableText(), MessageIcon::Information, GetProductName());
-    return false;
 }
 
 // Puts back what a pass changed in the thread and tooling records: the adjusted major diameter
@@ -131,8 +126,8 @@ QString ConicalNotAvailableText()
 PassStages DefaultPassStages()
 {
     PassStages stages;
-    stages.internalTaper = RefuseConical;
-    stages.externalTaper = RefuseConical;
+    stages.internalTaper = taper::GenerateInternalTaperProgram;
+    stages.externalTaper = taper::GenerateExternalTaperProgram;
     stages.straightMetric = GenerateStraightProgramMetric;
     stages.straightInch = GenerateStraightProgramInch;
     stages.adapt = AdaptProgramToController;

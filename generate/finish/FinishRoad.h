@@ -51,11 +51,12 @@ struct PassStages {
     std::function<void(QString&)> vertical;
 };
 
-// The system's stages. Conical threads are not programmed yet: both taper dispatchers show
-// ConicalNotAvailableText() and refuse.
+// The system's stages. Conical threads go to the taper dispatchers; a member that is not built
+// yet refuses with its message.
 PassStages DefaultPassStages();
 
-// The message shown for a conical standard while no taper generator is available.
+// The message for a conical standard while no taper generator is available (kept for callers
+// that stand in for the dispatchers).
 QString ConicalNotAvailableText();
 
 // One radial pass as it was generated and written. Finish builds one per pass and hands the merge

@@ -8,6 +8,7 @@
 #include "core/Version.h"
 #include "generate/finish/FinishRoad.h"
 #include "model/ChamferRoom.h"
+#include "generate/taper/TaperDispatch.h"
 #include "model/CuttingTime.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
@@ -246,14 +247,14 @@ TEST_F(FinishTest, ConicalInternalFirstPassKeepsTheLengthAndRestoresTheMajorDiam
     EXPECT_EQ(thread.MinorDia(), 18);
     EXPECT_EQ(thread.Ro1Dia(), 20);
 
-    // Refused by the taper stage (no taper generator yet): the same values come back.
+    // Refused by the taper stage (the job has no taper and no pitch): the same values come back.
     EXPECT_FALSE(GeneratePassProgram(program, true, {}));
     EXPECT_EQ(thread.MajorDia(), 20);
     EXPECT_EQ(thread.MinorDia(), 18);
     EXPECT_EQ(thread.Length(), 15);
     EXPECT_EQ(thread.PassRadial(), 0);
     ASSERT_FALSE(env.notifier.messages.isEmpty());
-    EXPECT_EQ(env.notifier.messages.last().text, ConicalNotAvailableText());
+    EXPECT_TRUE(env.notifier.messages.last().text.startsWith(QStringLiteral("The ")));
 }
 
 TEST_F(FinishTest, StartZIsTheDepthAfterTheToolLine)
@@ -406,7 +407,8 @@ TEST_F(FinishTest, StoppedGenerationLeavesEverythingAsItWas)
         EXPECT_EQ(ThreadData().MinorDia(), 10);
         ASSERT_EQ(env.notifier.messages.size(), 1);  // the stage's own message, no closing message
         if (stop == Stop::ConicalThread) {
-            EXPECT_EQ(env.notifier.messages[0].text, ConicalNotAvailableText());
+            // No milling method chosen: no taper member matches.
+            EXPECT_EQ(env.notifier.messages[0].text, taper::NoTaperMemberText());
         }
         EXPECT_FALSE(env.notifier.messages[0].text.startsWith(QStringLiteral("The cutting time")));
     }

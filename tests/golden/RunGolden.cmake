@@ -1,5 +1,6 @@
 # Runs one golden job and compares its output byte for byte with NAME.nc, or its refusal with
-# NAME.refused (the message lines on standard error, status 1).
+# NAME.refused (the message lines on standard error, status 1), or, where only part of the program
+# is known by hand, its beginning with NAME.head and its end with NAME.tail.
 # Without the program folder's catalogue a golden job proves nothing: it fails, it is never skipped.
 if(NOT EXISTS ${CATALOGUE})
   message(FATAL_ERROR "no catalogue at ${CATALOGUE}: build the program folder (zq_program_folder) first")
@@ -10,6 +11,25 @@ if(EXISTS ${DIR}/${NAME}.refused)
   file(READ ${DIR}/${NAME}.refused expected)
   if(NOT status EQUAL 1 OR NOT err STREQUAL expected OR NOT out STREQUAL "")
     message(FATAL_ERROR "expected a refusal with:\n${expected}\ngot status ${status}, stderr:\n${err}\nstdout:\n${out}")
+  endif()
+elseif(EXISTS ${DIR}/${NAME}.head)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the job failed (${status}):\n${err}")
+  endif()
+  file(READ ${DIR}/${NAME}.head head)
+  file(READ ${DIR}/${NAME}.tail tail)
+  string(LENGTH "${head}" headLength)
+  string(LENGTH "${tail}" tailLength)
+  string(LENGTH "${out}" outLength)
+  math(EXPR tailStart "${outLength} - ${tailLength}")
+  if(tailStart LESS headLength)
+    message(FATAL_ERROR "the program is shorter than its known beginning and end:\n${out}")
+  endif()
+  string(SUBSTRING "${out}" 0 ${headLength} outHead)
+  string(SUBSTRING "${out}" ${tailStart} ${tailLength} outTail)
+  if(NOT outHead STREQUAL head OR NOT outTail STREQUAL tail)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${NAME}.actual "${out}")
+    message(FATAL_ERROR "the program's beginning or end differs from ${NAME}.head/.tail; written to ${NAME}.actual")
   endif()
 else()
   file(READ ${DIR}/${NAME}.nc expected)

@@ -1,4 +1,5 @@
 // zqcnc-job JOBFILE [--catalogue FILE]
+// zqcnc-job --generator ARGSFILE [--state]   (one taper member or the taper dispatch: GeneratorMode.cpp)
 //
 // Runs the wizard's Finish on one job without a window (one or two radial passes, their merge, the
 // chamfer path) and writes the program it shows, byte for byte, to standard output. When Finish
@@ -23,6 +24,8 @@
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "ui/wizard/logic/ControllerOptions.h"
+#include "GeneratorMode.h"
+#include "generate/taper/TaperDispatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,6 +116,9 @@ public:
         case 1085: return QStringLiteral("dX too small");
         case 1114: return QStringLiteral("Invaid Re_RadiusOfTangentEntrance");
         case 1115: return QStringLiteral("Invaid ZQ");
+        case 1187: return QStringLiteral("This program can handle a maximum of 2 cycles!");
+        case 1190: return QStringLiteral("Thread length this program can handle is maximum of 2 * Le - P, ");
+        case 1221: return QStringLiteral("where Le = the insert length and P = thread pitch.");
         default: return QString();
         }
     }
@@ -271,6 +277,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (const int status = RunGeneratorModeIfAsked(args); status >= 0)
+        return status;
     QString jobPath, cataloguePath;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--catalogue") && i + 1 < args.size())
@@ -305,6 +313,7 @@ int main(int argc, char** argv)
     JobWizard wizard;
     EnglishTexts english;
     zq::SetNotifier(&notifier);
+    zq::taper::SetTaperWorkFolder(work.path());  // the work file of conical threads stays private
     zq::SetWizardPort(&wizard);
     if (!zq::Job().LanguageManager)
         zq::Job().LanguageManager = &english;

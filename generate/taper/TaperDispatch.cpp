@@ -1,0 +1,284 @@
+#include "generate/taper/TaperDispatch.h"
+
+#include "core/ILanguageManager.h"
+#include "core/JobState.h"
+#include "core/Notifier.h"
+#include "core/VbNumbers.h"
+#include "generate/taper/EntryArcFit.h"
+#include "model/CuttingTime.h"
+#include "model/clsOperation.h"
+#include "model/clsThread.h"
+#include "model/clsTooling.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace zq::taper {
+
+namespace {
+
+QString& WorkFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+std::optional<UnitSystem> UnitsOf(const QString& text)
+{
+    if (text == QLatin1String("Metric"))
+        return UnitSystem::Metric;
+    if (text == QLatin1String("Inch"))
+        return UnitSystem::Inch;
+    return std::nullopt;
+}
+
+std::optional<ThreadHand> HandOf(const QString& text)
+{
+    if (text == QLatin1String("R"))
+        return ThreadHand::Right;
+    if (text == QLatin1String("L"))
+        return ThreadHand::Left;
+    return std::nullopt;
+}
+
+std::optional<MillingMethod> MethodOf(const QString& text)
+{
+    if (text == QLatin1String("Climb"))
+        return MillingMethod::Climb;
+    if (text == QLatin1String("Conventional"))
+        return MillingMethod::Conventional;
+    return std::nullopt;
+}
+
+const TaperMember* ChooseMember(const TaperRecordValues& v)
+{
+    const auto units = UnitsOf(v.MeasurementUnits);
+    const auto hand = HandOf(v.RL);
+    const auto method = MethodOf(v.Method);
+    if (!units || !hand || !method)
+        return nullptr;
+    return FindTaperMember(v.side, *units, *hand, *method, v.IsHeidenhain ? Dialect::Heidenhain : Dialect::Iso);
+}
+
+qint32 WholeSpeed(double n)
+{
+    const double whole = Int(n);
+    if (!(whole >= std::numeric_limits<qint32>::min()))
+        return std::numeric_limits<qint32>::min();
+    if (whole > std::numeric_limits<qint32>::max())
+        return std::numeric_limits<qint32>::max();
+    return static_cast<qint32>(whole);
+}
+
+qint16 BlockKind(double q)
+{
+    const int whole = RoundToInt(q);
+    if (whole < std::numeric_limits<qint16>::min())
+        return std::numeric_limits<qint16>::min();
+    if (whole > std::numeric_limits<qint16>::max())
+        return std::numeric_limits<qint16>::max();
+    return static_cast<qint16>(whole);
+}
+
+TaperCall Refuse(TaperCall call, const QString& message)
+{
+    call.refusal = message;
+    return call;
+}
+
+// The fit steps 0.05 mm at a time from Rmin - Rt: beyond a few kilometres it would not end in
+// reasonable time, and no thread is that large.
+constexpr double kLargestDimensionMM = 1.0e6;
+
+} // namespace
+
+QString TooManyCyclesText(ThreadSide side)
+{
+    if (side == ThreadSide::Internal)
+        return GetText(1190) + QStringLiteral("\r\n") + GetText(1221);
+    return GetText(1187);
+}
+
+QString NoTaperMemberText()
+{
+    return QStringLiteral("No program can be written for this thread side, hand and milling method.");
+}
+
+TaperCall PrepareTaperCall(const TaperRecordValues& v)
+{
+    TaperCall call;
+    TaperArgs& a = call.args;
+    a.T = v.TaperValue;
+    a.N = WholeSpeed(v.N_SpindleSpeed);
+    a.Q = BlockKind(v.Q);
+    a.teeth = v.TEETH;
+    a.cycles = static_cast<double>(v.CYCLES);
+    if (a.cycles > 2) {
+        call.tooManyCycles = true;
+        return Refuse(call, TooManyCyclesText(v.side));
+    }
+
+    for (double value : {v.MinorDia, v.MajorDia, v.PitchMM, v.D2, v.TaperValue, v.N_SpindleSpeed, v.Q,
+                         v.F2_FeedAtToolCentre, v.F2_ApproachFeedAtToolCenter, v.Zr_ZAxisRetraction})
+        if (!std::isfinite(value))
+            return Refuse(call, QStringLiteral("A value of the thread, tool or operation is not a number."));
+    if (std::fabs(v.MinorDia) > kLargestDimensionMM || std::fabs(v.MajorDia) > kLargestDimensionMM
+        || std::fabs(v.D2) > kLargestDimensionMM)
+        return Refuse(call, QStringLiteral("The thread or tool diameter is too large for a program."));
+
+    const bool inch = v.MeasurementUnits == QLatin1String("Inch");
+    const auto programUnits = [inch](double mm) { return inch ? mm / 25.4 : mm; };
+    a.Rmin = programUnits(v.MinorDia / 2);
+    a.Rmaj = programUnits(v.MajorDia / 2);
+    a.pitch = programUnits(v.PitchMM);
+    a.Rt = programUnits(v.D2 / 2);
+    a.feed = v.F2_FeedAtToolCentre;
+    a.approachFeed = v.F2_ApproachFeedAtToolCenter;
+    a.Zr = v.Zr_ZAxisRetraction;
+
+    if (v.side == ThreadSide::Internal) {
+        // The start clearance, fitted so that an entry arc exists, and the arc's radius.
+        double s = a.Rmin - a.Rt;
+        double majorDia = 2 * a.Rmaj, minorDia = 2 * a.Rmin, toolDia = 2 * a.Rt;
+        FitEntryArcClearance(majorDia, minorDia, toolDia, s, inch ? 0 : 1);
+        const double u = a.Rmin - s;
+        const double b = (a.Rmaj - 2 * u) * 2 * a.Rt + a.Rt * a.Rt - a.Rmaj * a.Rmaj + 2 * u * u;
+        if (!(b >= 0))
+            return Refuse(call, QStringLiteral("No entry arc reaches this thread with this tool."));
+        const double t = (a.Rmaj + a.Rt - std::sqrt(b)) / 2;
+        if (a.Rmaj - t == 0)
+            return Refuse(call, QStringLiteral("The entry arc of this thread and tool has no angle."));
+        const double entryAngle = std::atan(t / (a.Rmaj - t));
+        a.s = s;
+        a.t = t;
+        call.time.entryAngleDeg = entryAngle * 360 / 6.2831852;
+        call.time.entryRadius = inch ? t * 25.4 : t;
+        call.time.helixRadius = inch ? a.Rmaj * 25.4 : a.Rmaj;
+    } else {
+        // The entry arc of the cutting time: from a point 1 mm outside the major radius at 45
+        // degrees, touching the root circle.
+        const double K = 90 * 3.1415926 / 360;
+        const double Sx = (v.MajorDia / 2 + 1) * std::cos(K);
+        const double Sy = (v.MajorDia / 2 + 1) * std::sin(K);
+        const double m = v.MinorDia / 2 - Sx;
+        if (m == 0)
+            return Refuse(call, QStringLiteral("The entry arc of this thread has no radius."));
+        const double rho = (m * m + Sy * Sy) / (2 * m);
+        call.time.entryAngleDeg = 45;
+        call.time.entryRadius = rho;
+        call.time.helixRadius = inch ? a.Rmaj * 25.4 : a.Rmaj;
+    }
+    call.member = ChooseMember(v);
+    return call;
+}
+
+TaperOutcome RunTaperCall(const TaperCall& call, TaperXValues& state)
+{
+    if (!call.refusal.isEmpty())
+        return Refused(call.refusal);
+    if (!call.member)
+        return Refused(NoTaperMemberText());
+    TaperXValues after = state;
+    TaperOutcome outcome = RunTaperMember(*call.member, call.args, after);
+    if (outcome.written)
+        state = after;
+    return outcome;
+}
+
+void SetTaperWorkFolder(const QString& folder)
+{
+    WorkFolderOverride() = folder;
+}
+
+bool WriteTaperWorkFile()
+{
+    // Without a folder of its own the work file goes to the application's folder when that is a
+    // program folder (it holds the catalogue); a test binary's folder is left alone.
+    QString folder = WorkFolderOverride();
+    if (folder.isEmpty()) {
+        folder = QCoreApplication::applicationDirPath();
+        if (folder.isEmpty() || !QFile::exists(QDir(folder).filePath(QStringLiteral("ZQCNCGen.db"))))
+            return false;
+    }
+    QFile file(QDir(folder).filePath(QStringLiteral("ZQCNC.TXT")));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+namespace {
+
+bool GenerateTaperProgram(ThreadSide side, QString& text)
+{
+    clsThread& thread = ThreadData();
+    clsTooling& tooling = ToolingData();
+    clsOperation& operation = OperationData();
+    TaperRecordValues v;
+    v.side = side;
+    // The cycle limit first, as the records are read: nothing else is read when it refuses.
+    v.TaperValue = Job().TaperValue;
+    v.N_SpindleSpeed = operation.N_SpindleSpeed();
+    v.Q = operation.Q();
+    v.TEETH = operation.TEETH();
+    v.CYCLES = operation.CYCLES();
+    if (v.CYCLES > 2) {
+        ShowMessage(TooManyCyclesText(side), MessageIcon::Information, QString());
+        return false;
+    }
+    v.MeasurementUnits = Job().MeasurementUnits;
+    v.MinorDia = thread.MinorDia();
+    v.MajorDia = thread.MajorDia();
+    v.PitchMM = thread.PitchMM();
+    v.D2 = tooling.D2();
+    v.F2_FeedAtToolCentre = operation.F2_FeedAtToolCentre();
+    v.F2_ApproachFeedAtToolCenter = operation.F2_ApproachFeedAtToolCenter();
+    v.Zr_ZAxisRetraction = operation.Zr_ZAxisRetraction();
+    v.IsHeidenhain = Job().IsHeidenhain;
+    v.RL = thread.RL();
+    v.Method = operation.Method();
+
+    const TaperCall call = PrepareTaperCall(v);
+    if (!call.refusal.isEmpty()) {
+        ShowMessage(call.refusal, call.tooManyCycles ? MessageIcon::Information : MessageIcon::Exclamation,
+                    QString());
+        return false;
+    }
+    operation.SetCuttingTime(
+        CalculateCuttingTime(call.time.entryAngleDeg, call.time.entryRadius, call.time.helixRadius, 0, 0, 0));
+    if (!call.member) {
+        ShowMessage(NoTaperMemberText(), MessageIcon::Exclamation, QString());
+        return false;
+    }
+
+    WriteTaperWorkFile();  // best effort: the file is a relic that nothing reads
+    JobState& job = Job();
+    TaperXValues state{job.TaperEntryX1, job.TaperExitX1, job.TaperEntryX2, job.TaperExitX2};
+    const TaperOutcome outcome = RunTaperCall(call, state);
+    if (!outcome.written) {
+        ShowMessage(outcome.refusal, MessageIcon::Exclamation, QString());
+        return false;
+    }
+    job.TaperEntryX1 = state.TaperEntryX1;
+    job.TaperExitX1 = state.TaperExitX1;
+    job.TaperEntryX2 = state.TaperEntryX2;
+    job.TaperExitX2 = state.TaperExitX2;
+    text = outcome.program;
+    return true;
+}
+
+} // namespace
+
+bool GenerateInternalTaperProgram(QString& text)
+{
+    return GenerateTaperProgram(ThreadSide::Internal, text);
+}
+
+bool GenerateExternalTaperProgram(QString& text)
+{
+    return GenerateTaperProgram(ThreadSide::External, text);
+}
+
+} // namespace zq::taper
