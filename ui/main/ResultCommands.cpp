@@ -161,6 +161,7 @@ void PrinterError()
 ResultCommands::ResultCommands(FrmTree* tree, frmCNCProgram* programView, QObject* parent)
     : QObject(parent), m_tree(tree), m_programView(programView)
 {
+    setObjectName(QStringLiteral("ResultCommands"));
     m_desktopOpener = std::make_unique<DesktopDocumentOpener>();
     m_opener = m_desktopOpener.get();
     m_printerFactory = []() -> std::unique_ptr<QPrinter> {
@@ -169,7 +170,8 @@ ResultCommands::ResultCommands(FrmTree* tree, frmCNCProgram* programView, QObjec
             return nullptr;
         return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     };
-    // The buttons of the two windows run the commands with the hourglass.
+    // The buttons of the two windows run the commands with the hourglass. This is their only
+    // connection: whoever makes the commands must not wire the buttons again.
     if (m_tree)
         connect(m_tree, &FrmTree::actionRequested, this, [this](int index) {
             WaitCursor wait;
