@@ -273,20 +273,20 @@ void OperationRules::StepFeed(int spinnerValue)
     SetFeedText(text);
 }
 
-void OperationRules::StepSpeed(int direction)
+void OperationRules::StepSpeed(int steps)
 {
     const double from = std::clamp(RoundHalfEven(BoxNumber(m_state.speedText)), double(kSpeedSpinner.minimum),
                                    double(kSpeedSpinner.maximum));
-    const double to = std::clamp(from + direction * kSpeedSpinner.step, double(kSpeedSpinner.minimum),
+    const double to = std::clamp(from + steps * kSpeedSpinner.step, double(kSpeedSpinner.minimum),
                                  double(kSpeedSpinner.maximum));
     SetSpeedText(QString::number(static_cast<int>(to)));
 }
 
-void OperationRules::StepRetraction(int direction)
+void OperationRules::StepRetraction(int steps)
 {
     const double from = std::clamp(RoundHalfEven(BoxNumber(m_state.retractionText)),
                                    double(kRetractionSpinner.minimum), double(kRetractionSpinner.maximum));
-    const double to = std::clamp(from + direction * kRetractionSpinner.step, double(kRetractionSpinner.minimum),
+    const double to = std::clamp(from + steps * kRetractionSpinner.step, double(kRetractionSpinner.minimum),
                                  double(kRetractionSpinner.maximum));
     SetRetractionText(QString::number(static_cast<int>(to)));
 }

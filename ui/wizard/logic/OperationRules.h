@@ -88,9 +88,10 @@ public:
 
     // One press of the feed spinner (its value after the press, -10 to 10); 0 does nothing.
     void StepFeed(int spinnerValue);
-    // One press of the speed or retraction spinner (+1 or -1), from the number in the box.
-    void StepSpeed(int direction);
-    void StepRetraction(int direction);
+    // Presses of the speed or retraction spinner: `steps` spinner steps up (> 0) or down (< 0),
+    // from the number in the box, held within the spinner's range.
+    void StepSpeed(int steps);
+    void StepRetraction(int steps);
 
 private:
     void ShowRecommendedFeed();

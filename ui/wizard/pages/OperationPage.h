@@ -39,7 +39,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SpinnerMoved(int index, int value);
+    // The feed spinner's value after a press (it goes back to 0 after each).
+    void FeedSpinnerMoved(int value);
+    // A press of the speed (0) or retraction (3) arrows: steps up (> 0) or down (< 0).
+    void ArrowPressed(int index, int steps);
 
     OperationRules m_rules;
     ControllerOptions m_controllers;
