@@ -12,6 +12,7 @@
 #include "ui/wizard/frmZQWizard.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,7 +133,9 @@ TEST_F(OperationStep, ASpeedOrRetractionThatIsNoUsableNumberNeverReachesAProgram
         EXPECT_FALSE(Job().ProgramGenerated);
         EXPECT_EQ(app.wizard->Tab(), 8);
         EXPECT_EQ(Messages().size(), 1);
-        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(QApplication::focusWidget(), box)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none")
+            << " active " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
         TypeInto(box, before);
     }
     // The numbers shown are the numbers used.

@@ -10,6 +10,7 @@
 #include "ui/wizard/frmZQWizard.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,8 +37,7 @@ bool RealProgram::Start()
     }
     main = session->mainWindow.get();
     main->show();
-    if (!QTest::qWaitForWindowActive(main))
-        ADD_FAILURE() << "the main window did not become active";
+    Activate();
     wizard = Find<frmZQWizard>(QStringLiteral("frmZQWizard"));
     tree = Find<FrmTree>(QStringLiteral("FrmTree"));
     program = Find<frmCNCProgram>(QStringLiteral("frmCNCProgram"));
@@ -45,6 +45,13 @@ bool RealProgram::Start()
     next = Find<QPushButton>(QStringLiteral("cmdChangeTab(1)"));
     back = Find<QPushButton>(QStringLiteral("cmdChangeTab(0)"));
     return wizard && tree && program && next && back;
+}
+
+void RealProgram::Activate()
+{
+    main->activateWindow();
+    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == main; }))
+        ADD_FAILURE() << "the main window did not become active";
 }
 
 QLineEdit* RealProgram::Box(const QString& name) const
@@ -99,6 +106,8 @@ void RealProgram::WalkToOperation()
     next->click();
     ASSERT_EQ(wizard->Tab(), 8) << fixture.messages.messages.value(0).text.toStdString();
     ASSERT_EQ(next->text(), GetText(1014));
+    // The search's please-wait window took the activation with it when it closed.
+    Activate();
 }
 
 void RealProgram::Finish()

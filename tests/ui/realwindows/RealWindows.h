@@ -43,6 +43,9 @@ public:
     template <typename T>
     T* Find(const QString& name) const;
     QLineEdit* Box(const QString& name) const;
+    // Makes the main window the active one again (a closed tool window leaves none active
+    // offscreen), so that focus can be checked.
+    void Activate();
 
     // The thread steps for an internal right-hand ISO thread M16 x 1.5, 20 long, with the
     // material row as it stands after load; then Next to the tooling step.

@@ -210,11 +210,19 @@ void OperationPage::Enter()
     m_grdSpeeds->setFocus();
 }
 
-bool OperationPage::Leave(int)
+bool OperationPage::Leave(int direction, bool finishCaption)
 {
-    if (ValidateEntranceFeed(m_txtEntranceFeed->text()))
-        return true;
-    pages::FocusAll(m_txtEntranceFeed);
+    const OperationBox wrong = m_rules.CheckLeave(direction, finishCaption);
+    Refresh();
+    QLineEdit* box = nullptr;
+    switch (wrong) {
+    case OperationBox::None: return true;
+    case OperationBox::EntranceFeed: box = m_txtEntranceFeed; break;
+    case OperationBox::Feed: box = m_txtFeed; break;
+    case OperationBox::Speed: box = m_txtSpeed; break;
+    case OperationBox::Retraction: box = m_txtRetraction; break;
+    }
+    pages::FocusAll(box);
     return false;
 }
 

@@ -30,8 +30,9 @@ public:
     void FormLoad();
     // Page entry (after the wizard's manual-tool checks).
     void Enter();
-    // Back or Finish: false (message shown, focus in the entry feed) when the entry feed is unusable.
-    bool Leave(int direction);
+    // Back (-1) or Finish (+1) while the Next button reads `finishCaption` or not: false (message
+    // shown, focus in the box at fault) when a value box holds no usable number.
+    bool Leave(int direction, bool finishCaption = true);
     void SetUIStrings();
     void Refresh();
 

@@ -171,11 +171,12 @@ public:
     // wizard stays on the page, its Next button now reading "&Restart".
     LeaveResult Leave(int direction) override
     {
-        if (!m_inner->Leave(direction))
+        frmZQWizard* wizard = Wizard();
+        const bool finishCaption = !wizard || wizard->NextCaptionState() == NextCaption::Finish;
+        if (!m_inner->Leave(direction, finishCaption))
             return LeaveResult::Stay;
         if (direction < 0)
             return LeaveResult::Move;
-        frmZQWizard* wizard = Wizard();
         FinishOptions options;
         const auto* fullPass = wizard ? wizard->findChild<QRadioButton*>(QStringLiteral("optFullPass")) : nullptr;
         options.twoPasses = fullPass && !fullPass->isChecked();
