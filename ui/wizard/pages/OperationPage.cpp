@@ -212,6 +212,16 @@ void OperationPage::Enter()
 
 bool OperationPage::Leave(int direction, bool finishCaption)
 {
+    // The checks judge what the boxes show, also text put there without an edit.
+    const OperationRules::State& s = m_rules.state();
+    if (m_txtSpeed->text() != s.speedText)
+        m_rules.SetSpeedText(m_txtSpeed->text());
+    if (m_txtFeed->text() != s.feedText)
+        m_rules.SetFeedText(m_txtFeed->text());
+    if (m_txtRetraction->text() != s.retractionText)
+        m_rules.SetRetractionText(m_txtRetraction->text());
+    if (m_txtEntranceFeed->text() != s.entranceFeedText)
+        m_rules.SetEntranceFeedText(m_txtEntranceFeed->text());
     const OperationBox wrong = m_rules.CheckLeave(direction, finishCaption);
     Refresh();
     QLineEdit* box = nullptr;
