@@ -4,6 +4,7 @@
 
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
+#include "core/Settings.h"
 #include "core/VbNumbers.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
@@ -174,7 +175,17 @@ void WalkToManualTool(RealProgram& app)
     ASSERT_TRUE(app.Box(QStringLiteral("txtD2"))->isVisible());
 }
 
-TEST_F(OperationStep, AManualToolIsCheckedBeforeTheOperationStepAndAnEarlierToolNeverServes)
+// Special-tooling mode offers the "OTHER" standards and the manual tool.
+class ManualToolStep : public OperationStep {
+protected:
+    void SetUp() override
+    {
+        SaveSetting(kSpecialToolingKey, kSectionOptions, kSpecialToolingValue, QStringLiteral("1"));
+        OperationStep::SetUp();
+    }
+};
+
+TEST_F(ManualToolStep, AManualToolIsCheckedBeforeTheOperationStepAndAnEarlierToolNeverServes)
 {
     // A catalogue tool first: its D2 and Le stay in the record.
     ASSERT_NO_FATAL_FAILURE(app.WalkToOperation());

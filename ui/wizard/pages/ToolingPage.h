@@ -60,6 +60,8 @@ public:
     QString ToolCell(int column) const;
     void ShowManualToolFields();
     void HideManualToolFields();
+    // True while the tool is the one described in the manual fields.
+    bool ManualToolShown() const { return m_manual; }
     void ShowFamilyFilter(bool visible);
 
     // The grid's row selection (grdTools_Click).
