@@ -121,8 +121,10 @@ TEST_F(SelectionGrids, ARightClickOnTheToolGridShowsThatRowAndChoosesNothing)
     const QString otherHolder = tools->model()->index(other, 1).data().toString();
     ASSERT_NE(otherHolder, holder);
 
+    tools->scrollTo(tools->model()->index(other, 1));
     const QRect cell = tools->visualRect(tools->model()->index(other, 1));
-    ASSERT_TRUE(tools->viewport()->rect().contains(cell.center()));
+    ASSERT_TRUE(tools->viewport()->rect().contains(cell.center()))
+        << cell.x() << "," << cell.y() << " " << tools->viewport()->width() << "x" << tools->viewport()->height() << " visible " << tools->isVisible();
     QTest::mouseClick(tools->viewport(), Qt::RightButton, Qt::NoModifier, cell.center());
     QContextMenuEvent menu(QContextMenuEvent::Mouse, cell.center(), tools->viewport()->mapToGlobal(cell.center()));
     QApplication::sendEvent(tools->viewport(), &menu);

@@ -84,6 +84,8 @@ private:
     void ShowView(const ToolChoiceView& view);
     void SetPicture(QLabel* image, const QString& name);
     void HideNotices();
+    // The information window of the grid row at `position` (viewport coordinates); it chooses
+    // nothing.
     void ShowToolInfo(const QPoint& position);
     ManualToolBoxes Boxes() const;
     void NumberBoxChanged(QLineEdit* box, void (*store)(const QString&), bool nextFirst);
