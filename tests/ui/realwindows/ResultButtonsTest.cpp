@@ -72,7 +72,9 @@ TEST_F(ResultButtons, EveryButtonOfBothWindowsRunsItsCommandOnce)
     const QString stamp = Job().ProgramStamp;
 
     // Program view: save, print, copy.
-    Press(app.program, 0);
+    const QStringList saved = Press(app.program, 0);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved[0].contains(stamp + QStringLiteral(" CNC Program.txt"))) << saved[0].toStdString();
     EXPECT_EQ(opener.opened.size(), 1);
     EXPECT_EQ(ResultFiles(), (QStringList{stamp + QStringLiteral(" CNC Program.txt"),
                                           stamp + QStringLiteral(" Data Summary.txt")}));
@@ -83,7 +85,11 @@ TEST_F(ResultButtons, EveryButtonOfBothWindowsRunsItsCommandOnce)
     EXPECT_EQ(QApplication::clipboard()->text(), app.program->ProgramText());
 
     // Data summary: save, print, copy.
-    Press(app.tree, 0);
+    // The summary of this stamp exists already: the new one is numbered, the old one stays.
+    const QStringList summarySaved = Press(app.tree, 0);
+    ASSERT_EQ(summarySaved.size(), 1);
+    EXPECT_TRUE(summarySaved[0].endsWith(stamp + QStringLiteral(" Data Summary (2).txt"))) << summarySaved[0].toStdString();
+    EXPECT_EQ(ResultFiles().size(), 3);
     EXPECT_EQ(opener.opened.size(), 2);
     EXPECT_EQ(Press(app.tree, 1), QStringList{GetText(1173)});
     EXPECT_EQ(printouts, 2);
