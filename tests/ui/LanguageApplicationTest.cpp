@@ -203,8 +203,9 @@ TEST_F(LanguageApplicationTest, JapaneseChineseKoreanAndRussianTextsHaveFontsTha
     for (const Sample& sample : samples) {
         SCOPED_TRACE(sample.charset);
         const QStringList families = FontFamiliesForCharset(sample.charset);
-        if (families.isEmpty())
-            GTEST_SKIP() << "no font of this script is installed";
+        // A missing font is a missing dependency (scripts/install-deps.sh installs the fonts):
+        // it fails, it is never passed over.
+        ASSERT_FALSE(families.isEmpty()) << "no font of this script is installed";
         const QFontMetrics metrics{QFont(families.first())};
         const QString text = QString::fromUtf8(sample.text);
         for (const uint ch : text.toUcs4()) {

@@ -96,17 +96,48 @@ TEST_F(ResultCommandsTest, SavingWritesTheProgramAndTheSummaryUnderTheStampWithC
     // The folder is shown in the file manager, through a file URL.
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(QDir(folder.path()).filePath(QStringLiteral("routines"))));
-    EXPECT_TRUE(notifier.messages.isEmpty());
+    // The user is told which files were written.
+    const QString routines = QDir::toNativeSeparators(QDir(folder.path()).filePath(QStringLiteral("routines")));
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(notifier.messages[0].text, QStringLiteral("The files have been saved as:\n") + routines
+                                             + QStringLiteral("/14093005 CNC Program.txt\n") + routines
+                                             + QStringLiteral("/14093005 Data Summary.txt"));
+    EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Information);
+}
 
-    // Saving again with the same stamp overwrites both files.
-    programView->ShowGeneratedProgram(QStringLiteral("O2000\r\nM30"), kStamp);
+TEST_F(ResultCommandsTest, SavingNeverReplacesAnOlderResultButNumbersTheNewOne)
+{
+    // A job of another month, generated at the same day and time, saved earlier.
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("routines")));
+    {
+        QFile older(QDir(folder.path()).filePath(QStringLiteral("routines/14093005 CNC Program.txt")));
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("older program\r\n");
+    }
+    ShowProgram(kProgram, kStamp);
     ASSERT_TRUE(commands->SaveProgramAndSummary());
-    EXPECT_EQ(ReadFile(QStringLiteral("14093005 CNC Program.txt")), QByteArray("O2000\r\nM30\r\n"));
+    EXPECT_EQ(ReadFile(QStringLiteral("14093005 CNC Program.txt")), QByteArray("older program\r\n"));
+    // Program and summary keep one name: both take the first number free for both.
+    EXPECT_EQ(ReadFile(QStringLiteral("14093005 CNC Program (2).txt")), (kProgram + QStringLiteral("\r\n")).toLatin1());
+    EXPECT_TRUE(Exists(QStringLiteral("14093005 Data Summary (2).txt")));
+    EXPECT_FALSE(Exists(QStringLiteral("14093005 Data Summary.txt")));
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(notifier.messages[0].text.contains(QStringLiteral("14093005 CNC Program (2).txt")));
+    EXPECT_TRUE(notifier.messages[0].text.contains(QStringLiteral("14093005 Data Summary (2).txt")));
 
-    // A program whose every line ends with CR LF keeps them all, and gets one more.
+    // Saving again: the next number; the summary alone: the next summary number.
     programView->ShowGeneratedProgram(QStringLiteral("O3000\r\nM30\r\n"), kStamp);
     ASSERT_TRUE(commands->SaveProgramAndSummary());
-    EXPECT_EQ(ReadFile(QStringLiteral("14093005 CNC Program.txt")), QByteArray("O3000\r\nM30\r\n\r\n"));
+    // A program whose every line ends with CR LF keeps them all, and gets one more.
+    EXPECT_EQ(ReadFile(QStringLiteral("14093005 CNC Program (3).txt")), QByteArray("O3000\r\nM30\r\n\r\n"));
+    EXPECT_EQ(ReadFile(QStringLiteral("14093005 CNC Program (2).txt")), (kProgram + QStringLiteral("\r\n")).toLatin1());
+    notifier.messages.clear();
+    ASSERT_TRUE(commands->SaveSummary());
+    EXPECT_TRUE(Exists(QStringLiteral("14093005 Data Summary.txt")));
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(notifier.messages[0].text.endsWith(QStringLiteral("/14093005 Data Summary.txt")))
+        << notifier.messages[0].text.toStdString();
+    EXPECT_EQ(QDir(QDir(folder.path()).filePath(QStringLiteral("routines"))).entryList(QDir::Files).size(), 6);
 }
 
 TEST_F(ResultCommandsTest, TheSummaryAloneIsSavedBeforeAnyGenerationUnderAnEmptyStamp)
@@ -163,16 +194,15 @@ TEST_F(ResultCommandsTest, AFolderThatCannotBeMadeOrAFileThatCannotBeWrittenIsRe
     EXPECT_TRUE(notifier.messages[0].text.contains(QStringLiteral("routines")));
     EXPECT_TRUE(opener.opened.isEmpty());
 
-    // The summary file's name is taken by a folder: the program file stays, the failure is told.
+    // The summary file's name is taken by a folder: both files move on to a free number.
     ASSERT_TRUE(QFile::remove(QDir(folder.path()).filePath(QStringLiteral("routines"))));
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("routines/14093005 Data Summary.txt")));
     notifier.messages.clear();
-    EXPECT_FALSE(commands->SaveProgramAndSummary());
-    EXPECT_EQ(ReadFile(QStringLiteral("14093005 CNC Program.txt")), (kProgram + QStringLiteral("\r\n")).toLatin1());
+    EXPECT_TRUE(commands->SaveProgramAndSummary());
+    EXPECT_EQ(ReadFile(QStringLiteral("14093005 CNC Program (2).txt")), (kProgram + QStringLiteral("\r\n")).toLatin1());
+    EXPECT_TRUE(Exists(QStringLiteral("14093005 Data Summary (2).txt")));
     ASSERT_EQ(notifier.messages.size(), 1);
-    EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Critical);
-    EXPECT_TRUE(notifier.messages[0].text.contains(QStringLiteral("14093005 Data Summary.txt")));
-    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Information);
 }
 
 TEST_F(ResultCommandsTest, AFileManagerThatDoesNotOpenIsToldButTheFilesStay)

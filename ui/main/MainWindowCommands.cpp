@@ -23,22 +23,7 @@ MainWindowCommands CreateMainWindowCommands(MDIForm1& mainWindow)
         commands.printProgram = [results] { results->PrintProgram(); };
         commands.copySummary = [results] { results->CopySummary(); };
         commands.copyProgram = [results] { results->CopyProgram(); };
-        // The save, print and copy buttons of the two windows run the same commands.
-        auto buttons = [results](int index, bool summary) {
-            switch (index) {
-            case 0:
-                summary ? results->SaveSummary() : results->SaveProgramAndSummary();
-                break;
-            case 1:
-                summary ? results->PrintSummary() : results->PrintProgram();
-                break;
-            case 2:
-                summary ? results->CopySummary() : results->CopyProgram();
-                break;
-            }
-        };
-        QObject::connect(tree, &FrmTree::actionRequested, results, [buttons](int index) { buttons(index, true); });
-        QObject::connect(program, &frmCNCProgram::actionRequested, results, [buttons](int index) { buttons(index, false); });
+        // The save, print and copy buttons of the two windows are wired by ResultCommands itself.
     }
     // Options > Units of Measure and Options > Tooling rewrite the wizard and the summary.
     auto units = std::make_shared<MainWindowUnitsTarget>(mainWindow);

@@ -23,7 +23,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
+#include <QFile>
 #include <QUrl>
 
 #include <cmath>
@@ -161,6 +161,7 @@ void PrinterError()
 ResultCommands::ResultCommands(FrmTree* tree, frmCNCProgram* programView, QObject* parent)
     : QObject(parent), m_tree(tree), m_programView(programView)
 {
+    setObjectName(QStringLiteral("ResultCommands"));
     m_desktopOpener = std::make_unique<DesktopDocumentOpener>();
     m_opener = m_desktopOpener.get();
     m_printerFactory = []() -> std::unique_ptr<QPrinter> {
@@ -169,7 +170,8 @@ ResultCommands::ResultCommands(FrmTree* tree, frmCNCProgram* programView, QObjec
             return nullptr;
         return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     };
-    // The buttons of the two windows run the commands with the hourglass.
+    // The buttons of the two windows run the commands with the hourglass. This is their only
+    // connection: whoever makes the commands must not wire the buttons again.
     if (m_tree)
         connect(m_tree, &FrmTree::actionRequested, this, [this](int index) {
             WaitCursor wait;
@@ -239,26 +241,62 @@ bool ResultCommands::MakeResultsFolder()
     return false;
 }
 
+QStringList ResultCommands::FreeFileNames(const QString& folder, const QStringList& names)
+{
+    const QDir dir(folder);
+    for (int number = 1;; ++number) {
+        QStringList candidates;
+        bool free = true;
+        for (const QString& name : names) {
+            QString candidate = name;
+            if (number > 1) {
+                const qsizetype dot = name.lastIndexOf(u'.');
+                const QString suffix = QStringLiteral(" (%1)").arg(number);
+                candidate = dot > 0 ? name.left(dot) + suffix + name.mid(dot) : name + suffix;
+            }
+            free = free && !QFileInfo::exists(dir.filePath(candidate));
+            candidates << candidate;
+        }
+        if (free)
+            return candidates;
+    }
+}
+
 bool ResultCommands::WriteResultFile(const QString& path, const QString& text)
 {
-    QSaveFile file(path);
+    // A new file only: an existing one is never replaced.
+    QFile file(path);
     const QByteArray bytes = (text + kCrLf).toUtf8();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    ShowMessage(QStringLiteral("The file could not be saved:\n%1\n%2").arg(QDir::toNativeSeparators(path), reason),
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const bool written = file.write(bytes) == bytes.size() && file.flush();
+        const QString reason = file.errorString();
+        file.close();
+        if (written)
+            return true;
+        file.remove();
+        ShowMessage(QStringLiteral("The file could not be saved:\n%1\n%2").arg(QDir::toNativeSeparators(path), reason),
+                    MessageIcon::Critical, QString());
+        return false;
+    }
+    ShowMessage(QStringLiteral("The file could not be saved:\n%1\n%2")
+                    .arg(QDir::toNativeSeparators(path), file.errorString()),
                 MessageIcon::Critical, QString());
     return false;
 }
 
-void ResultCommands::ShowInFileManager(const QString& path)
+void ResultCommands::ReportSaved(const QStringList& paths)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!m_opener->OpenUrl(QUrl::fromLocalFile(folder)))
-        ShowMessage(QStringLiteral("The file has been saved as:\n%1\nNo file manager could be opened on its folder.")
-                        .arg(QDir::toNativeSeparators(path)),
-                    MessageIcon::Information, QString());
+    if (paths.isEmpty())
+        return;
+    QStringList shown;
+    for (const QString& path : paths)
+        shown << QDir::toNativeSeparators(path);
+    QString text = (paths.size() == 1 ? QStringLiteral("The file has been saved as:\n")
+                                      : QStringLiteral("The files have been saved as:\n"))
+        + shown.join(u'\n');
+    if (!m_opener->OpenUrl(QUrl::fromLocalFile(QFileInfo(paths.first()).absolutePath())))
+        text += QStringLiteral("\nNo file manager could be opened on their folder.");
+    ShowMessage(text, MessageIcon::Information, QString());
 }
 
 bool ResultCommands::SaveProgramAndSummary()
@@ -266,12 +304,14 @@ bool ResultCommands::SaveProgramAndSummary()
     if (!HaveProgram() || !MakeResultsFolder())
         return false;
     const QDir folder(ResultsFolder());
-    const QString programPath = folder.filePath(ProgramFileName());
+    const QStringList names = FreeFileNames(folder.path(), {ProgramFileName(), SummaryFileName()});
+    const QString programPath = folder.filePath(names.at(0));
+    const QString summaryPath = folder.filePath(names.at(1));
     if (!WriteResultFile(programPath, m_programView->ProgramText()))
         return false;
-    if (!WriteResultFile(folder.filePath(SummaryFileName()), m_tree ? m_tree->CreateText() : QString()))
-        return false;
-    ShowInFileManager(programPath);
+    if (!WriteResultFile(summaryPath, m_tree ? m_tree->CreateText() : QString()))
+        return false;  // the program file stays
+    ReportSaved({programPath, summaryPath});
     return true;
 }
 
@@ -279,10 +319,11 @@ bool ResultCommands::SaveSummary()
 {
     if (!MakeResultsFolder())
         return false;
-    const QString path = QDir(ResultsFolder()).filePath(SummaryFileName());
+    const QDir folder(ResultsFolder());
+    const QString path = folder.filePath(FreeFileNames(folder.path(), {SummaryFileName()}).at(0));
     if (!WriteResultFile(path, m_tree ? m_tree->CreateText() : QString()))
         return false;
-    ShowInFileManager(path);
+    ReportSaved({path});
     return true;
 }
 

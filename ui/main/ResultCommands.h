@@ -5,6 +5,7 @@
 // the summary call them with the hourglass.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -35,9 +36,14 @@ public:
     static QString ResultsFolder();
     static QString ProgramFileName();   // the stamp and " CNC Program.txt"
     static QString SummaryFileName();   // the stamp and " Data Summary.txt"
+    // The names under which files of these names can be written in the folder without replacing
+    // any file: the names themselves, or with the first number that frees them all, " (2)",
+    // " (3)" ..., put before the extension ("14093005 CNC Program (2).txt").
+    static QStringList FreeFileNames(const QString& folder, const QStringList& names);
 
     // The six commands. Each returns true when it did what it says; every failure has been
-    // reported to the user in a message. The program commands need a generated program.
+    // reported to the user in a message. The program commands need a generated program. Saving
+    // never replaces a file: it writes under free names and tells which.
     bool SaveProgramAndSummary();   // File > Save > CNC Program
     bool SaveSummary();             // File > Save > Summary
     bool PrintProgram();            // File > Print > CNC Program
@@ -49,7 +55,8 @@ private:
     bool HaveProgram() const;
     bool WriteResultFile(const QString& path, const QString& text);
     bool MakeResultsFolder();
-    void ShowInFileManager(const QString& path);
+    // Shows the folder of the saved files and tells the user which files were written.
+    void ReportSaved(const QStringList& paths);
     std::unique_ptr<QPrinter> MakePrinter();
 
     FrmTree* m_tree;

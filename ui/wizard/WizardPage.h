@@ -75,6 +75,9 @@ public:
     virtual QString ToolFamilyCode() const { return QString(); }
     // Hides the tooling page's manual tool fields. Only the tooling page acts on it.
     virtual void HideManualToolFields() {}
+    // Whether the tooling page shows the manual tool fields (a tool described by hand). Only the
+    // tooling page answers; every other page answers false.
+    virtual bool ManualToolShown() const { return false; }
 
 protected:
     frmZQWizard* Wizard() const { return m_wizard; }

@@ -177,9 +177,10 @@ TEST(FinishEndToEnd, InternalIsoM16TwoPassesFanuc)
 
     // Save writes both files into routines/.
     NoViewer viewer;
-    ResultCommands commands(tree, program);
-    commands.SetDocumentOpener(&viewer);
-    ASSERT_TRUE(commands.SaveProgramAndSummary());
+    auto* commands = main.findChild<ResultCommands*>();
+    ASSERT_NE(commands, nullptr);
+    commands->SetDocumentOpener(&viewer);
+    ASSERT_TRUE(commands->SaveProgramAndSummary());
     const QDir routines(ResultCommands::ResultsFolder());
     EXPECT_TRUE(routines.path().startsWith(f.folder.path()));
     QFile saved(routines.filePath(stamp + QStringLiteral(" CNC Program.txt")));

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTableView>
 
 using namespace zq;
@@ -215,8 +216,12 @@ TEST_F(PageTest, RightClickShowsTheToolInformation)
 {
     SetIsoM16Internal(20.0);
     page->Enter();
-    grid->setCurrentIndex(grid->model()->index(1, 1));
-    emit grid->customContextMenuRequested(QPoint(5, 5));
+    grid->scrollTo(grid->model()->index(1, 1));
+    const QRect row1 = grid->visualRect(grid->model()->index(1, 1));
+    QMouseEvent press(QEvent::MouseButtonPress, row1.center(), grid->viewport()->mapToGlobal(row1.center()),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &press);
+    EXPECT_EQ(grid->currentIndex().row(), 0);  // the information chooses nothing
     QWidget* info = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == "frmInfo" && w->isVisible())

@@ -130,15 +130,17 @@ TEST_F(OperationRulesTest, EntryFeedMessages)
         SCOPED_TRACE(separator.toStdString());
         ScopedDecimalSeparator locale(separator);
         notifier.messages.clear();
-        EXPECT_TRUE(ValidateEntranceFeed(QStringLiteral("0")));
+        EXPECT_TRUE(ValidateEntranceFeed(QStringLiteral("0") + separator + QStringLiteral("5")));
         EXPECT_TRUE(ValidateEntranceFeed(QStringLiteral("100")));
         EXPECT_TRUE(ValidateEntranceFeed(QStringLiteral("30") + separator + QStringLiteral("0")));
         EXPECT_TRUE(notifier.messages.isEmpty());
         EXPECT_FALSE(ValidateEntranceFeed(QString()));
+        EXPECT_FALSE(ValidateEntranceFeed(QStringLiteral("0")));  // the tool would enter without moving
         EXPECT_FALSE(ValidateEntranceFeed(QStringLiteral("abc")));
         EXPECT_FALSE(ValidateEntranceFeed(QStringLiteral("-0") + separator + QStringLiteral("5")));
         EXPECT_FALSE(ValidateEntranceFeed(QStringLiteral("100") + separator + QStringLiteral("5")));
         EXPECT_EQ(MessageTexts(), (QStringList{QStringLiteral("You can't insert entrance feed = 0"),
+                                               QStringLiteral("You can't insert entrance feed = 0"),
                                                QStringLiteral("Invalid value for entrance feed."),
                                                QStringLiteral("You can't insert entrance feed less than 0"),
                                                QStringLiteral("You can't insert entrance feed more than 100")}));

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace zq {
 
@@ -81,6 +82,8 @@ bool ValidateEntranceFeed(const QString& text)
         refusal = 1223;
     else if (!TryParseLocaleNumber(text, &v) || !std::isfinite(v))
         refusal = 1116;
+    else if (v == 0)
+        refusal = 1223;
     else if (v < 0)
         refusal = 1224;
     else if (v > 100)
@@ -247,6 +250,60 @@ void OperationRules::SetEntranceFeedText(const QString& text)
     StoreValueBox(m_state.entranceFeedText, text, [](double v) { OperationData().SetApproach(v); });
 }
 
+namespace {
+
+// The number of a value box when it is one above 0.
+std::optional<double> PositiveNumber(const QString& text)
+{
+    double v = 0.0;
+    if (!TryParseLocaleNumber(text.trimmed(), &v) || !std::isfinite(v) || v <= 0)
+        return std::nullopt;
+    return v;
+}
+
+void ShowFieldProblem(int fieldTextId)
+{
+    ShowWarning(GetText(1185) + QStringLiteral("\n") + GetText(fieldTextId) + QStringLiteral("\n") + GetText(1143));
+}
+
+} // namespace
+
+OperationBox OperationRules::CheckLeave(int direction, bool finishCaption)
+{
+    if (!ValidateEntranceFeed(m_state.entranceFeedText))
+        return OperationBox::EntranceFeed;
+    if (!finishCaption)
+        return OperationBox::None;
+    const std::optional<double> feed = PositiveNumber(m_state.feedText);
+    if (!feed) {
+        ShowWarning(GetText(1226));
+        SetFeedText(NumberText(0.1));
+        return OperationBox::Feed;
+    }
+    if (direction < 0)
+        return OperationBox::None;
+    const std::optional<double> speed = PositiveNumber(m_state.speedText);
+    if (!speed) {
+        ShowFieldProblem(1261);
+        return OperationBox::Speed;
+    }
+    const std::optional<double> retraction = PositiveNumber(m_state.retractionText);
+    if (!retraction) {
+        ShowFieldProblem(1264);
+        return OperationBox::Retraction;
+    }
+    // The program is made from these numbers, whatever an earlier box text left in the records.
+    clsOperation& operation = OperationData();
+    operation.SetV_CuttingSpeed(Metric() ? *speed : *speed / kFeetPerMetre);
+    operation.SetF_FeedPerTooth(*feed);
+    operation.SetZr_ZAxisRetraction(*retraction);
+    double entranceFeed = 0.0;
+    if (TryParseLocaleNumber(m_state.entranceFeedText, &entranceFeed))
+        operation.SetApproach(entranceFeed);
+    ShowSpindleSpeed();
+    return OperationBox::None;
+}
+
 void OperationRules::StepFeed(int spinnerValue)
 {
     if (spinnerValue == 0)
@@ -273,20 +330,20 @@ void OperationRules::StepFeed(int spinnerValue)
     SetFeedText(text);
 }
 
-void OperationRules::StepSpeed(int direction)
+void OperationRules::StepSpeed(int steps)
 {
     const double from = std::clamp(RoundHalfEven(BoxNumber(m_state.speedText)), double(kSpeedSpinner.minimum),
                                    double(kSpeedSpinner.maximum));
-    const double to = std::clamp(from + direction * kSpeedSpinner.step, double(kSpeedSpinner.minimum),
+    const double to = std::clamp(from + steps * kSpeedSpinner.step, double(kSpeedSpinner.minimum),
                                  double(kSpeedSpinner.maximum));
     SetSpeedText(QString::number(static_cast<int>(to)));
 }
 
-void OperationRules::StepRetraction(int direction)
+void OperationRules::StepRetraction(int steps)
 {
     const double from = std::clamp(RoundHalfEven(BoxNumber(m_state.retractionText)),
                                    double(kRetractionSpinner.minimum), double(kRetractionSpinner.maximum));
-    const double to = std::clamp(from + direction * kRetractionSpinner.step, double(kRetractionSpinner.minimum),
+    const double to = std::clamp(from + steps * kRetractionSpinner.step, double(kRetractionSpinner.minimum),
                                  double(kRetractionSpinner.maximum));
     SetRetractionText(QString::number(static_cast<int>(to)));
 }

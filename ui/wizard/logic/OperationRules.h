@@ -30,8 +30,12 @@ inline constexpr SpinnerLimits kFeedSpinner{-10, 10, 1};
 // The recommended-feed label: heading with the unit, minimum and maximum, each line ending in CR LF.
 QString RecommendedFeedLabel(double minimum, double maximum, const QString& unit);
 
-// Whether the entry-feed text is usable; otherwise shows message 1223, 1116, 1224 or 1225.
+// Whether the entry-feed text is usable; otherwise shows message 1223, 1116, 1224 or 1225. An
+// entry feed of 0 is refused like an empty box (1223): the tool would enter without moving.
 bool ValidateEntranceFeed(const QString& text);
+
+// The value boxes of the step, for the checks made when it is left.
+enum class OperationBox { None, EntranceFeed, Feed, Speed, Retraction };
 
 // The whole minutes and seconds of a cutting time in minutes, without any 16-bit limit.
 struct MinutesSeconds {
@@ -86,11 +90,20 @@ public:
     void SetEntranceFeedText(const QString& text);
     void SetDefaultEntranceFeed() { SetEntranceFeedText(QStringLiteral("30.0")); }
 
+    // The checks made when the step is left with Back (-1) or Finish (+1), first failure wins:
+    // the entry feed (ValidateEntranceFeed); then, only while the Next button reads "&Finish",
+    // the feed per tooth (no number above 0: message 1226 and 0.1 put into the box); then, for
+    // Finish, the cutting speed and the retraction (no number above 0: the "problem with one of
+    // the fields" message naming the value). Returns the box to put the focus in, or None when
+    // the step may be left. For Finish the records then hold exactly the numbers the boxes show.
+    OperationBox CheckLeave(int direction, bool finishCaption);
+
     // One press of the feed spinner (its value after the press, -10 to 10); 0 does nothing.
     void StepFeed(int spinnerValue);
-    // One press of the speed or retraction spinner (+1 or -1), from the number in the box.
-    void StepSpeed(int direction);
-    void StepRetraction(int direction);
+    // Presses of the speed or retraction spinner: `steps` spinner steps up (> 0) or down (< 0),
+    // from the number in the box, held within the spinner's range.
+    void StepSpeed(int steps);
+    void StepRetraction(int steps);
 
 private:
     void ShowRecommendedFeed();

@@ -24,6 +24,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -123,6 +126,9 @@ MeasurementsPage::MeasurementsPage(frmZQWizard* wizard) : WizardPage(wizard, 2)
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the grid; the arrow keys, Home, End and the page keys choose a material.
+    m_grid->setTabKeyNavigation(false);
+    m_grid->viewport()->installEventFilter(this);
     materials->addWidget(m_grid);
 
     m_picture = new QLabel(this);
@@ -150,9 +156,20 @@ MeasurementsPage::MeasurementsPage(frmZQWizard* wizard) : WizardPage(wizard, 2)
     connect(m_txtDi, &QLineEdit::textChanged, this, [this] { txtDi_Change(); });
     connect(m_txtLength, &QLineEdit::textChanged, this, [this] { txtLength_Change(); });
     connect(m_txtTaperValue, &QLineEdit::textChanged, this, [this] { txtTaperValue_Change(); });
-    connect(m_grid, &QTableWidget::cellClicked, this, [this] {
+    // The highlighted row is the chosen material: every move of the current cell chooses. A move
+    // into the group letter (a cell merged over the group's rows) keeps the row it came from.
+    connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_movingMaterial)
+            KeepChosenHighlighted();
+    });
+    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int column, int previousRow, int) {
+        if (row < 0 || m_movingMaterial)
+            return;
+        const int span = m_grid->rowSpan(row, 0);
+        if (column == 0 && span > 1 && previousRow >= row && previousRow < row + span)
+            row = previousRow;
         try {
-            gridMaterials_Click();
+            ChooseMaterialRow(row);
         } catch (const std::exception&) {
         }
     });
@@ -369,10 +386,8 @@ void MeasurementsPage::Enter()
         m_lblDefn[4]->setToolTip(m_lblDefn[4]->text() == QStringLiteral("N.T.S.") ? GetText(1133) : QString());
     }
 
-    if (m_grid->rowCount() > 0) {
-        const QSignalBlocker blocker(m_grid);
-        m_grid->setCurrentCell(0, m_grid->currentColumn() < 0 ? 1 : m_grid->currentColumn());
-    }
+    // The grid shows the chosen material highlighted and in view; entering chooses nothing.
+    ShowChosenMaterial();
 }
 
 LeaveResult MeasurementsPage::Leave(int direction)
@@ -406,6 +421,7 @@ bool MeasurementsPage::NextRuleAllows() const
 
 void MeasurementsPage::FillList()
 {
+    const QScopedValueRollback<bool> moving(m_movingMaterial, true);
     {
         const QSignalBlocker blocker(m_grid);
         m_grid->clearSpans();
@@ -453,8 +469,56 @@ void MeasurementsPage::FillList()
     }
     if (row != Wizard()->MaterialRow)
         Wizard()->MaterialRow = row;
-    m_grid->setCurrentCell(row, table.columns > 1 ? 1 : 0);
+    {
+        const QScopedValueRollback<bool> moving(m_movingMaterial, true);
+        m_grid->setCurrentCell(row, table.columns > 1 ? 1 : 0);
+    }
     gridMaterials_Click();
+    ShowChosenMaterial();
+}
+
+void MeasurementsPage::KeepChosenHighlighted()
+{
+    const int row = Wizard()->MaterialRow;
+    if (row < 0 || row >= m_grid->rowCount() || m_grid->columnCount() < 2)
+        return;
+    const QList<QTableWidgetItem*> selected = m_grid->selectedItems();
+    if (selected.size() == 1 && selected.first() == m_grid->item(row, 1))
+        return;
+    const QScopedValueRollback<bool> moving(m_movingMaterial, true);
+    m_grid->selectionModel()->select(m_grid->model()->index(row, 1), QItemSelectionModel::ClearAndSelect);
+}
+
+void MeasurementsPage::ShowChosenMaterial()
+{
+    const int row = Wizard()->MaterialRow;
+    if (row < 0 || row >= m_grid->rowCount() || m_grid->columnCount() < 2)
+        return;
+    {
+        const QScopedValueRollback<bool> moving(m_movingMaterial, true);
+        if (m_grid->currentRow() != row || m_grid->currentColumn() != 1)
+            m_grid->setCurrentCell(row, 1);
+    }
+    KeepChosenHighlighted();
+    m_grid->scrollToItem(m_grid->item(row, 1), QAbstractItemView::EnsureVisible);
+    // A grid not yet laid out scrolls once its size is known.
+    QTimer::singleShot(0, m_grid, [this] {
+        const int chosen = Wizard()->MaterialRow;
+        if (chosen >= 0 && chosen < m_grid->rowCount() && m_grid->columnCount() > 1)
+            m_grid->scrollToItem(m_grid->item(chosen, 1), QAbstractItemView::EnsureVisible);
+    });
+}
+
+void MeasurementsPage::ChooseMaterialRow(int row)
+{
+    if (row < 0 || row >= m_grid->rowCount() || m_grid->columnCount() < 2)
+        return;
+    {
+        const QScopedValueRollback<bool> moving(m_movingMaterial, true);
+        m_grid->setCurrentCell(row, 1);
+    }
+    gridMaterials_Click();
+    ShowChosenMaterial();
 }
 
 void MeasurementsPage::gridMaterials_Click()
@@ -705,6 +769,23 @@ void MeasurementsPage::txtTaperValue_Change()
 
 bool MeasurementsPage::eventFilter(QObject* watched, QEvent* event)
 {
+    // A click chooses the row under the pointer, also on a group letter merged over several
+    // rows, and never leaves the grid without a highlighted material.
+    if (m_grid && watched == m_grid->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const int row = m_grid->rowAt(mouse->position().toPoint().y());
+            if (row >= 0) {
+                m_grid->setFocus(Qt::MouseFocusReason);
+                try {
+                    ChooseMaterialRow(row);
+                } catch (const std::exception&) {
+                }
+            }
+            return true;
+        }
+    }
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && (box == m_txtD0 || box == m_txtLength)) {
         if (event->type() == QEvent::FocusIn)

@@ -53,6 +53,8 @@ public:
     // The materials grid: refill in the shown language, keeping the chosen row.
     void FillList();
     void gridMaterials_Click();
+    // Makes `row` the current (highlighted) row, chooses its material and scrolls it into view.
+    void ChooseMaterialRow(int row);
     static QString GetMaterialName(int matID);
 
     // The input handlers.
@@ -90,6 +92,11 @@ private:
     QLabel* m_lblDefn[7] = {};
     QLabel* m_picture = nullptr;
     QTableWidget* m_grid = nullptr;
+    // Shows the chosen material's row highlighted and in view, choosing nothing.
+    void ShowChosenMaterial();
+    // The highlight stands on the chosen material's name cell alone.
+    void KeepChosenHighlighted();
+    bool m_movingMaterial = false;  // the page itself moves the grid's current cell
 
     // Re-entry guards of the handlers.
     bool m_inPitchClick = false;

@@ -16,15 +16,36 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace zq {
 
 using pages::Named;
 
 namespace {
 
-QSpinBox* Spinner(QWidget* parent, const QString& name, const SpinnerLimits& limits)
+// The arrows beside a value box. The box holds the value; a press of an arrow (the mouse, the
+// arrow and page keys, the wheel) is reported as a number of steps, so every press starts from
+// the number the box shows, whatever the user typed there.
+class ArrowSpinner : public QSpinBox {
+public:
+    ArrowSpinner(QWidget* parent, std::function<void(int)> pressed) : QSpinBox(parent), m_pressed(std::move(pressed)) {}
+    void stepBy(int steps) override
+    {
+        if (steps != 0 && m_pressed)
+            m_pressed(steps);
+    }
+
+protected:
+    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+
+private:
+    std::function<void(int)> m_pressed;
+};
+
+QSpinBox* Spinner(QSpinBox* spinner, const QString& name, const SpinnerLimits& limits)
 {
-    auto* spinner = Named(new QSpinBox(parent), name);
+    Named(spinner, name);
     spinner->setRange(limits.minimum, limits.maximum);
     spinner->setSingleStep(limits.step);
     spinner->setFixedWidth(22);  // the arrows only: the box beside it shows the value
@@ -50,7 +71,8 @@ OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(paren
     m_txtCarbide = Named(new QLineEdit(m_fraDesc[0]), QStringLiteral("txtCarbide"));
     m_txtCarbide->setReadOnly(true);
     m_txtSpeed = Named(new QLineEdit(m_fraDesc[0]), QStringLiteral("txtSpeed"));
-    m_upDownSpeed = Spinner(m_fraDesc[0], QStringLiteral("UpDown1(0)"), kSpeedSpinner);
+    m_upDownSpeed = Spinner(new ArrowSpinner(m_fraDesc[0], [this](int steps) { ArrowPressed(0, steps); }),
+                            QStringLiteral("UpDown1(0)"), kSpeedSpinner);
     m_lblRPM = Named(new QLabel(m_fraDesc[0]), QStringLiteral("lblRPM"));
     m_lblDesc0 = Named(new QLabel(m_fraDesc[0]), QStringLiteral("lblDesc(0)"));
     auto* speeds = new QGridLayout(m_fraDesc[0]);
@@ -63,7 +85,7 @@ OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(paren
 
     // Feed per tooth and tool entry.
     m_txtFeed = Named(new QLineEdit(m_fraDesc[1]), QStringLiteral("txtFeed"));
-    m_upDownFeed = Spinner(m_fraDesc[1], QStringLiteral("UpDown1(1)"), kFeedSpinner);
+    m_upDownFeed = Spinner(new QSpinBox(m_fraDesc[1]), QStringLiteral("UpDown1(1)"), kFeedSpinner);
     m_txtUNfeed = Named(new QLineEdit(m_fraDesc[1]), QStringLiteral("txtUNfeed"));
     m_txtUNfeed->setReadOnly(true);
     m_lblFeed = Named(new QLabel(m_fraDesc[1]), QStringLiteral("lblFeed"));
@@ -103,7 +125,8 @@ OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(paren
 
     // Retraction.
     m_txtRetraction = Named(new QLineEdit(m_fraDesc[3]), QStringLiteral("txtRetraction"));
-    m_upDownRetraction = Spinner(m_fraDesc[3], QStringLiteral("UpDown1(3)"), kRetractionSpinner);
+    m_upDownRetraction = Spinner(new ArrowSpinner(m_fraDesc[3], [this](int steps) { ArrowPressed(3, steps); }),
+                                 QStringLiteral("UpDown1(3)"), kRetractionSpinner);
     auto* retraction = new QGridLayout(m_fraDesc[3]);
     retraction->addWidget(m_txtRetraction, 0, 0);
     retraction->addWidget(m_upDownRetraction, 0, 1);
@@ -146,33 +169,28 @@ OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(paren
     edited(m_txtFeed, &OperationRules::SetFeedText);
     edited(m_txtRetraction, &OperationRules::SetRetractionText);
     edited(m_txtEntranceFeed, &OperationRules::SetEntranceFeedText);
-    connect(m_upDownSpeed, &QSpinBox::valueChanged, this, [this](int v) { SpinnerMoved(0, v); });
-    connect(m_upDownFeed, &QSpinBox::valueChanged, this, [this](int v) { SpinnerMoved(1, v); });
-    connect(m_upDownRetraction, &QSpinBox::valueChanged, this, [this](int v) { SpinnerMoved(3, v); });
+    connect(m_upDownFeed, &QSpinBox::valueChanged, this, [this](int v) { FeedSpinnerMoved(v); });
     SetUIStrings();
     Refresh();
 }
 
-void OperationPage::SpinnerMoved(int index, int value)
+void OperationPage::FeedSpinnerMoved(int value)
 {
     if (m_spinning)
         return;
     m_spinning = true;
-    if (index == 1) {
-        m_rules.StepFeed(value);
-        m_upDownFeed->setValue(0);  // back to 0 after every press
-    } else {
-        const QString text = index == 0 ? m_rules.state().speedText : m_rules.state().retractionText;
-        double shown = 0;
-        if (!TryParseLocaleNumber(text, &shown))
-            shown = 0;
-        const int direction = value > RoundToInt(shown) ? 1 : -1;
-        if (index == 0)
-            m_rules.StepSpeed(direction);
-        else
-            m_rules.StepRetraction(direction);
-    }
+    m_rules.StepFeed(value);
+    m_upDownFeed->setValue(0);  // back to 0 after every press
     m_spinning = false;
+    Refresh();
+}
+
+void OperationPage::ArrowPressed(int index, int steps)
+{
+    if (index == 0)
+        m_rules.StepSpeed(steps);
+    else
+        m_rules.StepRetraction(steps);
     Refresh();
 }
 
@@ -192,11 +210,29 @@ void OperationPage::Enter()
     m_grdSpeeds->setFocus();
 }
 
-bool OperationPage::Leave(int)
+bool OperationPage::Leave(int direction, bool finishCaption)
 {
-    if (ValidateEntranceFeed(m_txtEntranceFeed->text()))
-        return true;
-    pages::FocusAll(m_txtEntranceFeed);
+    // The checks judge what the boxes show, also text put there without an edit.
+    const OperationRules::State& s = m_rules.state();
+    if (m_txtSpeed->text() != s.speedText)
+        m_rules.SetSpeedText(m_txtSpeed->text());
+    if (m_txtFeed->text() != s.feedText)
+        m_rules.SetFeedText(m_txtFeed->text());
+    if (m_txtRetraction->text() != s.retractionText)
+        m_rules.SetRetractionText(m_txtRetraction->text());
+    if (m_txtEntranceFeed->text() != s.entranceFeedText)
+        m_rules.SetEntranceFeedText(m_txtEntranceFeed->text());
+    const OperationBox wrong = m_rules.CheckLeave(direction, finishCaption);
+    Refresh();
+    QLineEdit* box = nullptr;
+    switch (wrong) {
+    case OperationBox::None: return true;
+    case OperationBox::EntranceFeed: box = m_txtEntranceFeed; break;
+    case OperationBox::Feed: box = m_txtFeed; break;
+    case OperationBox::Speed: box = m_txtSpeed; break;
+    case OperationBox::Retraction: box = m_txtRetraction; break;
+    }
+    pages::FocusAll(box);
     return false;
 }
 

@@ -30,8 +30,9 @@ public:
     void FormLoad();
     // Page entry (after the wizard's manual-tool checks).
     void Enter();
-    // Back or Finish: false (message shown, focus in the entry feed) when the entry feed is unusable.
-    bool Leave(int direction);
+    // Back (-1) or Finish (+1) while the Next button reads `finishCaption` or not: false (message
+    // shown, focus in the box at fault) when a value box holds no usable number.
+    bool Leave(int direction, bool finishCaption = true);
     void SetUIStrings();
     void Refresh();
 
@@ -39,7 +40,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SpinnerMoved(int index, int value);
+    // The feed spinner's value after a press (it goes back to 0 after each).
+    void FeedSpinnerMoved(int value);
+    // A press of the speed (0) or retraction (3) arrows: steps up (> 0) or down (< 0).
+    void ArrowPressed(int index, int steps);
 
     OperationRules m_rules;
     ControllerOptions m_controllers;

@@ -1,9 +1,13 @@
 #include "ui/wizard/pages/StepAdapters.h"
 
+#include "core/ILanguageManager.h"
+#include "core/JobState.h"
 #include "generate/finish/FinishRoad.h"
+#include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "ui/wizard/WizardPage.h"
 #include "ui/wizard/frmZQWizard.h"
+#include "ui/wizard/logic/ManualToolCheck.h"
 #include "ui/wizard/logic/StepHost.h"
 #include "ui/wizard/pages/ChamferPage.h"
 #include "ui/wizard/pages/EffectiveInsertsPage.h"
@@ -11,8 +15,11 @@
 #include "ui/wizard/pages/PathTypePage.h"
 #include "ui/wizard/pages/ToolingPage.h"
 #include "ui/wizard/pages/ToolingWizardPage.h"
+#include "ui/wizard/tooling/ToolingStep.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -163,6 +170,8 @@ public:
     }
     void Enter() override
     {
+        if (!ManualToolUsable())
+            return;
         m_inner->Enter();
         if (WizardPage* tooling = Wizard() ? Wizard()->Page(4) : nullptr)
             tooling->HideManualToolFields();
@@ -171,11 +180,12 @@ public:
     // wizard stays on the page, its Next button now reading "&Restart".
     LeaveResult Leave(int direction) override
     {
-        if (!m_inner->Leave(direction))
+        frmZQWizard* wizard = Wizard();
+        const bool finishCaption = !wizard || wizard->NextCaptionState() == NextCaption::Finish;
+        if (!m_inner->Leave(direction, finishCaption))
             return LeaveResult::Stay;
         if (direction < 0)
             return LeaveResult::Move;
-        frmZQWizard* wizard = Wizard();
         FinishOptions options;
         const auto* fullPass = wizard ? wizard->findChild<QRadioButton*>(QStringLiteral("optFullPass")) : nullptr;
         options.twoPasses = fullPass && !fullPass->isChecked();
@@ -188,6 +198,59 @@ public:
     }
 
 private:
+    // The checks of a tool described by hand. A failure is told and the wizard goes back to the
+    // tooling step; a usable tool is stored once more from the boxes, so the records hold the
+    // tool the user sees there and never one chosen earlier.
+    bool ManualToolUsable()
+    {
+        frmZQWizard* wizard = Wizard();
+        WizardPage* tooling = wizard ? wizard->Page(4) : nullptr;
+        if (!tooling)
+            return true;
+        const auto text = [wizard](const char* name) {
+            const auto* box = wizard->findChild<QLineEdit*>(QString::fromLatin1(name));
+            return box ? box->text() : QString();
+        };
+        const auto* pitchList = wizard->findChild<QComboBox*>(QStringLiteral("cboPitch"));
+        const clsThread& thread = ThreadData();
+        if (!NeedsManualToolChecks(pitchList ? pitchList->currentText() : QString(), thread.Standard(),
+                                   ToolingData().Holder(), tooling->ManualToolShown()))
+            return true;
+        ManualToolInput input;
+        input.cutterName = text("txtCutterName");
+        input.insertName = text("txtInsertName");
+        input.d2 = text("txtD2");
+        input.le = text("txtLe");
+        input.flutes = text("txtFlutes");
+        input.pitchListShown = pitchList && !pitchList->isHidden();
+        input.standard = thread.Standard();
+        input.minorDiaText = text("txtDi");
+        input.internal = thread.EI() == QLatin1String("I");
+        try {
+            input.pitchMM = thread.PitchMM();
+        } catch (const std::exception&) {
+            input.pitchMM = 0.0;
+        }
+        input.minorDiaMM = thread.MinorDia();
+        input.metric = Job().MeasurementUnits == kMetric;
+        const ManualToolVerdict verdict = CheckManualTool(input);
+        if (verdict.ok()) {
+            ToolingStep::CutterNameChanged(input.cutterName);
+            ToolingStep::InsertNameChanged(input.insertName);
+            ToolingStep::D2Changed(input.d2);
+            ToolingStep::LeChanged(input.le);
+            ToolingStep::FlutesChanged(input.flutes);
+            return true;
+        }
+        ShowWarning(GetText(verdict.textId));
+        if (verdict.hideFieldsBefore)
+            tooling->HideManualToolFields();
+        wizard->SetTab(4);
+        if (verdict.hideFieldsAfter)
+            tooling->HideManualToolFields();
+        return false;
+    }
+
     // Finish without result windows: only what the wizard holds.
     class WizardFinishView : public IFinishView {
     public:

@@ -168,8 +168,10 @@ ToolingPage::ToolingPage(QWidget* parent) : QWidget(parent)
     grdTools->setSelectionMode(QAbstractItemView::SingleSelection);
     grdTools->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdTools->verticalHeader()->hide();
-    grdTools->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The right button shows a row's information (see eventFilter); no context menu.
+    grdTools->setContextMenuPolicy(Qt::PreventContextMenu);
     grdTools->installEventFilter(this);
+    grdTools->viewport()->installEventFilter(this);
     gridColumn->addWidget(grdTools);
     lblCount = new QLabel(this);
     lblCount->setObjectName(QStringLiteral("lblCount"));
@@ -266,7 +268,6 @@ ToolingPage::ToolingPage(QWidget* parent) : QWidget(parent)
                 if (!m_inChoice && !m_binding && current.isValid())
                     ChooseRow(current.row());
             });
-    connect(grdTools, &QWidget::customContextMenuRequested, this, &ToolingPage::ShowToolInfo);
     connect(lstFamily, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { lstFamily_Click(lstFamily->row(item)); });
 }
@@ -589,19 +590,25 @@ bool ToolingPage::eventFilter(QObject* watched, QEvent* event)
         // Moving with the keys chooses each row reached.
         ToolSelectionPending = true;
     }
-    if (watched == grdTools && event->type() == QEvent::MouseButtonPress)
+    if (grdTools && watched == grdTools->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            // The information of the row under the pointer; the chosen tool stays the job's.
+            if (event->type() == QEvent::MouseButtonPress)
+                ShowToolInfo(mouse->position().toPoint());
+            return true;
+        }
         ToolSelectionPending = true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 void ToolingPage::ShowToolInfo(const QPoint& position)
 {
-    const int row = grdTools->currentIndex().isValid() ? grdTools->currentIndex().row() : ToolGridRow;
+    const int row = grdTools->rowAt(position.y());
     if (row < 0 || row >= m_model->rowCount())
         return;
-    m_inChoice = true;
-    grdTools->selectRow(row);
-    m_inChoice = false;
     auto* info = new frmInfo(this);
     info->setAttribute(Qt::WA_DeleteOnClose);
     info->setWindowModality(Qt::ApplicationModal);

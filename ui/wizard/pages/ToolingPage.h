@@ -60,6 +60,8 @@ public:
     QString ToolCell(int column) const;
     void ShowManualToolFields();
     void HideManualToolFields();
+    // True while the tool is the one described in the manual fields.
+    bool ManualToolShown() const { return m_manual; }
     void ShowFamilyFilter(bool visible);
 
     // The grid's row selection (grdTools_Click).
@@ -82,6 +84,8 @@ private:
     void ShowView(const ToolChoiceView& view);
     void SetPicture(QLabel* image, const QString& name);
     void HideNotices();
+    // The information window of the grid row at `position` (viewport coordinates); it chooses
+    // nothing.
     void ShowToolInfo(const QPoint& position);
     ManualToolBoxes Boxes() const;
     void NumberBoxChanged(QLineEdit* box, void (*store)(const QString&), bool nextFirst);

@@ -68,6 +68,11 @@ QString ToolingWizardPage::ToolFamilyCode() const
     return m_page->ToolFamilyCode();
 }
 
+bool ToolingWizardPage::ManualToolShown() const
+{
+    return m_page->ManualToolShown();
+}
+
 void ToolingWizardPage::HideManualToolFields()
 {
     m_page->HideManualToolFields();

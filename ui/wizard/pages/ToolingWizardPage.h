@@ -14,6 +14,7 @@ public:
     LeaveResult Leave(int direction) override;
     QString ToolFamilyCode() const override;
     void HideManualToolFields() override;
+    bool ManualToolShown() const override;
 
     ToolingPage* Tooling() const { return m_page; }
 

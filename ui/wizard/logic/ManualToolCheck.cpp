@@ -1,0 +1,76 @@
+#include "ui/wizard/logic/ManualToolCheck.h"
+
+#include "core/VbNumbers.h"
+
+#include <cmath>
+#include <optional>
+
+namespace zq {
+
+namespace {
+
+std::optional<double> Number(const QString& text)
+{
+    double v = 0.0;
+    if (!TryParseLocaleNumber(text.trimmed(), &v) || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+bool IsZero(const QString& text)
+{
+    const std::optional<double> v = Number(text);
+    return v && *v == 0;
+}
+
+bool IsOtherStandard(const QString& standard)
+{
+    return standard == QLatin1String("OTHER") || standard == QLatin1String("OTHER CONICAL");
+}
+
+} // namespace
+
+bool NeedsManualToolChecks(const QString& pitchListText, const QString& standard, const QString& holder,
+                           bool manualFieldsShown)
+{
+    return manualFieldsShown || pitchListText == QLatin1String("OTHER") || IsOtherStandard(standard)
+        || holder == QLatin1String("Default");
+}
+
+ManualToolVerdict CheckManualTool(const ManualToolInput& in)
+{
+    ManualToolVerdict verdict;
+    const bool anyEmpty = in.cutterName.trimmed().isEmpty() || in.insertName.trimmed().isEmpty()
+        || in.d2.trimmed().isEmpty() || in.le.trimmed().isEmpty() || in.flutes.trimmed().isEmpty();
+    if (anyEmpty || IsZero(in.d2) || IsZero(in.le) || IsZero(in.flutes)) {
+        verdict.textId = 1144;
+        verdict.hideFieldsBefore = true;
+        return verdict;
+    }
+    const std::optional<double> d2 = Number(in.d2);
+    const std::optional<double> le = Number(in.le);
+    if (!d2 || !le || *d2 <= 0 || *le <= 0) {
+        verdict.textId = 1144;
+        return verdict;
+    }
+    const double toMM = in.metric ? 1.0 : 25.4;
+    if (*le * toMM < in.pitchMM) {
+        verdict.textId = 1123;
+        verdict.hideFieldsAfter = in.pitchListShown;
+        return verdict;
+    }
+    if (in.internal) {
+        bool tooBig = false;
+        if (IsOtherStandard(in.standard))
+            tooBig = Number(in.minorDiaText).value_or(0.0) < *d2;
+        else
+            tooBig = in.minorDiaMM < *d2 * toMM;
+        if (tooBig) {
+            verdict.textId = 1071;
+            return verdict;
+        }
+    }
+    return verdict;
+}
+
+} // namespace zq
