@@ -5,6 +5,7 @@
 // of the program folder, offscreen.
 #include "core/JobState.h"
 #include "core/Notifier.h"
+#include "core/Settings.h"
 #include "ui/main/MDIForm1.h"
 #include "ui/main/StartUp.h"
 
@@ -70,6 +71,8 @@ void BM_StartUpToMainWindow(benchmark::State& state)
         state.PauseTiming();
         auto config = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", config->path().toUtf8());
+        // The release notes are a window of their own that waits for the user: not part of start-up.
+        zq::SaveSetting(zq::kAppKey, zq::kSectionOptions, QStringLiteral("WhatsNew"), QStringLiteral("False"));
         zq::Job() = zq::JobState{};
         AnsweringDialogs dialogs;
         zq::StartUpEnvironment environment;
