@@ -6,6 +6,8 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth
+  # LinuxCNC's rs274 interpreter, the independent judge of the generated ISO programs
+  linuxcnc-uspace
   # glyphs for the Russian, Chinese, Japanese and Korean texts
   fonts-dejavu-core fonts-droid-fallback fonts-nanum
 )
