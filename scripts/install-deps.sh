@@ -6,6 +6,8 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth
+  # the independent calculator of the golden pass lines
+  python3
   # glyphs for the Russian, Chinese, Japanese and Korean texts
   fonts-dejavu-core fonts-droid-fallback fonts-nanum
 )
