@@ -8,6 +8,8 @@ packages=(
   poppler-utils xvfb xauth
   # LinuxCNC's rs274 interpreter, the independent judge of the generated ISO programs
   linuxcnc-uspace
+  # the independent calculator of the golden pass lines
+  python3
   # glyphs for the Russian, Chinese, Japanese and Korean texts
   fonts-dejavu-core fonts-droid-fallback fonts-nanum
 )

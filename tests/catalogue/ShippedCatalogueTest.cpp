@@ -2,12 +2,12 @@
 // thread sizes against the published dimensions, the materials and cutting data, the tool range,
 // and the tool searches of the wizard on the common sizes of every standard.
 #include "core/CatalogueConnection.h"
-#include "tests/support/TestEnvironment.h"
+#include "core/JobState.h"
+#include "model/clsThread.h"
+#include "tests/ui/tooling/ToolingTestSupport.h"
+#include "ui/wizard/tooling/ToolListSearch.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,23 +20,28 @@ namespace {
 
 QString S(const char* text) { return QString::fromUtf8(text); }
 
-class ShippedCatalogueTest : public ::testing::Test {
+// The tooling tests' job and records on a copy of the shipped catalogue: the tool searches below
+// run the wizard's own search and the thread record's own diameter rules.
+class ShippedCatalogueTest : public test::ShippedToolingTest {
 protected:
     void SetUp() override
     {
-        const QString shipped = QDir(test::ProgramFolder()).filePath(kCatalogueFileName);
-        ASSERT_TRUE(QFile::exists(shipped)) << shipped.toStdString();
-        const QString copy = m_dir.filePath(kCatalogueFileName);
-        ASSERT_TRUE(QFile::copy(shipped, copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        m_db = CatalogueConnection::Open(copy);
+        test::ShippedToolingTest::SetUp();
+        m_db = db.get();
+        m_tools = std::make_unique<ConnectionToolCatalogue>(*db);
+    }
+
+    void TearDown() override
+    {
+        m_tools.reset();
+        test::ShippedToolingTest::TearDown();
     }
 
     QueryRows Sql(const QString& sql) { return m_db->Execute(sql); }
     qint64 Count(const QString& sql) { return Sql(sql).value(0, 0).toLongLong(); }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<CatalogueConnection> m_db;
+    CatalogueConnection* m_db = nullptr;
+    std::unique_ptr<ConnectionToolCatalogue> m_tools;  // the wizard's search over the copy
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -339,176 +344,60 @@ struct Thread {
     double length = 0;   // thread length, mm; parallel threads: 1.5 Do up to 40 mm when 0
 };
 
-double PitchMm(const QString& standard, const QString& pitch)
-{
-    const bool mm = standard == S("ISO") || standard == S("Pg") || standard == S("TR");
-    return mm ? pitch.toDouble() : 25.4 / pitch.toDouble();
-}
-
-// The minor diameter of a parallel thread by the rules of the thread record; 9999 where the
-// standard has no rule for the side.
-double MinorDiameter(const Thread& t)
-{
-    const double pi = 3.1415926;
-    const double p = PitchMm(t.standard, t.pitch);
-    const double d = t.major;
-    const double h30 = 0.5 * p / std::tan(pi / 6);
-    const double h27 = 0.5 * p / std::tan(pi * 27.5 / 180);
-    const double ac = p < 2 ? 0.15 : p < 6 ? 0.25 : p < 14 ? 0.5 : 1.0;
-    const bool in = t.side == 'I';
-    if (t.standard == S("ISO") || t.standard == S("UN"))
-        return in ? d - 10 * h30 / 8 : d - 17 * h30 / 12;
-    if (t.standard == S("UNJ"))
-        return in ? d - 2 * 0.48714 * p : d - 2 * 0.57735 * p;
-    if (t.standard == S("W"))
-        return d - 4 * h27 / 3;
-    if (t.standard == S("Pg"))
-        return d - 2 * 0.8 * 0.595875 * p;
-    if (t.standard == S("NPS")) {
-        const QMap<QString, double> depth = {{S("27"), 0.654068613}, {S("18"), 1.001854821}, {S("14"), 1.321187995},
-                                             {S("11.5"), 1.628604182}, {S("8"), 2.404050691}};
-        return d - 2 * depth.value(t.pitch);
-    }
-    if (t.standard == S("TR"))
-        return in ? d - p : d - 2 * ac - p;
-    if (t.standard == S("ACME") && in)
-        return d - p;
-    return 9999;
-}
-
 struct ToolRow { QString family, holder, insert; double d2, l1; };
 
+// The thread written into the thread record as the wizard's pages write it, and the wizard's
+// candidate search run on it in the given tooling units.
 class ToolSearch {
 public:
-    ToolSearch(CatalogueConnection* db, const Thread& thread, const QString& tooling) : m_db(db), m_t(thread), m_tooling(tooling)
+    ToolSearch(IToolCatalogue& catalogue, const Thread& thread, const QString& tooling) : m_catalogue(catalogue)
     {
-        m_taper = thread.standard == S("NPT") || thread.standard == S("NPTF") || thread.standard == S("BSPT");
-        m_p = PitchMm(thread.standard, thread.pitch);
-        if (m_taper) {
-            const QueryRows r = db->RunStoredQuery(S("Taper - Get Thread Data"),
-                {{S("Set Nominal Thread Size"), thread.nts}, {S("Set Standard"), thread.standard},
-                 {S("Set Pitch_Disp"), thread.pitch}, {S("Set EI"), QString(QLatin1Char(thread.side))}});
-            if (r.isEmpty())
-                return;
-            m_ntsDec = r.value(0, S("NTS Dec")).toDouble();
-            m_minor = 2 * r.value(0, S("Ri")).toDouble();
-            m_major = 2 * r.value(0, S("Ro")).toDouble();
-            m_length = r.value(0, S("Length")).toDouble();
+        const bool taper = thread.standard == S("NPT") || thread.standard == S("NPTF") || thread.standard == S("BSPT");
+        const bool mm = thread.standard == S("ISO") || thread.standard == S("Pg") || thread.standard == S("TR");
+        Job().ToolingUnits = tooling;
+        Job().TaperValue = 32;
+        ThreadData() = clsThread();
+        clsThread& record = ThreadData();
+        record.SetEI(QString(QLatin1Char(thread.side)));
+        record.SetRL(S("R"));
+        record.SetStandard(thread.standard);
+        record.SetPitch(thread.pitch);
+        record.SetPitchUM(mm ? S("mm") : S("tpi"));
+        if (taper) {
+            record.SetNTS(thread.nts);
+            m_valid = record.NTSDec() > 0 && record.MinorDia() > 0 && record.Length() > 0;
             // The internal thread narrows towards its bottom.
-            m_smallestBore = m_minor - m_length / 16;
+            m_smallestBore = record.MinorDia() - record.Length() / 16;
         } else {
-            m_major = thread.major;
-            m_minor = MinorDiameter(thread);
-            m_length = thread.length > 0 ? thread.length : std::min(1.5 * thread.major, 40.0);
-            m_smallestBore = m_minor;
+            record.SetMajorDia(thread.major);
+            record.SetLength(thread.length > 0 ? thread.length : std::min(1.5 * thread.major, 40.0));
+            m_valid = true;
+            m_smallestBore = record.MinorDia();
         }
-        m_valid = true;
     }
 
     bool valid() const { return m_valid; }
-    bool notDeveloped() const { return m_minor == 9999; }
+    bool notDeveloped() const { return ThreadData().MinorDia() == 9999; }
     double smallestBore() const { return m_smallestBore; }
-    double length() const { return m_length; }
+    double length() const { return ThreadData().Length(); }
 
-    QueryParameters Common() const
-    {
-        return {{S("Set Pitch UM_Disp"), PitchUnit()}, {S("Set UM-Tooling"), m_tooling},
-                {S("Set Standard"), m_t.standard}, {S("Set Pitch_Disp"), m_t.pitch}};
-    }
-    QString PitchUnit() const { return PitchMm(m_t.standard, S("1")) == 1.0 ? S("mm") : S("tpi"); }
-
-    double Bound(const QString& query, const QueryParameters& extra, const QString& field = S("D2"))
-    {
-        const QueryRows r = m_db->RunStoredQuery(query, Common() + extra);
-        return r.isEmpty() ? 0 : r.value(0, field).toDouble();
-    }
-
-    void Add(const QString& query, const QueryParameters& extra, bool reachTest = false)
-    {
-        const QueryRows r = m_db->RunStoredQuery(query, Common() + extra);
-        for (qsizetype i = 0; i < r.size(); ++i) {
-            ToolRow row{r.value(i, 0).toString(), r.value(i, 1).toString(), r.value(i, 2).toString(),
-                        r.value(i, 3).toDouble(), r.value(i, 4).toDouble()};
-            // The coolant-through cutters must reach with their cutting length, which the entry
-            // shortens by less than a quarter pitch.
-            if (reachTest && row.l1 - m_p / 4 < m_length)
-                continue;
-            m_rows << row;
-        }
-    }
-
-    QList<ToolRow> Internal()
-    {
-        m_rows.clear();
-        const double di = m_minor + 0.001;
-        const double dMin = m_taper ? m_ntsDec + 0.01 : m_major + 0.01;
-        const double dMax = m_taper ? m_ntsDec : m_major;
-        const double coolant = Bound(S("qryGetMaxD2ToolRecByFamily"),
-            {{S("Set Minimum Dia"), m_major + 0.01}, {S("Set Maximum Diameter"), m_major}, {S("familyName"), S("WP")}});
-        const double deep = Bound(S("qryGetMaxD2FromBore-VX1"), {{S("SetD"), di}});
-        const double coarse = Bound(S("qryGetMaxD2ToolRecCoarsePitch"),
-            {{S("Set Minimum Dia"), dMin}, {S("Set Maximum Diameter"), m_taper ? dMax : m_major - 0.01}});
-        const double standard = Bound(S("qryGetMaxD2ToolRec"), {{S("Set Minimum Dia"), dMin}, {S("Set Maximum Diameter"), dMax}});
-        double offset = Bound(S("qryGetMaxD2FromZQOdata"), {{S("SetD"), di}});
-        const double pitch = m_t.pitch.toDouble();
-        const bool pipeW = m_t.standard == S("W") && (pitch == 11 || pitch == 14 || pitch == 19 || pitch == 28);
-        const bool boreStandards = QStringList{S("Pg"), S("W"), S("UN"), S("ISO")}.contains(m_t.standard) && !pipeW;
-        const double boreTable = boreStandards ? Bound(S("qryGetMaxD2BoreTable"), {{S("Set Di"), di}}, S("D2max")) : 0;
-        if (offset == 0)
-            offset = Bound(S("qryGetMaxD2FromBore-ZQO"), {{S("SetD"), di}});
-        const double solid = Bound(S("qryGetMaxD2FromBore-Solid"), {{S("SetD"), di}});
-        const double helical = Bound(S("qryGetMaxD2FromBore-Helical"), {{S("SetD"), di}});
-        if (m_taper) {
-            const double conical = std::max({standard, solid, helical, coarse, offset, coolant});
-            const QueryParameters taper = {{S("Set D2"), conical}, {S("Set L1"), m_length - 0.01}};
-            Add(S("qryGetToolListInternalTaper"), taper);
-            Add(S("qryGetToolListInternalWRV"), taper);
-            Add(S("qryGetToolListInternalRecTableCoarsePitch"), {{S("SetD"), m_ntsDec}, {S("Do"), m_major}});
-        } else {
-            if (standard > 0)
-                Add(S("qryGetToolListInternalRecTable"), {{S("Set D2"), standard}});
-            Add(S("qryGetToolListInternalRecTableCoarsePitch"), {{S("SetD"), m_major + 0.01}, {S("Do"), m_major}});
-            if (boreTable > 0)
-                Add(S("qryGetToolListInternal"), {{S("Set D2"), boreTable}});
-            if (offset > 0)
-                Add(S("qryGetToolListInternalZQO"), {{S("Set D2"), offset}});
-            if (solid > 0)
-                Add(S("qryGetToolListInternalSolid"), {{S("Set D2"), solid}});
-            if (helical > 0)
-                Add(S("qryGetToolListInternalHelical"), {{S("Set D2"), helical}});
-            for (const QString& family : {S("VX3"), S("WP")})
-                Add(S("qryGetToolListInternalRecTableByInsFamily"), {{S("SetD"), m_major}, {S("familyName"), family}}, family == S("WP"));
-            if (deep > 0)
-                Add(S("qryGetToolListInternalVX1"), {{S("Set D2"), deep}});
-            for (const QString& family : {S("WPK"), S("WPT"), S("WRV")})
-                Add(S("qryGetToolListInternalRecTableByInsFamily"), {{S("SetD"), m_major}, {S("familyName"), family}}, family != S("WRV"));
-        }
-        // The reach filter of the list.
-        QList<ToolRow> reaching;
-        for (const ToolRow& row : m_rows)
-            if (row.l1 >= m_length)
-                reaching << row;
-        return reaching;
-    }
-
-    QList<ToolRow> External()
-    {
-        m_rows.clear();
-        const QueryParameters parameters = {{S("Set L1"), m_length - 0.01}, {S("Set Di"), m_minor - 0.01}};
-        Add(m_taper ? S("Get Tool List External Taper") : S("Get Tool List External Straight Summary"), parameters);
-        m_rows.erase(std::remove_if(m_rows.begin(), m_rows.end(), [](const ToolRow& r) { return r.family == S("WRV"); }), m_rows.end());
-        Add(S("Get Tool List External Taper WRV"), parameters);
-        return m_rows;
-    }
+    QList<ToolRow> Internal() { return Rows(ToolListSearch(m_catalogue).BuildInternalToolList()); }
+    QList<ToolRow> External() { return Rows(ToolListSearch(m_catalogue).BuildExternalToolList()); }
 
 private:
-    CatalogueConnection* m_db;
-    Thread m_t;
-    QString m_tooling;
-    bool m_taper = false;
+    static QList<ToolRow> Rows(const CandidateRows& list)
+    {
+        QList<ToolRow> rows;
+        for (qsizetype r = 0; r < list.rows.size(); ++r)
+            rows << ToolRow{list.rows.value(r, 0).toString(), list.rows.value(r, 1).toString(),
+                            list.rows.value(r, 2).toString(), list.rows.value(r, S("D2")).toDouble(),
+                            list.rows.value(r, S("L1")).toDouble()};
+        return rows;
+    }
+
+    IToolCatalogue& m_catalogue;
     bool m_valid = false;
-    double m_p = 0, m_ntsDec = 0, m_minor = 0, m_major = 0, m_length = 0, m_smallestBore = 0;
-    QList<ToolRow> m_rows;
+    double m_smallestBore = 0;
 };
 
 Thread Parallel(const char* standard, const char* pitch, double major, double length = 0)
@@ -560,7 +449,7 @@ TEST_F(ShippedCatalogueTest, TheListedThreadsFindToolsInBothToolingUnits)
             thread.side = side;
             for (const QString& tooling : {S("Metric"), S("Inch")}) {
                 SCOPED_TRACE(Name(thread, tooling).toStdString());
-                ToolSearch search(m_db.get(), thread, tooling);
+                ToolSearch search(*m_tools, thread, tooling);
                 ASSERT_TRUE(search.valid());
                 ASSERT_FALSE(search.notDeveloped());
                 const QList<ToolRow> rows = side == 'I' ? search.Internal() : search.External();
@@ -572,7 +461,7 @@ TEST_F(ShippedCatalogueTest, TheListedThreadsFindToolsInBothToolingUnits)
     // An external Acme thread has no diameter rule: the wizard reports it as not developed.
     Thread acme = Parallel("ACME", "8", 15.875);
     acme.side = 'E';
-    EXPECT_TRUE(ToolSearch(m_db.get(), acme, S("Metric")).notDeveloped());
+    EXPECT_TRUE(ToolSearch(*m_tools, acme, S("Metric")).notDeveloped());
 }
 
 TEST_F(ShippedCatalogueTest, CommonSizesOfEveryStandardFindFittingTools)
@@ -609,7 +498,7 @@ TEST_F(ShippedCatalogueTest, CommonSizesOfEveryStandardFindFittingTools)
         thread.side = side;
         for (const QString& tooling : {S("Metric"), S("Inch")}) {
             SCOPED_TRACE(Name(thread, tooling).toStdString());
-            ToolSearch s(m_db.get(), thread, tooling);
+            ToolSearch s(*m_tools, thread, tooling);
             ASSERT_TRUE(s.valid());
             if (s.notDeveloped())
                 continue;

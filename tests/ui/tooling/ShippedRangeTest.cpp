@@ -5,36 +5,17 @@
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
-#include "tests/support/TestEnvironment.h"
 #include "tests/ui/tooling/ToolingTestSupport.h"
 #include "ui/wizard/logic/FeedRecommendation.h"
 #include "ui/wizard/logic/OperationRules.h"
 #include "ui/wizard/tooling/ToolListSearch.h"
 
-#include <QDir>
-#include <QFile>
-
 using namespace zq;
 
 namespace {
 
-class ShippedRangeTest : public test::ToolingTest {
+class ShippedRangeTest : public test::ShippedToolingTest {
 protected:
-    void SetUp() override
-    {
-        ToolingTest::SetUp();
-        const QString shipped = QDir(test::ProgramFolder()).filePath(kCatalogueFileName);
-        ASSERT_TRUE(QFile::exists(shipped)) << shipped.toStdString();
-        const QString copy = m_copyDir.filePath(kCatalogueFileName);
-        ASSERT_TRUE(QFile::copy(shipped, copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        catalogue.reset();
-        db->Close();
-        db = CatalogueConnection::Open(copy);
-        Job().CatalogueDatabase = db.get();
-        catalogue = std::make_unique<test::RecordingCatalogue>(*db);
-    }
-
     // A parallel thread by its standard's own diameter rule (the record computes the minor one).
     void Parallel(const char* ei, const char* standard, const char* pitch, const char* unit, double major, double length)
     {
@@ -94,9 +75,6 @@ protected:
                 d2 = std::max(d2, list.rows.value(r, QStringLiteral("D2")).toDouble());
         return d2;
     }
-
-private:
-    QTemporaryDir m_copyDir;
 };
 
 TEST_F(ShippedRangeTest, MiniatureMetricThreadsFindMiniatureCuttersInsideTheBore)

@@ -7,6 +7,10 @@
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "tests/catalogue/FixtureCatalogue.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace zq::test {
 
@@ -113,6 +117,21 @@ void ToolingTest::TearDown()
     if (db)
         db->Close();
     db.reset();
+}
+
+void ShippedToolingTest::SetUp()
+{
+    ToolingTest::SetUp();
+    const QString shipped = QDir(ProgramFolder()).filePath(kCatalogueFileName);
+    ASSERT_TRUE(QFile::exists(shipped)) << shipped.toStdString();
+    const QString copy = m_copyDir.filePath(kCatalogueFileName);
+    ASSERT_TRUE(QFile::copy(shipped, copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    catalogue.reset();
+    db->Close();
+    db = CatalogueConnection::Open(copy);
+    Job().CatalogueDatabase = db.get();
+    catalogue = std::make_unique<RecordingCatalogue>(*db);
 }
 
 void ToolingTest::SetIsoM16Internal(double length)

@@ -106,4 +106,13 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The same on a copy of the program folder's shipped catalogue.
+class ShippedToolingTest : public ToolingTest {
+protected:
+    void SetUp() override;
+
+private:
+    QTemporaryDir m_copyDir;
+};
+
 } // namespace zq::test
