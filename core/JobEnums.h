@@ -1,10 +1,16 @@
 #pragma once
 // The text values that the records hold as enumerations ("I"/"E", "R"/"L", "Climb"/"Conventional",
-// "Metric"/"Inch") as types, for code that branches on them. The records keep their texts; these
+// "Metric"/"Inch", the helix path modes) as types, for code that branches on them. The records keep their texts; these
 // are read from them at the edge.
 #include <QString>
 
+#include <optional>
+
 namespace zq {
+
+// The helix path modes. Note the three r's of "PathInterrrupted": every reader compares with it.
+inline const QString kPathContinues = QStringLiteral("PathContinues");
+inline const QString kPathInterrupted = QStringLiteral("PathInterrrupted");
 
 enum class ThreadSide { Internal, External };
 enum class ThreadHand { Right, Left };
@@ -12,10 +18,41 @@ enum class MillingMethod { Climb, Conventional };
 enum class UnitSystem { Metric, Inch };
 // The two program languages: ISO G-code, and the conversational code of the Heidenhain controllers.
 enum class Dialect { Iso, Heidenhain };
+// The helix path: one continuous helix, or one cycle per pitch with the tool leaving between them.
+enum class PathType { Continues, Interrupted };
 
 // Readers of the record texts; nullopt-free: anything but the second value gives the first.
 inline ThreadSide SideFromText(const QString& ei) { return ei == QLatin1String("E") ? ThreadSide::External : ThreadSide::Internal; }
 inline ThreadHand HandFromText(const QString& rl) { return rl == QLatin1String("L") ? ThreadHand::Left : ThreadHand::Right; }
 inline UnitSystem UnitsFromText(const QString& units) { return units == QLatin1String("Inch") ? UnitSystem::Inch : UnitSystem::Metric; }
+inline PathType PathTypeFromText(const QString& path) { return path == kPathContinues ? PathType::Continues : PathType::Interrupted; }
+
+// Strict readers: nullopt for a text that is neither value.
+inline std::optional<UnitSystem> UnitsOf(const QString& text)
+{
+    if (text == QLatin1String("Metric"))
+        return UnitSystem::Metric;
+    if (text == QLatin1String("Inch"))
+        return UnitSystem::Inch;
+    return std::nullopt;
+}
+
+inline std::optional<ThreadHand> HandOf(const QString& text)
+{
+    if (text == QLatin1String("R"))
+        return ThreadHand::Right;
+    if (text == QLatin1String("L"))
+        return ThreadHand::Left;
+    return std::nullopt;
+}
+
+inline std::optional<MillingMethod> MethodOf(const QString& text)
+{
+    if (text == QLatin1String("Climb"))
+        return MillingMethod::Climb;
+    if (text == QLatin1String("Conventional"))
+        return MillingMethod::Conventional;
+    return std::nullopt;
+}
 
 } // namespace zq

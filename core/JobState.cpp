@@ -1,5 +1,7 @@
 #include "core/JobState.h"
 
+#include "core/Controllers.h"
+
 namespace zq {
 
 JobState& Job()
@@ -13,9 +15,7 @@ void SetController(const QString& name, int index)
     JobState& job = Job();
     job.ControllerName = name;
     job.ControllerIndex = index;
-    job.IsHeidenhain = false;
-    if (index == 3 || index == 4)
-        job.IsHeidenhain = true;
+    job.IsHeidenhain = IsConversationalController(index);
 }
 
 } // namespace zq

@@ -1,16 +1,14 @@
 #pragma once
 // The one job the program works on: process-wide state shared by every window, record and
 // generator. Each field starts with the value shown; start-up and the wizard change them.
+#include "core/JobEnums.h"
+
 #include <QString>
 
 namespace zq {
 
 class ILanguageManager;     // the language manager of the localization layer
 class CatalogueConnection;  // the open catalogue database
-
-// The helix path modes. Note the three r's of "PathInterrrupted": every reader compares with it.
-inline const QString kPathContinues = QStringLiteral("PathContinues");
-inline const QString kPathInterrupted = QStringLiteral("PathInterrrupted");
 
 inline const QString kMetric = QStringLiteral("Metric");
 inline const QString kInch = QStringLiteral("Inch");

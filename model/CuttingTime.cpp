@@ -1,6 +1,7 @@
 #include "model/CuttingTime.h"
 
 #include "core/JobState.h"
+#include "core/ProgramConstants.h"
 #include "core/VbNumbers.h"
 #include "core/WizardPort.h"
 #include "model/RecordSupport.h"
@@ -15,8 +16,8 @@ namespace zq {
 namespace {
 
 // Twice pi as the time formulas write it.
-constexpr double kTwoPi = 6.2831852;
-constexpr double kPi = 3.1415926;
+constexpr double kTwoPi = kTwoPiSevenDecimals;
+constexpr double kPi = kPiSevenDecimals;
 
 double EntranceFeedPercent()
 {
@@ -82,7 +83,7 @@ double CalculateChamferTime(double L1, double ChamferLargeDiameter, double Minor
                             double D2, double ChamferApproachFeed, double ChamferFeed, double StartZ)
 {
     if (record::InchMode())
-        StartZ = StartZ * 25.4;
+        StartZ = StartZ * kMmPerInch;
     const double L = RoundTo3(ChamferLargeDiameter / 2 + L1 - MinorDia / 2 + ChamferGap + StartZ);
     const double R = RoundTo3((MinorDia / 2 - ChamferGap - D2 / 2) / 2);
     const double D = RoundTo3(2 * R);

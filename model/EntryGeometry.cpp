@@ -3,6 +3,7 @@
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
+#include "core/ProgramConstants.h"
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
@@ -29,6 +30,11 @@ double ExternalEntryDepth(double MajorDia, double MinorDia)
 double TangentTerm(double Ro, double u, double rt)
 {
     return (Ro - 2 * u) * 2 * rt + rt * rt - Ro * Ro + 2 * u * u;
+}
+
+double TangentEntryRadius(double Ro, double rt, double T)
+{
+    return (Ro + rt - CheckedRoot(T)) / 2;
 }
 
 double CheckedRoot(double value)
@@ -123,7 +129,7 @@ std::optional<double> CalculateEntryZAdvance(double ToolDiameter, EntryMessage m
                 ShowMessage(GetText(1114), MessageIcon::Critical);
             return std::nullopt;
         }
-        const double Re = (Ro + rt - CheckedRoot(T)) / 2;
+        const double Re = TangentEntryRadius(Ro, rt, T);
         if (Ro - Re == 0)
             return std::nullopt;
         angle = std::atan(Re / (Ro - Re));
@@ -132,7 +138,7 @@ std::optional<double> CalculateEntryZAdvance(double ToolDiameter, EntryMessage m
         return std::nullopt;
     }
     // The entry angle of an external thread is not settled: its advance counts as 0.
-    return thread.PitchMM() * angle / 6.2831852;
+    return thread.PitchMM() * angle / kTwoPiSevenDecimals;
 }
 
 std::optional<double> CalculateCoolantToolLe(double ShankDiameter, double ToolDiameter, double L1,

@@ -18,6 +18,10 @@ double ExternalEntryDepth(double MajorDia, double MinorDia);
 // radius Ro, start radius u (minor radius less the clearance) and tool radius rt.
 double TangentTerm(double Ro, double u, double rt);
 
+// The radius of the tangential entry arc of an internal thread from its tangent term T (which has
+// passed the single-precision check): (Ro + rt - root of T) / 2.
+double TangentEntryRadius(double Ro, double rt, double T);
+
 // The square root of a value that has passed the single-precision check "not below 0": a tiny
 // negative double that rounds to -0 in single precision counts as 0.
 double CheckedRoot(double value);

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the three job records share (not part of the model's public interface).
 #include "core/JobState.h"
+#include "core/ProgramConstants.h"
 #include "core/SummarySink.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ inline bool MetricMode()
 // A length held in millimetres as the summary shows it: in inches in inch mode.
 inline double InSummaryUnits(double millimetres)
 {
-    return InchMode() ? millimetres / 25.4 : millimetres;
+    return InchMode() ? millimetres / kMmPerInch : millimetres;
 }
 
 inline void Line(int textId, const QString& information, SummaryToDo toDo, int decimals)

@@ -3,6 +3,7 @@
 #include "core/CatalogueLookups.h"
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
+#include "core/ProgramConstants.h"
 #include "core/VbNumbers.h"
 #include "model/EntryGeometry.h"
 #include "model/RecordSupport.h"
@@ -19,7 +20,7 @@ using record::Line;
 
 namespace {
 
-constexpr double kPi = 3.1415926;
+constexpr double kPi = kPiSevenDecimals;
 constexpr int kCountLimit = std::numeric_limits<qint16>::max();
 
 // The pitch every helix count divides by.
@@ -117,7 +118,7 @@ void clsOperation::SetV_CuttingSpeed(double value)
 double clsOperation::F_FeedPerTooth() const
 {
     if (record::InchMode())
-        return m_fFeedPerTooth * 25.4;
+        return m_fFeedPerTooth * kMmPerInch;
     return m_fFeedPerTooth;
 }
 
@@ -267,27 +268,9 @@ qint16 clsOperation::TEETH() const
 
 double clsOperation::CL_Clearance() const
 {
-    const clsThread& thread = ThreadData();
-    double CL = 0.0;
-    if (thread.EI() == QStringLiteral("I")) {
-        double Ri = thread.MinorDia() / 2;
-        const double D2 = ToolingData().D2();
-        const double rt = D2 / 2;
-        double Ro = 0.0;
-        if (thread.Taper()) {
-            Ro = thread.MajorDia() / 2;
-            LowerRadiiToThreadBottom(&Ro, &Ri);
-        } else {
-            Ro = thread.Ro1Dia() / 2;
-        }
-        const double c = SearchInternalClearance(Ri, Ro, rt, (thread.MinorDia() - D2) / 2);
-        CL = c > 1 ? 1 : c;
-    } else {
-        CL = (thread.MajorDia() - thread.MinorDia()) * 0.8 / 2;
-        if (CL > 1)
-            CL = 1;
-    }
-    Line(1272, FormatNumber(record::InchMode() ? CL / 25.4 : CL, u"#0.00000"), SummaryToDo::Change, 5);
+    // A cylindrical internal thread's outer radius is that of its Ro1 diameter.
+    const double CL = CalculateClearanceForTool(ToolingData().D2(), ThreadData().Ro1Dia());
+    Line(1272, FormatNumber(record::InchMode() ? CL / kMmPerInch : CL, u"#0.00000"), SummaryToDo::Change, 5);
     return CL;
 }
 

@@ -5,6 +5,7 @@
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/NumberText.h"
+#include "core/ProgramConstants.h"
 #include "core/VbNumbers.h"
 #include "core/WizardPort.h"
 #include "model/CatalogueText.h"
@@ -27,12 +28,6 @@ bool IsOtherStandard(const QString& standard)
     return standard == kOther || standard == kOtherConical;
 }
 
-bool IsConicalStandard(const QString& standard)
-{
-    return standard == QStringLiteral("NPT") || standard == QStringLiteral("NPTF")
-        || standard == QStringLiteral("BSPT") || standard == kOtherConical;
-}
-
 CatalogueConnection& Catalogue()
 {
     CatalogueConnection* db = Job().CatalogueDatabase;
@@ -42,7 +37,7 @@ CatalogueConnection& Catalogue()
 }
 
 // Pi as the thread formulas write it.
-constexpr double kPi = 3.1415926;
+constexpr double kPi = kPiSevenDecimals;
 
 // NPS thread depth per side (mm) by threads per inch; 0 when the pitch is not in the table.
 // The pitch text is compared with each count written as a number, either decimal separator.
@@ -73,6 +68,12 @@ QString FixedForm(double value)
 constexpr double kNotDeveloped = 9999.0;
 
 } // namespace
+
+bool IsConicalStandard(const QString& standard)
+{
+    return standard == QStringLiteral("NPT") || standard == QStringLiteral("NPTF")
+        || standard == QStringLiteral("BSPT") || standard == kOtherConical;
+}
 
 clsThread& ThreadData()
 {
@@ -208,17 +209,17 @@ double clsThread::PitchMM() const
     } else if (m_pitchUM == QStringLiteral("tpi")) {
         // A thread count of 0 has no pitch.
         if (isNumber && number != 0.0)
-            p = 25.4 / number;
+            p = kMmPerInch / number;
     } else if (m_pitchUM == QStringLiteral("in")) {
         if (isNumber)
-            p = IsOtherStandard(m_standard) ? number * 25.4 : number;
+            p = IsOtherStandard(m_standard) ? number * kMmPerInch : number;
     }
 
     QString shown;
     if (record::MetricMode()) {
         shown = NumberText(RoundHalfEven(p * 1000) / 1000) + QStringLiteral(" mm");
     } else {
-        const double inches = static_cast<double>(static_cast<float>(p)) / 25.4;
+        const double inches = static_cast<double>(static_cast<float>(p)) / kMmPerInch;
         double back = 0.0;
         TryParseLocaleNumber(FormatNumber(inches, u"##0.####"), &back);
         shown = NumberText(back) + QStringLiteral(" in");
@@ -380,10 +381,10 @@ void clsThread::CalculateCylindricalDiameters()
             }
         } else if (standard == QStringLiteral("ACME")) {
             m_minorDia = Do - P;
-            if (P < 25.4 / 10)
-                m_ro1Dia = Do + 0.01 * 25.4;
+            if (P < kMmPerInch / 10)
+                m_ro1Dia = Do + 0.01 * kMmPerInch;
             else
-                m_ro1Dia = Do + 0.02 * 25.4;
+                m_ro1Dia = Do + 0.02 * kMmPerInch;
         } else {
             m_minorDia = kNotDeveloped;
         }

@@ -102,4 +102,7 @@ private:
 // The thread record of this process, created on first use.
 clsThread& ThreadData();
 
+// The conical standards: "NPT", "NPTF", "BSPT" and "OTHER CONICAL".
+bool IsConicalStandard(const QString& standard);
+
 } // namespace zq

@@ -1,6 +1,7 @@
 #include "transform/Chamfer.h"
 
 #include "core/CatalogueConnection.h"
+#include "core/Controllers.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/VbNumbers.h"
@@ -164,8 +165,7 @@ bool AddIsoChamfer(QString& program, const ChamferJob& job, ChamferValues* value
 {
     ProgramLineArray lines;
     SplitProgramLines(program, lines);
-    const QString marker = job.controllerIndex == 2 || job.controllerIndex == 6 ? QStringLiteral("D10")
-                                                                                : QStringLiteral("H10");
+    const QString marker = LengthOffsetWord(job.controllerIndex);
     int P = 0;
     if (!FindInsertionPoint(lines, marker, P))
         return false;
@@ -238,7 +238,7 @@ bool AddChamfer(QString& program, int controllerIndex, ChamferValues* values)
     job.approach = operation.Approach();
 
     ChamferValues v;
-    const bool added = controllerIndex == 3 || controllerIndex == 4
+    const bool added = IsConversationalController(controllerIndex)
         ? AddHeidenhainChamfer(program, job, controllerIndex == 4, &v)
         : AddIsoChamfer(program, job, &v);
     if (added) {

@@ -1,5 +1,6 @@
 #include "transform/MergeTwoPasses.h"
 
+#include "core/Controllers.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/VbNumbers.h"
@@ -358,9 +359,8 @@ bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString
     // Pass 2 goes on with the line after its tool line: the lines dropped must end there.
     // A conversational pass 2 that keeps its spindle line goes on with that line.
     if (job.controllerIndex >= 0 && job.controllerIndex <= 6) {
-        const bool conversational = job.controllerIndex == 3 || job.controllerIndex == 4;
-        const QString marker = job.controllerIndex == 2 || job.controllerIndex == 6 ? QStringLiteral("D10")
-                                                                                     : QStringLiteral("H10");
+        const bool conversational = IsConversationalController(job.controllerIndex);
+        const QString marker = LengthOffsetWord(job.controllerIndex);
         const int toolLine = conversational
             ? FirstLine(pass2, SpindleStartLine)
             : FirstLine(pass2, [&marker](const ProgramLine& line) { return Contains(line, marker); });

@@ -2,6 +2,7 @@
 
 #include "core/CatalogueConnection.h"
 #include "core/CatalogueLookups.h"
+#include "core/Controllers.h"
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
@@ -25,12 +26,6 @@
 namespace zq {
 
 namespace {
-
-bool IsConicalStandard(const QString& standard)
-{
-    return standard == QLatin1String("OTHER CONICAL") || standard == QLatin1String("BSPT")
-        || standard == QLatin1String("NPTF") || standard == QLatin1String("NPT");
-}
 
 // Puts back what a pass changed in the thread and tooling records: the adjusted major diameter
 // and the pass's diameter first (as soon as the generator is done), the cutting length last.
@@ -225,7 +220,7 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
             stages.makeAllPeriods(program);
         if (IsConicalStandard(thread.Standard()) && options.incremental && stages.incremental)
             stages.incremental(program, controllerIndex);
-        if (Job().ControllerName == QLatin1String("Heidenhain-Vertical") && stages.vertical)
+        if (IsVerticalSpindleController(Job().ControllerName) && stages.vertical)
             stages.vertical(program);
         restore.RestoreLe();
         pass.startZ = GetStartZ(program);

@@ -1,6 +1,8 @@
 #include "generate/straight/ControllerAdaptation.h"
 
+#include "core/Controllers.h"
 #include "core/JobState.h"
+#include "core/ProgramConstants.h"
 #include "core/VbNumbers.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
@@ -49,30 +51,15 @@ QString GetToolCommentLine(const ControllerAdaptationInputs& inputs)
         diameter = NumberText(inputs.D2);
         unit = QStringLiteral("mm");
     } else {
-        diameter = FormatNumber(inputs.D2 / 25.4, u"0.####");
+        diameter = FormatNumber(inputs.D2 / kMmPerInch, u"0.####");
         unit = QStringLiteral("inch");
     }
     const QString size = QStringLiteral("Tool cutting diameter = ") + diameter + QLatin1Char(' ') + unit;
 
-    switch (inputs.ControllerIndex) {
-    case 0:
-        return QLatin1Char('(') + size + QStringLiteral(" - Fanuc 11M Controller.)");
-    case 1:
-        return QLatin1Char('(') + size
-               + QStringLiteral(" - Mazatrol Controller. Use the ISO routine on your machine.)");
-    case 2:
-        return QLatin1Char('(') + size + QStringLiteral(" - Siemens 810M Controller.)");
-    case 3:
-        return QLatin1Char(';') + size + QStringLiteral(" - Heidenhain Horizontal Controller.");
-    case 4:
-        return QLatin1Char(';') + size + QStringLiteral(" - Heidenhain Vertical Controller.");
-    case 5:
-        return QLatin1Char('(') + size + QStringLiteral(" - Mitsubishi Controller.)");
-    case 6:
-        return QStringLiteral("MSG (\"") + size + QStringLiteral(" - Sinumeric 840D Controller.\")");
-    default:
+    if (inputs.ControllerIndex < 0 || inputs.ControllerIndex >= kControllerCount)
         return QString();
-    }
+    const ControllerRow& row = ControllerTable()[inputs.ControllerIndex];
+    return QString::fromLatin1(row.commentOpen) + size + QString::fromLatin1(row.commentClose);
 }
 
 void AdaptProgramText(QString& text, const ControllerAdaptationInputs& inputs)
@@ -120,7 +107,7 @@ void AdaptProgramText(QString& text, const ControllerAdaptationInputs& inputs)
                 output[0] = QStringLiteral("%MPF100") + FromCharacter(output[0], 6);
                 output[1] = GetToolCommentLine(inputs);
             } else {
-                AdaptSiemensLine(line, siemens ? QStringLiteral("U-") : QStringLiteral("CR="));
+                AdaptSiemensLine(line, QString::fromLatin1(ControllerTable()[ControllerIndexOf(controller)].radiusWord));
             }
         }
     }

@@ -1,12 +1,9 @@
 #include "generate/straight/ProgramWriter.h"
 
+#include "core/ProgramConstants.h"
 #include "core/VbNumbers.h"
 
 namespace zq {
-
-namespace {
-constexpr double kMmPerInch = 25.4;
-}
 
 QString ProgramNumbers::Length(double mm) const
 {

@@ -1,7 +1,9 @@
 #include "generate/straight/StraightGeometry.h"
 
 #include "core/JobState.h"
+#include "core/ProgramConstants.h"
 #include "core/VbNumbers.h"
+#include "model/EntryGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +14,6 @@ namespace zq {
 namespace {
 
 constexpr double kUnusableMark = 9999.0;  // marks a radial depth or an entry radius as unusable
-constexpr double kMmPerInch = 25.4;
 constexpr qint32 kMostCycles = 32766;      // the cycle counter of the blocks is 16 bits wide
 
 bool AllFinite(std::initializer_list<double> values)
@@ -88,13 +89,8 @@ StraightGeometry ComputeStraightGeometry(const StraightInputs& in)
         g.Zr = in.Zr_ZAxisRetraction;
     }
 
-    if (external) {
-        g.dX = (in.MajorDia - in.MinorDia) / 2;
-        if (g.dX > 1)
-            g.dX = 1;
-        else if (!(g.dX > 0.001))
-            g.dX = kUnusableMark;
-    }
+    if (external)
+        g.dX = ExternalEntryDepth(in.MajorDia, in.MinorDia);
     g.MinorRadius = in.MinorDia / 2;
     g.MajorRadius = in.MajorDia / 2;
     const double outer = g.MajorRadius + in.CL_Clearance;
@@ -110,15 +106,12 @@ StraightGeometry ComputeStraightGeometry(const StraightInputs& in)
     if (internal) {
         g.ThreadRadius = in.Ro1Dia / 2;
         const double u = g.MinorRadius - in.CL_Clearance;
-        g.TangentTerm = (g.ThreadRadius - 2 * u) * 2 * g.ToolRadius + g.ToolRadius * g.ToolRadius
-                        - g.ThreadRadius * g.ThreadRadius + 2 * (u * u);
+        g.TangentTerm = TangentTerm(g.ThreadRadius, u, g.ToolRadius);
         if (static_cast<float>(g.TangentTerm) < 0) {
             g.Check = StraightCheck::InvalidTangentEntrance;
             return g;
         }
-        // A term that passed the single-precision test may still be a tiny negative double.
-        g.Re_RadiusOfTangentEntrance =
-            (g.ThreadRadius + g.ToolRadius - std::sqrt(std::max(g.TangentTerm, 0.0))) / 2;
+        g.Re_RadiusOfTangentEntrance = TangentEntryRadius(g.ThreadRadius, g.ToolRadius, g.TangentTerm);
     } else if (external) {
         g.Re_RadiusOfTangentEntrance =
             (outer * outer - g.MinorRadius * g.MinorRadius + 2 * g.MinorRadius * g.dX) / (2 * g.dX);

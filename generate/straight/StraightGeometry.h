@@ -7,6 +7,8 @@
 // Every length is in millimetres, every angle in radians except EntryAngleDeg. The formulas are
 // evaluated term by term in the order they are written below; a changed order changes last digits
 // of the programs.
+#include "core/ProgramConstants.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -102,7 +104,7 @@ struct StraightGeometry {
 };
 
 // The constant of a full turn used throughout the geometry (these digits, not a library 2 pi).
-inline constexpr double kFullTurn = 6.2831852;
+inline constexpr double kFullTurn = kTwoPiSevenDecimals;
 
 // Computes the geometry and makes every check before anything is stored or written: a geometry
 // whose Check is not Passed must produce neither a cutting time nor a program.

@@ -1,5 +1,7 @@
 #include "generate/taper/EntryArcFit.h"
 
+#include "core/ProgramConstants.h"
+
 namespace zq::taper {
 
 namespace {
@@ -19,7 +21,7 @@ void FitEntryArcClearance(double& majorDiameter, double& minorDiameter, double& 
     toolDiameter /= 2;
     const double a = majorDiameter, c = minorDiameter, r = toolDiameter;
     const bool mm = unitFlag == 1;
-    const double step = mm ? 0.05 : 0.05 / 25.4;
+    const double step = mm ? 0.05 : 0.05 / kMmPerInch;
     // Both units test in single precision: a tiny negative b in double that is zero in single
     // would otherwise never end an inch loop that tests the two ways.
     while (static_cast<float>(Discriminant(a, c, r, s)) < 0.0f)
@@ -27,8 +29,8 @@ void FitEntryArcClearance(double& majorDiameter, double& minorDiameter, double& 
     if (mm) {
         if (static_cast<float>(s) > 1.0f)
             s = 1.0;
-    } else if (s > 1.0 / 25.4) {
-        s = 1.0 / 25.4;
+    } else if (s > 1.0 / kMmPerInch) {
+        s = 1.0 / kMmPerInch;
     }
     majorDiameter *= 2;
     minorDiameter *= 2;

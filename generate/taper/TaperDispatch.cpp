@@ -3,6 +3,7 @@
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
+#include "core/ProgramConstants.h"
 #include "core/VbNumbers.h"
 #include "generate/taper/EntryArcFit.h"
 #include "model/CuttingTime.h"
@@ -26,33 +27,6 @@ QString& WorkFolderOverride()
 {
     static QString folder;
     return folder;
-}
-
-std::optional<UnitSystem> UnitsOf(const QString& text)
-{
-    if (text == QLatin1String("Metric"))
-        return UnitSystem::Metric;
-    if (text == QLatin1String("Inch"))
-        return UnitSystem::Inch;
-    return std::nullopt;
-}
-
-std::optional<ThreadHand> HandOf(const QString& text)
-{
-    if (text == QLatin1String("R"))
-        return ThreadHand::Right;
-    if (text == QLatin1String("L"))
-        return ThreadHand::Left;
-    return std::nullopt;
-}
-
-std::optional<MillingMethod> MethodOf(const QString& text)
-{
-    if (text == QLatin1String("Climb"))
-        return MillingMethod::Climb;
-    if (text == QLatin1String("Conventional"))
-        return MillingMethod::Conventional;
-    return std::nullopt;
 }
 
 const TaperMember* ChooseMember(const TaperRecordValues& v)
@@ -132,7 +106,7 @@ TaperCall PrepareTaperCall(const TaperRecordValues& v)
         return Refuse(call, QStringLiteral("The thread or tool diameter is too large for a program."));
 
     const bool inch = v.MeasurementUnits == QLatin1String("Inch");
-    const auto programUnits = [inch](double mm) { return inch ? mm / 25.4 : mm; };
+    const auto programUnits = [inch](double mm) { return inch ? mm / kMmPerInch : mm; };
     a.Rmin = programUnits(v.MinorDia / 2);
     a.Rmaj = programUnits(v.MajorDia / 2);
     a.pitch = programUnits(v.PitchMM);
@@ -156,13 +130,13 @@ TaperCall PrepareTaperCall(const TaperRecordValues& v)
         const double entryAngle = std::atan(t / (a.Rmaj - t));
         a.s = s;
         a.t = t;
-        call.time.entryAngleDeg = entryAngle * 360 / 6.2831852;
-        call.time.entryRadius = inch ? t * 25.4 : t;
-        call.time.helixRadius = inch ? a.Rmaj * 25.4 : a.Rmaj;
+        call.time.entryAngleDeg = entryAngle * 360 / kTwoPiSevenDecimals;
+        call.time.entryRadius = inch ? t * kMmPerInch : t;
+        call.time.helixRadius = inch ? a.Rmaj * kMmPerInch : a.Rmaj;
     } else {
         // The entry arc of the cutting time: from a point 1 mm outside the major radius at 45
         // degrees, touching the root circle.
-        const double K = 90 * 3.1415926 / 360;
+        const double K = 90 * kPiSevenDecimals / 360;
         const double Sx = (v.MajorDia / 2 + 1) * std::cos(K);
         const double Sy = (v.MajorDia / 2 + 1) * std::sin(K);
         const double m = v.MinorDia / 2 - Sx;
@@ -171,7 +145,7 @@ TaperCall PrepareTaperCall(const TaperRecordValues& v)
         const double rho = (m * m + Sy * Sy) / (2 * m);
         call.time.entryAngleDeg = 45;
         call.time.entryRadius = rho;
-        call.time.helixRadius = inch ? a.Rmaj * 25.4 : a.Rmaj;
+        call.time.helixRadius = inch ? a.Rmaj * kMmPerInch : a.Rmaj;
     }
     call.member = ChooseMember(v);
     return call;

@@ -129,11 +129,7 @@ public:
 // The controller's index in the operation page's table; -1 for a name it does not hold.
 int ControllerIndex(const QString& name)
 {
-    const auto& table = zq::ControllerTable();
-    for (int i = 0; i < zq::kControllerCount; ++i)
-        if (name == QLatin1String(table[i].name))
-            return i;
-    return -1;
+    return zq::ControllerIndexOf(name);
 }
 
 QString CatalogueFile(const QString& given)

@@ -1,5 +1,7 @@
 #include "generate/taper/inch/InchExternalBottomUpGeometry.h"
 
+#include "generate/taper/ArcThroughPoints.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -122,15 +124,12 @@ std::optional<QString> ComputeLoop(const TaperArgs& args, double n, int turns, d
         loop.Z[k] = (a * P) / kTwoPi - n * P;
     }
     for (int i = 1; i <= loop.points - 2; i += 2) {
-        const double dx1 = loop.X[i + 1] - loop.X[i];
-        const double dy1 = loop.Y[i + 1] - loop.Y[i];
-        const double dx2 = loop.X[i + 2] - loop.X[i];
-        const double dy2 = loop.Y[i + 2] - loop.Y[i];
-        const double D = (dy1 * dx2 - dy2 * dx1) * 2;
-        if (D == 0.0 || !std::isfinite(D))
+        const ThreePointArc arc = ArcThroughThreePoints(loop.X[i], loop.Y[i], loop.X[i + 1], loop.Y[i + 1],
+                                                        loop.X[i + 2], loop.Y[i + 2]);
+        if (arc.D == 0.0 || !std::isfinite(arc.D))
             return Unmillable();
-        loop.I[i] = ((dy2 * dy2 + dx2 * dx2) * dy1 - (dy1 * dy1 + dx1 * dx1) * dy2) / D;
-        loop.J[i] = ((dy1 * dy1 + dx1 * dx1) * dx2 - (dy2 * dy2 + dx2 * dx2) * dx1) / D;
+        loop.I[i] = arc.I;
+        loop.J[i] = arc.J;
     }
     const int last = loop.points;
     loop.exitX = loop.X[last] + loop.S - loop.r;

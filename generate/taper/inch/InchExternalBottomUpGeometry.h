@@ -12,6 +12,8 @@
 // larger than pi, so the points at multiples of 90 degrees lie just past the axes.
 #include "generate/taper/TaperMember.h"
 
+#include "core/ProgramConstants.h"
+
 #include <QString>
 
 #include <array>
@@ -19,8 +21,8 @@
 
 namespace zq::taper::inch_bottom_up {
 
-inline constexpr double kPi = 3.141593;
-inline constexpr double kTwoPi = 6.283186;
+inline constexpr double kPi = kPiSixDecimals;
+inline constexpr double kTwoPi = kTwoPiSixDecimals;
 inline constexpr double kStepDegrees = 22.5;        // helix point spacing, shown as dAlfa
 inline constexpr double kStartClearance = 0.03937;  // start circle beyond the major radius (1 mm)
 inline constexpr double kApproachClearance = 0.19685;  // added to the tool radius (5 mm)

@@ -1,5 +1,7 @@
 #include "generate/taper/inch/InchExternalTopDownGeometry.h"
 
+#include "generate/taper/ArcThroughPoints.h"
+
 #include <cmath>
 
 namespace zq::taper::inchtd {
@@ -93,19 +95,16 @@ bool PlanHelix(HelixLoop& loop, const TaperArgs& args, double step, const QStrin
         loop.Z[k] = a * P / kTwoPi + loop.depth;
     }
     for (int h = 1; h <= loop.n - 2; h += 2) {
-        const double dx1 = loop.X[h + 1] - loop.X[h];
-        const double dy1 = loop.Y[h + 1] - loop.Y[h];
-        const double dx2 = loop.X[h + 2] - loop.X[h];
-        const double dy2 = loop.Y[h + 2] - loop.Y[h];
-        const double D = (dy1 * dx2 - dy2 * dx1) * 2.0;
-        if (D == 0.0 || !std::isfinite(D)) {
+        const ThreePointArc arc = ArcThroughThreePoints(loop.X[h], loop.Y[h], loop.X[h + 1], loop.Y[h + 1],
+                                                        loop.X[h + 2], loop.Y[h + 2]);
+        if (arc.D == 0.0 || !std::isfinite(arc.D)) {
             *refusal = QStringLiteral("The helix of the %1 of this external thread cannot be written as arcs: "
                                       "three of its points lie on a line. No program is written.")
                            .arg(loopName);
             return false;
         }
-        loop.I[h] = ((dy2 * dy2 + dx2 * dx2) * dy1 - (dx1 * dx1 + dy1 * dy1) * dy2) / D;
-        loop.J[h] = ((dy1 * dy1 + dx1 * dx1) * dx2 - (dx2 * dx2 + dy2 * dy2) * dx1) / D;
+        loop.I[h] = arc.I;
+        loop.J[h] = arc.J;
     }
     const int n = loop.n;
     loop.exitX = loop.X[n] + loop.entry.S - loop.r;

@@ -9,6 +9,8 @@
 // right-hand climb programs write the same numbers mirrored across the XZ plane.
 #include "generate/taper/TaperMember.h"
 
+#include "core/ProgramConstants.h"
+
 #include <array>
 #include <optional>
 
@@ -17,8 +19,8 @@ namespace zq::taper::inchtd {
 // The program constants: pi and 2 pi as the programs write them, the step of the helix in
 // degrees, the radial clearance of the start circle beyond the major radius (1 mm) and the
 // clearance added to the tool radius for the approach point (5 mm).
-inline constexpr double kPi = 3.141593;
-inline constexpr double kTwoPi = 6.283186;
+inline constexpr double kPi = kPiSixDecimals;
+inline constexpr double kTwoPi = kTwoPiSixDecimals;
 inline constexpr double kStepDegrees = 22.5;
 inline constexpr double kStartClearance = 0.03937;
 inline constexpr double kApproachClearance = 0.19685;

@@ -1,5 +1,7 @@
 #include "generate/taper/inch/InchInternalGeometry.h"
 
+#include "core/ProgramConstants.h"
+#include "generate/taper/ArcThroughPoints.h"
 #include "generate/taper/EntryArcFit.h"
 
 #include <cmath>
@@ -9,7 +11,7 @@ namespace zq::taper {
 namespace {
 
 // One millimetre in inches: the cap of the fitted start clearance.
-constexpr double kOneMillimetre = 1.0 / 25.4;
+constexpr double kOneMillimetre = 1.0 / kMmPerInch;
 
 InchInternalPlan Refuse(const QString& message)
 {
@@ -64,15 +66,12 @@ void SampleAscending(InchHelixLoop& loop, double P, double T, int m)
 bool FitArcs(InchHelixLoop& loop)
 {
     for (int e = 1; e <= loop.n - 2; e += 2) {
-        const double dx1 = loop.X[e + 1] - loop.X[e];
-        const double dy1 = loop.Y[e + 1] - loop.Y[e];
-        const double dx2 = loop.X[e + 2] - loop.X[e];
-        const double dy2 = loop.Y[e + 2] - loop.Y[e];
-        const double D = (dy1 * dx2 - dy2 * dx1) * 2;
-        if (D == 0.0)
+        const ThreePointArc arc = ArcThroughThreePoints(loop.X[e], loop.Y[e], loop.X[e + 1], loop.Y[e + 1],
+                                                        loop.X[e + 2], loop.Y[e + 2]);
+        if (arc.D == 0.0)
             return false;
-        loop.I[e] = ((dx2 * dx2 + dy2 * dy2) * dy1 - (dy1 * dy1 + dx1 * dx1) * dy2) / D;
-        loop.J[e] = ((dx1 * dx1 + dy1 * dy1) * dx2 - (dy2 * dy2 + dx2 * dx2) * dx1) / D;
+        loop.I[e] = arc.I;
+        loop.J[e] = arc.J;
     }
     return true;
 }

@@ -12,14 +12,16 @@
 // double before it is used, so that the printed fourth decimals are reproducible.
 #include "generate/taper/TaperMember.h"
 
+#include "core/ProgramConstants.h"
+
 #include <array>
 #include <optional>
 
 namespace zq::taper {
 
 // The generators' own constants for pi and 2 pi, and the sampling step (22.5 degrees) in radians.
-inline constexpr double kInchTaperPi = 3.141593;
-inline constexpr double kInchTaperTwoPi = 6.283186;
+inline constexpr double kInchTaperPi = kPiSixDecimals;
+inline constexpr double kInchTaperTwoPi = kTwoPiSixDecimals;
 double InchTaperStepRadians();
 
 // One run of helix points with its entry and exit arcs.

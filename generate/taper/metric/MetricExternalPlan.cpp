@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/VbNumbers.h"
+#include "generate/taper/ArcThroughPoints.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,13 +77,9 @@ TaperLoop PlanLoop(double r, double M, double z0, int n, const TaperArgs& args, 
         const Position& p0 = loop.point(i);
         const Position& p1 = loop.point(i + 1);
         const Position& p2 = loop.point(i + 2);
-        const double dx1 = p1.x - p0.x;
-        const double dy1 = p1.y - p0.y;
-        const double dx2 = p2.x - p0.x;
-        const double dy2 = p2.y - p0.y;
-        const double D = 2 * (dy1 * dx2 - dy2 * dx1);
-        loop.arcI[static_cast<std::size_t>(i - 1)] = ((dx2 * dx2 + dy2 * dy2) * dy1 - (dx1 * dx1 + dy1 * dy1) * dy2) / D;
-        loop.arcJ[static_cast<std::size_t>(i - 1)] = ((dx1 * dx1 + dy1 * dy1) * dx2 - (dx2 * dx2 + dy2 * dy2) * dx1) / D;
+        const ThreePointArc arc = ArcThroughThreePoints(p0.x, p0.y, p1.x, p1.y, p2.x, p2.y);
+        loop.arcI[static_cast<std::size_t>(i - 1)] = arc.I;
+        loop.arcJ[static_cast<std::size_t>(i - 1)] = arc.J;
     }
 
     const Position& last = loop.point(n);

@@ -9,6 +9,8 @@
 // image of that arc.
 #include "generate/taper/TaperMember.h"
 
+#include "core/ProgramConstants.h"
+
 #include <QString>
 
 #include <optional>
@@ -17,8 +19,8 @@
 namespace zq::taper::metric_ext {
 
 // The constants of the taper programs: pi and 2 pi to six decimals, as every program has used.
-inline constexpr double kPi = 3.141593;
-inline constexpr double kTwoPi = 6.283186;
+inline constexpr double kPi = kPiSixDecimals;
+inline constexpr double kTwoPi = kTwoPiSixDecimals;
 inline constexpr double kAlfaDegrees = 22.5;  // one helix step, printed as dAlfa
 
 // The angle of the entry start line (a hair above 45 degrees) and one helix step, in radians.

@@ -1,5 +1,7 @@
 #include "generate/taper/metric/MetricInternalGeometry.h"
 
+#include "core/ProgramConstants.h"
+#include "generate/taper/ArcThroughPoints.h"
 #include "generate/taper/EntryArcFit.h"
 
 #include <cmath>
@@ -10,8 +12,8 @@ namespace zq::taper {
 namespace {
 
 // The programs' own constants: pi as 3.141593 and a full turn as 6.283186.
-constexpr double kPi = 3.141593;
-constexpr double kTurn = 6.283186;
+constexpr double kPi = kPiSixDecimals;
+constexpr double kTurn = kTwoPiSixDecimals;
 
 double AngleStep()
 {
@@ -40,15 +42,12 @@ QString HelixRefusal()
 bool FillArcCentres(InternalLoop& loop)
 {
     for (int i = 1; i <= loop.n - 2; i += 2) {
-        const double Bx = loop.X[i + 1] - loop.X[i];
-        const double By = loop.Y[i + 1] - loop.Y[i];
-        const double Cx = loop.X[i + 2] - loop.X[i];
-        const double Cy = loop.Y[i + 2] - loop.Y[i];
-        const double D = 2 * (By * Cx - Cy * Bx);
-        if (D == 0)
+        const ThreePointArc arc = ArcThroughThreePoints(loop.X[i], loop.Y[i], loop.X[i + 1], loop.Y[i + 1],
+                                                        loop.X[i + 2], loop.Y[i + 2]);
+        if (arc.D == 0)
             return false;
-        loop.I[i] = ((Cx * Cx + Cy * Cy) * By - (Bx * Bx + By * By) * Cy) / D;
-        loop.J[i] = ((Bx * Bx + By * By) * Cx - (Cx * Cx + Cy * Cy) * Bx) / D;
+        loop.I[i] = arc.I;
+        loop.J[i] = arc.J;
         if (!std::isfinite(loop.I[i]) || !std::isfinite(loop.J[i]))
             return false;
     }

@@ -4,6 +4,7 @@
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/NumberText.h"
+#include "core/ProgramConstants.h"
 #include "core/VbNumbers.h"
 #include "model/ChamferRoom.h"
 #include "model/clsThread.h"
@@ -17,7 +18,6 @@ namespace zq {
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 constexpr double kDefaultGapMM = 0.02;
 constexpr double kDefaultDcOverMajor = 0.3;
 

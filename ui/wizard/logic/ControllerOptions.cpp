@@ -7,20 +7,6 @@
 
 namespace zq {
 
-const std::array<ControllerRow, kControllerCount>& ControllerTable()
-{
-    static const std::array<ControllerRow, kControllerCount> table{{
-        {"Fanuc 11M", "Fanuc", false},
-        {"Mazatrol", "Mazatrol", false},
-        {"Siemens 810M", "Siemens", false},
-        {"Heidenhain Hor.", "Heidenhain", true},
-        {"Heidenhain Vert.", "Heidenhain-Vertical", true},
-        {"Mitsubishi", "Mitsubishi", false},
-        {"Sinumeric 840D", "Sinumeric840D", false},
-    }};
-    return table;
-}
-
 QColor ControllerOptions::Colour(CaptionColour colour)
 {
     switch (colour) {

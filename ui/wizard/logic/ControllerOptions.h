@@ -1,21 +1,13 @@
 #pragma once
 // The controller choice and the Incremental box of the operation step.
+#include "core/Controllers.h"
+
 #include <QColor>
 #include <QString>
 
 #include <array>
 
 namespace zq {
-
-struct ControllerRow {
-    const char* caption;   // the option's caption (fixed, not translated)
-    const char* name;      // ControllerName
-    bool isHeidenhain;
-};
-inline constexpr int kControllerCount = 7;
-// Index order: Fanuc 11M, Mazatrol, Siemens 810M, Heidenhain Hor., Heidenhain Vert., Mitsubishi,
-// Sinumeric 840D.
-const std::array<ControllerRow, kControllerCount>& ControllerTable();
 
 class ControllerOptions {
 public:

@@ -3,6 +3,7 @@
 #include "core/CatalogueConnection.h"
 #include "core/CatalogueLookups.h"
 #include "core/JobState.h"
+#include "core/ProgramConstants.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
 
@@ -102,7 +103,7 @@ std::optional<IFeedCatalogue::Range> CalcCoolantToolFeed(const FeedRuleInput& in
     const double rt = D2 / 2;
     if (rt == 0 || r == 0 || R == 0)
         return std::nullopt;
-    const double A = (R * R - r * r) * 3.1415926;
+    const double A = (R * R - r * r) * kPiSevenDecimals;
     const double d = R - rt;
     if (d == 0)
         return std::nullopt;  // the tool as large as the thread: no triangle
@@ -110,12 +111,12 @@ std::optional<IFeedCatalogue::Range> CalcCoolantToolFeed(const FeedRuleInput& in
     const std::optional<double> theta = ArcCos(c);
     if (!theta)
         return std::nullopt;
-    const double beta = 180 - *theta * 360 / 6.2831852;
-    const double L = rt * 2 * 3.1415926 * beta / 360;
+    const double beta = 180 - *theta * 360 / kTwoPiSevenDecimals;
+    const double L = rt * 2 * kPiSevenDecimals * beta / 360;
     const double h = L * t;
     if (A == 0)
         return std::nullopt;
-    const double F = R * 6.2831852 * h / A;
+    const double F = R * kTwoPiSevenDecimals * h / A;
     const std::optional<double> p = catalogue.FeedPercentage(carbide, material, QStringLiteral("WP"));
     if (!p)
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "ui/wizard/logic/MeasurementRules.h"
 
 #include "core/NumberText.h"
+#include "core/ProgramConstants.h"
 #include "core/VbNumbers.h"
 
 namespace zq {
@@ -39,12 +40,12 @@ QString LengthDisplay(double millimetres, bool metricUnits)
 {
     if (metricUnits)
         return FormatNumber(millimetres, u"##0.###");
-    return FormatNumber(millimetres / 25.4, u"##0.####");
+    return FormatNumber(millimetres / kMmPerInch, u"##0.####");
 }
 
 double ToMillimetres(double typed, bool metricUnits)
 {
-    return metricUnits ? typed : typed * 25.4;
+    return metricUnits ? typed : typed * kMmPerInch;
 }
 
 MeasureFamily MeasureFamilyOf(const QString& standard, bool taper)

@@ -3,6 +3,7 @@
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/NumberText.h"
+#include "core/ProgramConstants.h"
 #include "core/VbNumbers.h"
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"
@@ -19,7 +20,6 @@ namespace zq {
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kDefaultRetractionMM = 200;
 

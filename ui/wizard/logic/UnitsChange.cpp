@@ -3,6 +3,7 @@
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
+#include "core/ProgramConstants.h"
 #include "core/Settings.h"
 #include "core/VbNumbers.h"
 #include "core/WizardPort.h"
@@ -16,7 +17,6 @@ namespace zq {
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 
 // Every step of the measurement command ignores its own failure and the command goes on.
 template <typename Step>

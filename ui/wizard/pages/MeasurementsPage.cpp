@@ -5,6 +5,7 @@
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/NumberText.h"
+#include "core/ProgramConstants.h"
 #include "core/SummarySink.h"
 #include "core/VbNumbers.h"
 #include "core/Version.h"
@@ -609,7 +610,7 @@ void MeasurementsPage::cboNTS_Click()
         thread.SetNTS(text);
         thread.SetNTSIndx(m_cboNTS->currentIndex());
         WriteBox(m_txtLength, MetricUnits() ? NumberText(thread.Length())
-                                            : FormatNumber(thread.Length() / 25.4, u"#0.0000"));
+                                            : FormatNumber(thread.Length() / kMmPerInch, u"#0.0000"));
         Wizard()->UpdateNextButton(2);
     });
 }
@@ -696,7 +697,7 @@ void MeasurementsPage::txtD0_Change()
         const std::optional<double> value = TextNumber(m_txtD0->text().trimmed());
         if (!value || SingleIsZero(*value))
             return;
-        thread.SetMajorDia(metric ? *value : *value * 25.4);
+        thread.SetMajorDia(metric ? *value : *value * kMmPerInch);
     });
 }
 

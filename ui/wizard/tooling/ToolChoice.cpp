@@ -35,11 +35,6 @@ QString FieldText(const QueryRows& rows, const QString& field)
     return value.isNull() ? QString() : value.toString();
 }
 
-bool IsConicalStandard(const QString& standard)
-{
-    return standard == QLatin1String("BSPT") || standard == QLatin1String("NPT") || standard == QLatin1String("NPTF");
-}
-
 } // namespace
 
 std::optional<qint16> FluteCount(const QString& text)

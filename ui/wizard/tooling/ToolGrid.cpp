@@ -2,6 +2,7 @@
 
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
+#include "core/ProgramConstants.h"
 #include "core/VbNumbers.h"
 #include "ui/wizard/tooling/ToolLookups.h"
 
@@ -29,7 +30,7 @@ QString LengthCell(const QVariant& value)
 QString GridLengthText(double millimetres)
 {
     if (Job().MeasurementUnits == kInch)
-        return FormatNumber(millimetres / 25.4, u"##0.000");
+        return FormatNumber(millimetres / kMmPerInch, u"##0.000");
     return FormatNumber(millimetres, u"###0.00");
 }
 

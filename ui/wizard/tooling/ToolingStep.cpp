@@ -3,6 +3,7 @@
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
+#include "core/ProgramConstants.h"
 #include "core/VbNumbers.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
@@ -42,7 +43,7 @@ std::optional<double> ManualLength(const QString& text)
     double number = 0.0;
     if (!TryParseLocaleNumber(text.trimmed(), &number) || !std::isfinite(number) || number == 0)
         return std::nullopt;
-    return Job().MeasurementUnits == kMetric ? number : number * 25.4;
+    return Job().MeasurementUnits == kMetric ? number : number * kMmPerInch;
 }
 
 void ToolingStep::CutterNameChanged(const QString& text)
