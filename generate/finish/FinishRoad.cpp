@@ -12,6 +12,7 @@
 #include "generate/straight/ProgramWriter.h"
 #include "generate/straight/VerticalSpindle.h"
 #include "model/ChamferRoom.h"
+#include "generate/finish/TypedConical.h"
 #include "generate/taper/TaperDispatch.h"
 #include "model/CuttingTime.h"
 #include "model/EntryGeometry.h"
@@ -55,13 +56,14 @@ public:
         m_minorSaved = true;
     }
     // A conical internal thread: its major diameter stands in for the pass's. Setting it back
-    // makes the record recompute the minor diameter, which a standard without catalogue data
-    // ("OTHER CONICAL") cannot do: the minor and adjusted major diameters are put back as well.
-    void SaveMajorDia()
+    // makes the record recompute the minor diameter, which a thread of typed diameters ("OTHER
+    // CONICAL") cannot do: its typed minor diameter is put back as well.
+    void SaveMajorDia(bool typedDiameters)
     {
         m_majorDia = m_thread.MajorDia();
         m_conicalMinorDia = m_thread.MinorDia();
         m_majorSaved = true;
+        m_typedDiameters = typedDiameters;
     }
     void MarkFirstPass() { m_firstPass = true; }
 
@@ -77,7 +79,8 @@ public:
             m_thread.SetMinorDia(m_minorDia);
         else if (m_majorSaved) {
             m_thread.SetMajorDia(m_majorDia);  // while PassRadial is 1 the length stays
-            m_thread.SetDiOTHERCONICAL(m_conicalMinorDia);
+            if (m_typedDiameters)
+                m_thread.SetDiOTHERCONICAL(m_conicalMinorDia);
             m_thread.SetRo1Dia(m_ro1Dia);
         }
         m_thread.SetPassRadial(0);
@@ -100,6 +103,7 @@ private:
     double m_conicalMinorDia = 0.0;
     bool m_minorSaved = false;
     bool m_majorSaved = false;
+    bool m_typedDiameters = false;
     bool m_firstPass = false;
     bool m_diametersDone = false;
     bool m_leDone = false;
@@ -143,8 +147,15 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
         PassRestore restore;
         const QString family = tooling.Holder().isEmpty() ? QString() : LookupHolderFamily(tooling.Holder());
 
-        // The tool family decides which major diameter the tool path is built on.
+        // Typed conical diameters: the pass works from the typed Do and Di, whatever the adjusted
+        // major diameter holds (a job that never saw the measurements page leaves it unset).
         const QString standard = thread.Standard();
+        const bool typedDiameters = HasTypedConicalDiameters(standard);
+        const double typedMinorDia = thread.MinorDia();
+        if (typedDiameters)
+            thread.SetRo1Dia(thread.MajorDia());
+
+        // The tool family decides which major diameter the tool path is built on.
         const bool isoOrUn = standard == QLatin1String("UN") || standard == QLatin1String("ISO");
         if ((isoOrUn && family == QLatin1String("WPT")) || family == QLatin1String("WPK")
             || family == QLatin1String("VX3") || family == QLatin1String("WP"))
@@ -160,9 +171,11 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
                 const double r = (thread.Ro1Dia() - thread.MinorDia()) / 2 * p / 100;
                 thread.SetRo1Dia(thread.MinorDia() + 2 * r);
                 if (thread.Taper()) {
-                    restore.SaveMajorDia();
+                    restore.SaveMajorDia(typedDiameters);
                     thread.SetPassRadial(1);
                     thread.SetMajorDia(thread.Ro1Dia());
+                    if (typedDiameters)
+                        thread.SetDiOTHERCONICAL(typedMinorDia);  // the write cleared it
                 }
             } else {
                 const double r = (thread.MajorDia() - thread.MinorDia()) / 2 * p / 100;
@@ -244,6 +257,9 @@ bool GeneratePassProgram(QString& program, bool firstPass, const FinishOptions& 
 
 bool CheckFinishInputs(const FinishOptions&)
 {
+    // Typed conical diameters and taper the measurements page would not have let through.
+    if (!CheckTypedConicalInputs())
+        return false;
     // The path page's percentage rules (a single pass is always cut at 100 %).
     const double p = OperationData().FirstPassPercentage();
     int refusal = 0;

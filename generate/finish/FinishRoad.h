@@ -83,8 +83,9 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
                   const PassStages& stages = DefaultPassStages());
 
 // Refuses, with the wizard pages' own messages, a job that no page would have let through:
-// a first-pass percentage outside the path page's range, a chamfer diameter below the minor
-// diameter, a chamfer path with no room for the tool between the thread axis and the bore.
+// typed conical diameters or taper that cannot be used (TypedConical.h), a first-pass percentage
+// outside the path page's range, a chamfer diameter below the minor diameter, a chamfer path with
+// no room for the tool between the thread axis and the bore.
 // Returns false after the message.
 bool CheckFinishInputs(const FinishOptions& options = {});
 

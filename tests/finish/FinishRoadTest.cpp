@@ -394,6 +394,9 @@ TEST_F(FinishTest, StoppedGenerationLeavesEverythingAsItWas)
             ThreadData().SetStandard(QStringLiteral("OTHER CONICAL"));
             ThreadData().SetDoOTHERCONICAL(12);
             ThreadData().SetDiOTHERCONICAL(10);
+            ThreadData().SetPitch(QStringLiteral("1.5"));  // typed values Finish accepts
+            ThreadData().SetPitchUM(QStringLiteral("mm"));
+            Job().TaperValue = 16;
         } else {
             stages.straightMetric = [](QString&) { return StraightResult{}; };
         }

@@ -113,9 +113,14 @@ public:
     {
         switch (id) {
         case 1051: return QStringLiteral("CL too big! Try again!");
+        case 1081: return QStringLiteral("Di must be smaller then Do");
         case 1085: return QStringLiteral("dX too small");
         case 1114: return QStringLiteral("Invaid Re_RadiusOfTangentEntrance");
         case 1115: return QStringLiteral("Invaid ZQ");
+        case 1140: return QStringLiteral("Pitch, Do, Di, Length");
+        case 1143: return QStringLiteral("Please check it again.");
+        case 1167: return QStringLiteral("Taper value should be more than zero.");
+        case 1185: return QStringLiteral("There is a problem with one of the fields: ");
         case 1187: return QStringLiteral("This program can handle a maximum of 2 cycles!");
         case 1190: return QStringLiteral("Thread length this program can handle is maximum of 2 * Le - P, ");
         case 1221: return QStringLiteral("where Le = the insert length and P = thread pitch.");
@@ -188,7 +193,8 @@ bool TwoPasses(const Runner& r)
 
 // The Incremental box as the operation page's own rule leaves it once the controller is chosen
 // (ticked for an internal thread, cleared for an external cylindrical one); an external conical
-// thread keeps the user's choice, which the job gives.
+// thread keeps the user's choice, which the job gives, and so does an internal conical thread
+// whose box the rule leaves enabled, when the job gives one.
 bool IncrementalTicked(const Runner& r)
 {
     zq::ControllerOptions controllers;
@@ -198,9 +204,11 @@ bool IncrementalTicked(const Runner& r)
     else
         controllers.UpdateCoordinatesOption();
     const zq::clsThread& thread = zq::ThreadData();
+    const bool jobTicks = r.Text("Job", "Incremental").compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
     if (thread.EI() != QLatin1String("I") && thread.Taper())
-        controllers.SetIncrementalTicked(
-            r.Text("Job", "Incremental").compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
+        controllers.SetIncrementalTicked(jobTicks);
+    else if (thread.Taper() && r.Has("Job", "Incremental") && controllers.state().incrementalEnabled)
+        controllers.SetIncrementalTicked(jobTicks);
     return controllers.state().incrementalTicked;
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+// "OTHER CONICAL" threads: a conical thread whose diameters and taper the user typed, with no
+// catalogue row behind them. The thread record cannot recompute their minor diameter, so every
+// pass keeps the typed Do and Di itself; and since the pages are not the only way in (a job can
+// reach Finish without the measurements page), Finish checks them again before writing anything.
+#include <QString>
+
+namespace zq {
+
+// The standard whose diameters are the typed ones.
+bool HasTypedConicalDiameters(const QString& standard);
+
+// The typed diameters and taper of an "OTHER CONICAL" thread, in millimetres.
+struct TypedConicalValues {
+    double majorDia = 0.0;  // Do
+    double minorDia = 0.0;  // Di
+    double taper = 0.0;     // the taper value
+    double pitchMM = 0.0;
+};
+
+// Why typed values cannot be used, and the measurements page's message for it.
+enum class TypedConicalFault {
+    None,
+    MissingValue,     // Do, Di or the pitch missing, zero, negative or not a number
+    DiNotBelowDo,     // "Di must be smaller then Do"
+    TaperNotAbove0,   // "Taper value should be more than zero."
+};
+TypedConicalFault CheckTypedConicalValues(const TypedConicalValues& values);
+
+// For an "OTHER CONICAL" thread in the records: refuses values that cannot be used with the
+// measurements page's message and returns false. Any other standard passes.
+bool CheckTypedConicalInputs();
+
+} // namespace zq
