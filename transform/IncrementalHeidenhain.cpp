@@ -163,6 +163,7 @@ void ConvertHeidenhainInternal(QString& text, const IncrementalJob& job)
     ProgramLineArray result;
     result.reserve(lines.size());
     int positioning = 0;
+    qsizetype positioningLine = -1;
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const QString s = src.text(k);
         QString line = lines.at(k).Text;
@@ -172,7 +173,11 @@ void ConvertHeidenhainInternal(QString& text, const IncrementalJob& job)
             InsertAfterText(line, QStringLiteral("R0"), QStringLiteral(" Y") + FormatNumber(safety, u"#.0", u".")
                                                              + QStringLiteral(" "));
             positioning = 1;
-        } else if (positioning == 1 && ContainsAll(src.text(k - 1), {"L", "X0", "Z0"})) {
+            positioningLine = k;
+        } else if (positioning == 1 && k - 1 == positioningLine) {
+            // The first loop start, right after the positioning line. (Another line after one with
+            // "X0" and "Z0" is no loop start: an inch compensation line "L X0.0938 Z0.3174 ..."
+            // holds both texts.)
             SetWordValue(line, kY, src.word(k, kY) - safety);
             AddPlaneZeros(line);
             ReplaceText(line, kY, QStringLiteral("IY"));

@@ -173,3 +173,172 @@ TEST(ConvertToIncremental, ChoosesTheConverterByControllerAndSide)
         EXPECT_EQ(a, internal) << index;
     }
 }
+
+namespace {
+
+QStringList HeidenhainInternal(const char* compensation = "L X8.5000 Z-1.5000 IY0 RR FMAX",
+                               const char* positioning = "L X0 Z0 R0 FMAX M3")
+{
+    return {
+        "BEGIN PGM 1 MM",                                      // 0
+        "; ZQINRH CONVENTIONAL MM CYCLES =1",                  // 1
+        "; Taper=1/32.0 dAlfa=22.5  Second Loop Teeth=12",     // 2
+        ";Tool cutting diameter = 12 mm - Heidenhain Horizontal Controller.",  // 3
+        "TOOL CALL 10 Y S955",                                 // 4
+        QString::fromLatin1(positioning),                      // 5
+        "L Y-0.1234 FMAX",                                     // 6
+        QString::fromLatin1(compensation),                     // 7
+        "CC IX0 IZ1.5000",                                     // 8
+        "CP IPA-90.0 Y0 DR-  F93",                             // 9
+        "CC IX-10.0000 IZ0",                                   // 10
+        "CP IPA-45.0 Y-0.1875 DR- F310",                       // 11
+        "CC IX-7.0000 IZ-7.0000",                              // 12
+        "CP IPA-45.0 Y-1.5000 DR-",                            // 13
+        "CC IX-1.5000 IZ0",                                    // 14
+        "CP IPA-90.0 Y-1.5000 DR-",                            // 15
+        "L X0. Z0. R0 FMAX",                                   // 16
+        "L  Y-4.6234 FMAX",                                    // 17
+        "L X8.2188 Z-1.5000 IY0 RR FMAX",                      // 18
+        "CC IX0 IZ1.5000",                                     // 19
+        "CP IPA-90.0 Y-4.5000 DR-  F93",                       // 20
+        "CC IX-1.5000 IZ0",                                    // 21
+        "CP IPA-90.0 Y-4.8000 DR-",                            // 22
+        "L X0. Z0 R0 FMAX",                                    // 23
+        "L Y200.0000 FMAX M30",                                // 24
+        "END PGM 1 MM",                                        // 25
+    };
+}
+
+QStringList HeidenhainExternal()
+{
+    return {
+        "BEGIN PGM 1 MM",                                      // 0
+        "; ZQEXRH CLIMB MM CYCLES =1",                         // 1
+        "; Taper=1/32.0 dAlfa=22.5  Second Loop Teeth=12",     // 2
+        ";Tool cutting diameter = 12 mm - Heidenhain Horizontal Controller.",  // 3
+        "TOOL CALL 10 Y S955",                                 // 4
+        "L  X15.5563 Z-15.5563R0 FMAX M3",                     // 5
+        "L Y0.1875 FMAX",                                      // 6
+        "L X7.7782 Z-7.7782 RL FMAX",                          // 7
+        "CC IX-20.0000 IZ7.7782",                              // 8
+        "CP IPA-31.8838 Y 0. DR- F93",                         // 9
+        "CC IX-10.0000 IZ0",                                   // 10
+        "CP IPA-45.0 Y-0.1875 DR-",                            // 11
+        "CC IX-7.0000 IZ7.0000",                               // 12
+        "CP IPA-45.0 Y-0.3750 DR-",                            // 13
+        "CC IX-20.0000 IZ0",                                   // 14
+        "CP IPA-31.8838 Y-1.5000 DR-",                         // 15
+        "L X15.6226 Z15.6226 R0 FMAX",                         // 16
+        "L X18.7552 Z-15.7552 FMAX",                           // 17
+        "L X15.7552 Z-15.7552 FMAX",                           // 18
+        "L Y-4.3125 FMAX",                                     // 19
+        "L X7.9770 Z-7.9770 RL FMAX",                          // 20
+        "CC IX-20.0000 IZ7.9770",                              // 21
+        "CP IPA-31.8838 Y-4.1250 DR- F93",                     // 22
+        "L X15.8215 Z15.8215 R0 FMAX",                         // 23
+        "L Y200.0000 FMAX M30",                                // 24
+        "END PGM 1 MM",                                        // 25
+    };
+}
+
+IncrementalJob Job(bool external, bool twoLoops, double exitX1, double exitX2 = 0.0, bool inch = false)
+{
+    return IncrementalJob{external, inch, TaperLoops{twoLoops, exitX1, exitX2}};
+}
+
+} // namespace
+
+TEST(IncrementalHeidenhain, InternalProgramBecomesTheWorkedExample)
+{
+    QString text = GeneratedText(HeidenhainInternal());
+    ConvertHeidenhainInternal(text, Job(false, true, 8.406, 8.1));
+    ExpectLines(text, {
+        {0, "BEGIN PGM 1 MM"},
+        {4, "TOOL CALL 10 Y S955"},
+        {5, "L X0 Z0 R0 Y50.0 FMAX M3"},
+        {6, "L IX0 IZ0 IY-50.1234 FMAX"},
+        {7, "L X8.5000 Z-1.5000 IY0.0000 RR FMAX"},
+        {8, "CC IX0 IZ1.5000"},
+        {9, "CP IPA-90.0 IY0.1234 DR-  F93"},
+        {11, "CP IPA-45.0 IY-0.1875 DR- F310"},
+        {14, "CC IX-1.5000 IZ0"},
+        {15, "CP IPA-90.0 IY0.0000 DR-"},
+        {17, "L IX0 IZ0 IY-3.1234 FMAX"},
+        {18, "L X8.2188 Z-1.5000 IY0.0000 RR FMAX"},
+        {20, "CP IPA-90.0 IY0.1234 DR-  F93"},
+        {24, "L IX0 IZ0 Y200.0000 FMAX M30"},
+        {25, "END PGM 1 MM"},
+    });
+    const QStringList lines = LinesOf(text);
+    EXPECT_TRUE(lines[16].startsWith(QStringLiteral("L IX-8.4060 IZ"))) << lines[16].toStdString();
+    EXPECT_TRUE(lines[16].endsWith(QStringLiteral(" R0 FMAX"))) << lines[16].toStdString();
+    EXPECT_TRUE(lines[23].startsWith(QStringLiteral("L IX-8.1000 IZ"))) << lines[23].toStdString();
+}
+
+TEST(IncrementalHeidenhain, InternalCompensationWithAFeedAndPositioningWithoutR0)
+{
+    QString text = GeneratedText(HeidenhainInternal("L X8.5000 Z-1.5000 IY0 RR F93"));
+    ConvertHeidenhainInternal(text, Job(false, true, 8.406));
+    ExpectLines(text, {{7, "L IX8.5000 IZ-1.5000 IY0 RR F93"}});
+
+    for (bool inch : {false, true}) {
+        text = GeneratedText(HeidenhainInternal("L X8.5000 Z-1.5000 IY0 RR F93", "L X0 Z0 FMAX M3"));
+        ConvertHeidenhainInternal(text, Job(false, true, 8.406, 0.0, inch));
+        ExpectLines(text, {{5, inch ? "L Y2.0 X0 Z0 FMAX M3" : "L Y50.0 X0 Z0 FMAX M3"},
+                           {6, inch ? "L IX0 IZ0 IY-2.1234 FMAX" : "L IX0 IZ0 IY-50.1234 FMAX"}});
+    }
+}
+
+TEST(IncrementalHeidenhain, ExternalProgramBecomesTheWorkedExample)
+{
+    QString text = GeneratedText(HeidenhainExternal());
+    ConvertHeidenhainExternal(text, Job(true, true, 10.0, 9.0));
+    ExpectLines(text, {
+        {2, "; Taper=1/32.0 dAlfa=22.5  Second Loop Teeth=12"},
+        {5, "L  X15.5563 Z-15.5563R0 Y50 FMAX M3"},
+        {6, "L IX0 IZ0 IY-49.8125 FMAX"},
+        {7, "L IX-7.7781 IZ7.7781 RL FMAX"},
+        {8, "CC IX-20.0000 IZ7.7782"},
+        {9, "CP IPA-31.8838 IY-0.1875 DR- F93"},
+        {13, "CP IPA-45.0 IY-0.1875 DR-"},
+        {17, "L IX3.1326 IZ-31.3778 FMAX"},
+        {18, "L IX-3.0000 IZ0.0000 FMAX"},
+        {19, "L IX0 IZ0 IY-2.8125 FMAX"},
+        {20, "L IX-7.7782 IZ7.7782 RL FMAX"},
+        {24, "L IX0 IZ0 Y200.0000 FMAX M30"},
+    });
+    const QStringList lines = LinesOf(text);
+    EXPECT_TRUE(lines[16].startsWith(QStringLiteral("L IX5.6226 IZ"))) << lines[16].toStdString();
+    EXPECT_TRUE(lines[23].startsWith(QStringLiteral("L IX6.8215 IZ"))) << lines[23].toStdString();
+}
+
+// The two-loop flag is the generator's: a second-loop teeth count of 10 ends in 0, and the
+// program still has two loops whose second return must become incremental.
+TEST(IncrementalHeidenhain, ExternalSecondReturnFollowsTheGeneratorsTwoLoopFlag)
+{
+    QStringList lines = HeidenhainExternal();
+    lines[2] = QStringLiteral("; Taper=1/32.0 dAlfa=22.5  Second Loop Teeth=10");
+    QString text = GeneratedText(lines);
+    ConvertHeidenhainExternal(text, Job(true, true, 10.0, 9.0));
+    EXPECT_TRUE(LinesOf(text)[23].startsWith(QStringLiteral("L IX6.8215 IZ")));
+
+    text = GeneratedText(HeidenhainExternal());
+    ConvertHeidenhainExternal(text, Job(true, false, 10.0));
+    ExpectLines(text, {{23, "L X15.8215 Z15.8215 R0 FMAX"}});
+}
+
+TEST(ConvertToIncremental, HeidenhainIndexesTakeTheConversationalConverters)
+{
+    for (int index : {3, 4}) {
+        QString a = GeneratedText(HeidenhainInternal());
+        ConvertToIncremental(a, index, Job(false, true, 8.406, 8.1));
+        QString b = GeneratedText(HeidenhainInternal());
+        ConvertHeidenhainInternal(b, Job(false, true, 8.406, 8.1));
+        EXPECT_EQ(a, b);
+        QString c = GeneratedText(HeidenhainExternal());
+        ConvertToIncremental(c, index, Job(true, true, 10.0, 9.0));
+        QString d = GeneratedText(HeidenhainExternal());
+        ConvertHeidenhainExternal(d, Job(true, true, 10.0, 9.0));
+        EXPECT_EQ(c, d);
+    }
+}
