@@ -1,0 +1,193 @@
+// Taper jobs through Finish with the program transformations: each converted pass replayed beside
+// its absolute twin, and each merged program's pass 2 replayed beside pass 2 on its own (it must
+// start where pass 2 starts and go on through the same points). 1/2 NPT, both sides, hands and
+// methods, every controller, metric and inch, one cycle (one turn), two cycles in one loop (two
+// turns) and two loops.
+#include "tests/finish/FinishJobs.h"
+#include "tests/transform/PositionSimulator.h"
+
+#include "core/JobState.h"
+#include "generate/finish/FinishRoad.h"
+#include "model/clsOperation.h"
+#include "model/clsThread.h"
+#include "model/clsTooling.h"
+#include "transform/MergeTwoPasses.h"
+#include "transform/ProgramLines.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace zq::test {
+namespace {
+
+const char* const kControllers[] = {"Fanuc",      "Mazatrol",   "Siemens",      "Heidenhain",
+                                    "Heidenhain-Vertical", "Mitsubishi", "Sinumeric840D"};
+
+struct TaperJob {
+    bool internal;
+    int controller;
+    const char* hand;
+    const char* method;
+    bool inch;
+    int kind;  // 1 one cycle, 2 two cycles in one loop, 3 two loops
+};
+
+std::string Name(const TaperJob& j)
+{
+    std::ostringstream out;
+    out << (j.internal ? "internal " : "external ") << kControllers[j.controller] << " " << j.hand << " " << j.method
+        << (j.inch ? " inch" : " metric") << " kind " << j.kind;
+    return out.str();
+}
+
+std::vector<TaperJob> Grid()
+{
+    std::vector<TaperJob> jobs;
+    for (bool internal : {true, false})
+        for (int controller = 0; controller < 7; ++controller)
+            for (const char* hand : {"R", "L"})
+                for (const char* method : {"Climb", "Conventional"})
+                    for (bool inch : {false, true})
+                        for (int kind : {1, 2, 3})
+                            jobs.push_back({internal, controller, hand, method, inch, kind});
+    return jobs;
+}
+
+void SetTaperJob(const TaperJob& j, bool incremental)
+{
+    JobState& job = Job();
+    job.MeasurementUnits = j.inch ? kInch : kMetric;
+    job.ToolingUnits = job.MeasurementUnits;
+    job.PathType = j.kind == 3 ? kPathInterrupted : kPathContinues;  // two loops need whole steps of Le
+    job.TaperValue = 32;
+    SetController(QString::fromLatin1(kControllers[j.controller]), j.controller);
+    clsThread& thread = ThreadData();
+    thread.SetEI(QString::fromLatin1(j.internal ? "I" : "E"));
+    thread.SetRL(QString::fromLatin1(j.hand));
+    thread.SetStandard(QStringLiteral("NPT"));
+    thread.SetPitch(QStringLiteral("14"));
+    thread.SetPitchUM(QStringLiteral("tpi"));
+    thread.SetNTS(QStringLiteral("1/2"));
+    const double length = thread.Length();
+    const double pitch = thread.PitchMM();
+    clsTooling& tooling = ToolingData();
+    tooling.SetHolder(QString());
+    tooling.SetWPKPathType(QString());
+    tooling.SetD2(12);
+    tooling.SetL1(40);
+    tooling.SetLe(j.kind == 1 ? length + 1 : j.kind == 2 ? length - pitch / 2 : (length + pitch) / 2 + 0.1);
+    tooling.SetNumberOfInserts(3);
+    tooling.SetEffectiveInserts(3);
+    tooling.SetShankDiameter(16);
+    clsOperation& operation = OperationData();
+    operation.SetMethod(QString::fromLatin1(j.method));
+    operation.SetV_CuttingSpeed(150);
+    operation.SetF_FeedPerTooth(j.inch ? 0.004 : 0.1);
+    operation.SetApproach(30);
+    operation.SetZr_ZAxisRetraction(j.inch ? 0.2 : 5);
+    operation.SetFirstPassPercentage(70);
+    operation.SetCoordinatesType(incremental ? 1 : 0);
+}
+
+std::vector<Point> Replay(const QString& program, int controller)
+{
+    if (controller == 3 || controller == 4)
+        return SimulateConversational(program, controller == 4);
+    return SimulateIso(program);
+}
+
+QStringList Lines(const QString& program)
+{
+    QStringList lines = program.split(QStringLiteral("\r\n"));
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+class TaperFinishTransformTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(env.ok()) << "the shipped catalogue is not built"; }
+
+    bool Pass(const TaperJob& j, bool incremental, bool firstPass, PassProgram& pass)
+    {
+        SetTaperJob(j, incremental);
+        FinishOptions options;
+        options.incremental = incremental;
+        options.twoPasses = true;
+        return GeneratePass(pass, firstPass, options);
+    }
+
+    FinishEnvironment env;
+};
+
+TEST_F(TaperFinishTransformTest, EveryConvertedPassReachesTheSamePointsAsItsAbsoluteTwin)
+{
+    int compared = 0;
+    for (const TaperJob& j : Grid()) {
+        SCOPED_TRACE(Name(j));
+        PassProgram absolute;
+        PassProgram incremental;
+        ASSERT_TRUE(Pass(j, false, false, absolute)) << env.notifier.messages.value(0).text.toStdString();
+        ASSERT_TRUE(Pass(j, true, false, incremental));
+        ASSERT_EQ(absolute.cycles, j.kind == 1 ? 1 : 2);
+        const std::vector<Point> a = Replay(absolute.program, j.controller);
+        const std::vector<Point> b = Replay(incremental.program, j.controller);
+        // The vertical conversion gives a text that already ends with CR LF one more, empty, line.
+        ASSERT_EQ(a.size() + (j.controller == 4 ? 1 : 0), b.size());
+        const QStringList lines = Lines(incremental.program);
+        bool positioning = false;
+        for (size_t k = 0; k < a.size(); ++k) {
+            if ((j.controller == 3 || j.controller == 4) && !positioning
+                && lines.value(static_cast<int>(k)).contains(QLatin1String("M3"))) {
+                positioning = true;  // ends at the safety height
+                continue;
+            }
+            ASSERT_TRUE(Near(a[k], b[k], 1e-3)) << "line " << k << " " << lines.value(static_cast<int>(k)).toStdString()
+                                               << ": absolute " << ToString(a[k]) << ", incremental "
+                                               << ToString(b[k]) << "\n" << incremental.program.toStdString();
+        }
+        ++compared;
+    }
+    EXPECT_EQ(compared, 2 * 7 * 2 * 2 * 2 * 3);
+}
+
+// In the merged program pass 2 goes on from its first kept line: from there on the tool must pass
+// through the points pass 2 passes through on its own.
+TEST_F(TaperFinishTransformTest, EveryMergedPassTwoStartsWherePassTwoStartsOnItsOwn)
+{
+    int compared = 0;
+    for (bool incremental : {true, false}) {
+        for (const TaperJob& j : Grid()) {
+            SCOPED_TRACE(Name(j) + (incremental ? " incremental" : " absolute"));
+            PassProgram pass1;
+            PassProgram pass2;
+            ASSERT_TRUE(Pass(j, incremental, true, pass1));
+            ASSERT_TRUE(Pass(j, incremental, false, pass2));
+            QString merged;
+            ASSERT_TRUE(MergeTwoPasses(merged, pass1.program, pass2.program, CurrentMergeJob(),
+                                       [n = pass1.cycles] { return n; }))
+                << env.notifier.messages.value(0).text.toStdString();
+            const DropCounts drop = MergeDropCounts(CurrentMergeJob());
+            const QStringList second = Lines(pass2.program);
+            const QStringList all = Lines(merged);
+            const int tail = static_cast<int>(second.size()) - drop.fromPass2Start;
+            const int start = static_cast<int>(all.size()) - tail;  // pass 2's first kept line
+            const std::vector<Point> own = Replay(pass2.program, j.controller);
+            const std::vector<Point> joined = Replay(merged, j.controller);
+            for (int i = 0; i < tail; ++i) {
+                const Point& a = own[static_cast<size_t>(drop.fromPass2Start + i)];
+                const Point& b = joined[static_cast<size_t>(start + i)];
+                ASSERT_TRUE(Near(a, b, 1e-3)) << "pass 2 line " << drop.fromPass2Start + i << " "
+                                              << second.value(drop.fromPass2Start + i).toStdString() << ": on its own "
+                                              << ToString(a) << ", merged " << ToString(b) << "\n"
+                                              << merged.toStdString();
+            }
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 2 * 2 * 7 * 2 * 2 * 2 * 3);
+}
+
+} // namespace
+} // namespace zq::test
