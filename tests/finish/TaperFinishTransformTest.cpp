@@ -11,6 +11,7 @@
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
+#include "transform/Chamfer.h"
 #include "transform/MergeTwoPasses.h"
 #include "transform/ProgramLines.h"
 
@@ -194,6 +195,77 @@ TEST_F(TaperFinishTransformTest, EveryMergedPassTwoStartsWherePassTwoStartsOnIts
                 }
             }
             ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 2 * 2 * 7 * 2 * 2 * 2 * 3);
+}
+
+// The chamfer path in a taper program, absolute or converted, one pass or two merged: it plunges
+// from the height the tool really stands at to the chamfer depth, and the program after it passes
+// through the same points as the program without it.
+TEST_F(TaperFinishTransformTest, ChamferPathStartsAtTheRealHeightAndLeavesTheProgramAsItWas)
+{
+    int compared = 0;
+    for (bool incremental : {true, false}) {
+        for (bool twoPasses : {false, true}) {
+            for (const TaperJob& j : Grid()) {
+                if (!j.internal)
+                    continue;
+                SCOPED_TRACE(Name(j) + (incremental ? " incremental" : " absolute") + (twoPasses ? " two passes" : ""));
+                QString program;
+                PassProgram pass1;
+                ASSERT_TRUE(Pass(j, incremental, true, pass1));
+                if (twoPasses) {
+                    PassProgram pass2;
+                    ASSERT_TRUE(Pass(j, incremental, false, pass2));
+                    ASSERT_TRUE(MergeTwoPasses(program, pass1.program, pass2.program, CurrentMergeJob(),
+                                               [n = pass1.cycles] { return n; }));
+                } else {
+                    program = pass1.program;
+                }
+                clsTooling& tooling = ToolingData();
+                tooling.SetChamferLargeDiameter(20);
+                tooling.SetChamferGap(0.2);
+                QString chamfered = program;
+                ChamferValues values;
+                ASSERT_TRUE(AddChamfer(chamfered, j.controller, &values))
+                    << env.notifier.messages.value(0).text.toStdString();
+                const QStringList plain = Lines(program);
+                const QStringList with = Lines(chamfered);
+                int P = -1;  // the first line of the path
+                for (int k = 0; k < with.size() && P < 0; ++k) {
+                    if (with[k].trimmed() != plain.value(k).trimmed())  // the split trims every line
+                        P = k;
+                }
+                ASSERT_GT(P, 1);
+                // Right after the program's first move down the tool axis, the one after the tool
+                // or spindle line.
+                const char* marker = j.controller == 3 || j.controller == 4 ? "M3"
+                    : j.controller == 2 || j.controller == 6                ? "D10"
+                                                                            : "H10";
+                EXPECT_TRUE(with[P - 2].contains(QLatin1String(marker))) << with[P - 2].toStdString();
+                const int added = static_cast<int>(with.size() - plain.size());
+                ASSERT_TRUE(added == 5 || added == 6 || added == 8) << added;
+                const std::vector<Point> a = Replay(program, j.controller);
+                const std::vector<Point> b = Replay(chamfered, j.controller);
+                // The plunge reaches the chamfer depth below the top face, whatever the start.
+                const double unit = j.inch ? 25.4 : 1.0;
+                const double depth = -(20.0 / 2 + tooling.L1() - ThreadData().MinorDia() / 2 + 0.2) / unit;
+                const Point& plunged = b[static_cast<size_t>(P)];
+                EXPECT_NEAR(j.controller == 3 ? plunged.y : plunged.z, depth, 1e-3) << chamfered.toStdString();
+                // (The split drops the empty last line the vertical conversion leaves.)
+                for (int k = P - 1; k < static_cast<int>(a.size()) && k + added < static_cast<int>(b.size()); ++k) {
+                    const Point& before = a[static_cast<size_t>(k)];
+                    const Point& after = b[static_cast<size_t>(k == P - 1 ? k : k + added)];
+                    if (!Near(before, after, 1e-3)) {
+                        ADD_FAILURE() << "line " << k << " " << plain.value(k).toStdString() << ": without "
+                                      << ToString(before) << ", with the chamfer " << ToString(after) << "\n"
+                                      << chamfered.toStdString();
+                        break;
+                    }
+                }
+                ++compared;
+            }
         }
     }
     EXPECT_EQ(compared, 2 * 2 * 7 * 2 * 2 * 2 * 3);
