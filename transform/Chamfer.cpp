@@ -196,7 +196,17 @@ bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertic
     ProgramLineArray lines;
     SplitProgramLines(program, lines);
     int P = 0;
-    if (!FindInsertionPoint(lines, QStringLiteral("R0"), P))
+    // The marker is the spindle line, "L X0 Z0 R0 FMAX M3", which an inch taper member writes
+    // without "R0" ("L  X0 Z0 FMAX M3"): its first "R0" line would be a loop return.
+    int spindle = -1;
+    for (int k = 0; k < lines.size() && spindle < 0; ++k) {
+        const QString marker = MarkerForm(lines.at(k).Text);
+        if (marker.contains(QLatin1String("M3")) && !marker.contains(QLatin1String("M30")))
+            spindle = k;
+    }
+    if (spindle >= 0 && spindle + 1 < lines.size())
+        P = spindle + 2;
+    else if (!FindInsertionPoint(lines, QStringLiteral("R0"), P))
         return false;
     const ChamferValues v = ComputeChamferValues(job, ConversationalToolHeightAfter(lines, P - 1, isVertical));
     if (!Finite(job, v)) {

@@ -44,7 +44,8 @@ ProgramLineArray BuildIsoChamferPath(const ChamferJob& job, const ChamferValues&
 ProgramLineArray BuildHeidenhainChamferPath(const ChamferJob& job, const ChamferValues& values, bool isVertical);
 
 // Inserts the path into the program of an internal thread. Returns true when it was inserted.
-// A program without its marker line ("H10"; "D10" for Siemens 810M and Sinumeric 840D; "R0" for
+// A program without its marker line ("H10"; "D10" for Siemens 810M and Sinumeric 840D; the
+// spindle line "... M3", with or without "R0", or else a line with "R0", for
 // the conversational programs), or whose marker line is its last line, is refused with a message
 // and left unchanged; so is a job whose numbers cannot be computed. `values`, when given, receives
 // the numbers used.

@@ -8,6 +8,7 @@
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
+#include "transform/ToolPosition.h"
 
 namespace zq {
 
@@ -115,7 +116,8 @@ bool Analyse(ProgramLineArray& pass1, ProgramLineArray& pass2, const MergeJob& j
         found.retractValue2 = GetWordValue(pass2.at(at.retract2).Text, at.retractWord);
     }
 
-    const bool rewrite = at.rewriteAllowed && job.incremental;
+    // A taper program's joint is traced through its own blocks (JoinTaperPasses).
+    const bool rewrite = at.rewriteAllowed && job.incremental && !job.taper;
     double D = 0.0;
     if (rewrite) {
         if (!Valid(pass1, at.entry)) {
@@ -158,6 +160,84 @@ bool Analyse(ProgramLineArray& pass1, ProgramLineArray& pass2, const MergeJob& j
 QString RetractNumber(double value)
 {
     return FormatNumber(value, u"0.0###", u".");
+}
+
+// The retract X of an external taper thread: half the shank and half the major diameter and 5 mm
+// out from the thread axis, in the program's units.
+double RetractX(const MergeJob& job)
+{
+    // The shank diameter is held in millimetres like the major diameter; the whole distance is
+    // brought to inches at once.
+    double X = job.shankDiameter / 2 + job.majorDia / 2 + 5;
+    if (job.inch)
+        X = X / 25.4;
+    return X;
+}
+
+bool Conversational(const MergeJob& job)
+{
+    return job.controllerIndex == 3 || job.controllerIndex == 4;
+}
+
+double ToolHeightAfter(const ProgramLineArray& lines, int last, const MergeJob& job)
+{
+    return Conversational(job) ? ConversationalToolHeightAfter(lines, last, job.controllerIndex == 4)
+                               : IsoToolAxisAfter(lines, last).height;
+}
+
+PlanePoint PlaneAfter(const ProgramLineArray& lines, int last, const MergeJob& job)
+{
+    return Conversational(job) ? ConversationalPlaneAfter(lines, last, job.controllerIndex == 4)
+                               : IsoPlaneAfter(lines, last);
+}
+
+// One incremental move across the tool axis: along the plane's first and second axis.
+QString TransitLine(const MergeJob& job, double first, double second)
+{
+    if (!Conversational(job))
+        return QStringLiteral("X") + RetractNumber(first) + QStringLiteral(" Y") + RetractNumber(second);
+    if (job.controllerIndex == 4)
+        return QStringLiteral("L IX") + RetractNumber(first) + QStringLiteral(" IY") + RetractNumber(second)
+            + QStringLiteral(" FMAX");
+    // Horizontal spindle: the plane is Z-X.
+    return QStringLiteral("L IX") + RetractNumber(second) + QStringLiteral(" IZ") + RetractNumber(first)
+        + QStringLiteral(" FMAX");
+}
+
+// Two passes of an incremental taper program. Pass 2's first kept line takes the tool from where
+// pass 1 leaves it (its lines traced up to the last kept one: the loop starts, the entry, helix and
+// exit arcs of each loop and the moves between the loops, never the retraction or the end lines)
+// to the height at which pass 2 starts on its own. An external thread is first taken around the
+// outside of the part, out to the retract X, across and in again, to the point from which pass 2's
+// compensation line is counted.
+void JoinTaperPasses(ProgramLineArray& pass1, ProgramLineArray& pass2, const MergeJob& job, const DropCounts& drop,
+                     const QString& depthWord, ProgramLineArray& transit)
+{
+    const int lastKept1 = static_cast<int>(pass1.size()) - drop.fromPass1End - 1;
+    const int first2 = drop.fromPass2Start;
+    const double D = ToolHeightAfter(pass2, first2, job) - ToolHeightAfter(pass1, lastKept1, job);
+    ProgramLine& first = pass2[first2];
+    SetWordValue(first.Text, depthWord, D);
+    first.Head = MakeProgramLine(first.Text, first.Index).Head;
+    if (job.internal)
+        return;
+    // Whether the retract is written along the plane's first or second axis: X is the first axis
+    // of an ISO or vertical program, the second of a horizontal one.
+    const bool xFirst = job.controllerIndex != 3;
+    const PlanePoint from = PlaneAfter(pass1, lastKept1, job);
+    const PlanePoint to = PlaneAfter(pass2, first2 - 1, job);
+    const double X = RetractX(job);
+    const double fromX = xFirst ? from.first : from.second;
+    const double fromOther = xFirst ? from.second : from.first;
+    const double toX = xFirst ? to.first : to.second;
+    const double toOther = xFirst ? to.second : to.first;
+    const auto line = [&](double dx, double dOther) {
+        const QString text = xFirst ? TransitLine(job, dx, dOther) : TransitLine(job, dOther, dx);
+        transit.append(MakeProgramLine(text, 0));
+    };
+    line(X - fromX, 0);
+    line(0, toOther - fromOther);
+    line(toX - X, 0);
 }
 
 } // namespace
@@ -280,11 +360,7 @@ bool AnalyseHeidenhainPasses(ProgramLineArray& pass1, ProgramLineArray& pass2, c
 
 void AddExternalTaperRetract(ProgramLineArray& pass1, const MergeJob& job, double retractValue1, double retractValue2)
 {
-    // The shank diameter is held in millimetres like the major diameter; the whole distance is
-    // brought to inches at once.
-    double X = job.shankDiameter / 2 + job.majorDia / 2 + 5;
-    if (job.inch)
-        X = X / 25.4;
+    const double X = RetractX(job);
     QString first;
     QString second;
     switch (job.controllerIndex) {
@@ -369,8 +445,17 @@ bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString
             return refuse(QStringLiteral("the tool line of pass 2 is not line %1").arg(expected + 1));
     }
 
+    ProgramLineArray transit;
+    if (job.taper && job.incremental && job.controllerIndex >= 0 && job.controllerIndex <= 6) {
+        const QString depthWord = job.controllerIndex == 3 ? QStringLiteral("IY")
+            : job.controllerIndex == 4                      ? QStringLiteral("IZ")
+                                                            : QStringLiteral("Z");
+        JoinTaperPasses(pass1, pass2, job, drop, depthWord, transit);
+    }
+
     pass1.remove(pass1.size() - drop.fromPass1End, drop.fromPass1End);
     pass2.remove(0, drop.fromPass2Start);
+    pass1.append(transit);
 
     if (NeedsRetract(job))
         AddExternalTaperRetract(pass1, job, joint.retractValue1, joint.retractValue2);

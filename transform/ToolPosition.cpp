@@ -2,6 +2,8 @@
 
 #include "core/VbNumbers.h"
 
+#include <cmath>
+
 namespace zq {
 
 namespace {
@@ -48,7 +50,102 @@ QString WithoutComments(const QString& line)
     return kept;
 }
 
+bool IsLetter(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
+
+// The number of an address of its own ("X", not the X of "IX" or "FMAX"; "IX"), when the line has
+// one.
+bool AddressValue(const QString& line, QStringView address, double& value)
+{
+    for (qsizetype at = line.indexOf(address); at >= 0; at = line.indexOf(address, at + 1)) {
+        if (at > 0 && IsLetter(line.at(at - 1)))
+            continue;
+        if (NumberAfter(line, at + address.size(), value))
+            return true;
+    }
+    return false;
+}
+
+// The G90/G91 words of a line, the last one deciding.
+void ApplyModeWords(const QString& line, bool& absolute)
+{
+    for (qsizetype i = 0; i + 2 < line.size(); ++i) {
+        if (line.at(i) != QLatin1Char('G') || line.at(i + 1) != QLatin1Char('9'))
+            continue;
+        if (i + 3 < line.size() && IsDigit(line.at(i + 3)))
+            continue;
+        if (line.at(i + 2) == QLatin1Char('0'))
+            absolute = true;
+        else if (line.at(i + 2) == QLatin1Char('1'))
+            absolute = false;
+    }
+}
+
 } // namespace
+
+PlanePoint IsoPlaneAfter(const ProgramLineArray& lines, int last)
+{
+    PlanePoint at;
+    bool absolute = true;
+    const int end = qMin<qsizetype>(last + 1, lines.size());
+    for (int k = 0; k < end; ++k) {
+        const QString line = WithoutComments(lines.at(k).Text);
+        ApplyModeWords(line, absolute);
+        double v = 0.0;
+        if (AddressValue(line, u"X", v))
+            at.first = absolute ? v : at.first + v;
+        if (AddressValue(line, u"Y", v))
+            at.second = absolute ? v : at.second + v;
+    }
+    return at;
+}
+
+PlanePoint ConversationalPlaneAfter(const ProgramLineArray& lines, int last, bool isVertical)
+{
+    const QStringView first = isVertical ? u"X" : u"Z";
+    const QStringView firstInc = isVertical ? u"IX" : u"IZ";
+    const QStringView second = isVertical ? u"Y" : u"X";
+    const QStringView secondInc = isVertical ? u"IY" : u"IX";
+    PlanePoint at;
+    PlanePoint centre;
+    const int end = qMin<qsizetype>(last + 1, lines.size());
+    for (int k = 0; k < end; ++k) {
+        const QString& line = lines.at(k).Text;
+        double v = 0.0;
+        if (line.startsWith(QLatin1String("CC"))) {
+            centre = at;
+            if (AddressValue(line, first, v))
+                centre.first = v;
+            if (AddressValue(line, firstInc, v))
+                centre.first += v;
+            if (AddressValue(line, second, v))
+                centre.second = v;
+            if (AddressValue(line, secondInc, v))
+                centre.second += v;
+        } else if (line.startsWith(QLatin1String("CP"))) {
+            double angle = 0.0;
+            if (AddressValue(line, u"IPA", angle)) {
+                const double a = angle * 3.14159265358979323846 / 180.0;
+                const double u = at.first - centre.first;
+                const double w = at.second - centre.second;
+                at.first = centre.first + u * std::cos(a) - w * std::sin(a);
+                at.second = centre.second + u * std::sin(a) + w * std::cos(a);
+            }
+        } else if (line.startsWith(QLatin1Char('L'))) {
+            if (AddressValue(line, first, v))
+                at.first = v;
+            if (AddressValue(line, firstInc, v))
+                at.first += v;
+            if (AddressValue(line, second, v))
+                at.second = v;
+            if (AddressValue(line, secondInc, v))
+                at.second += v;
+        }
+    }
+    return at;
+}
 
 ToolAxisState IsoToolAxisAfter(const ProgramLineArray& lines, int last)
 {

@@ -20,4 +20,17 @@ ToolAxisState IsoToolAxisAfter(const ProgramLineArray& lines, int last);
 // incrementally.
 double ConversationalToolHeightAfter(const ProgramLineArray& lines, int last, bool isVertical);
 
+// Where the tool stands across its axis after lines 0 to `last`: X and Y of an ISO program (G90/G91
+// as above; an arc ends at its X and Y words).
+struct PlanePoint {
+    double first = 0.0;   // ISO and vertical spindle: X; horizontal spindle: Z
+    double second = 0.0;  // ISO and vertical spindle: Y; horizontal spindle: X
+};
+PlanePoint IsoPlaneAfter(const ProgramLineArray& lines, int last);
+// The same for a conversational program: "L" lines set the plane's axes (or add to them with IX,
+// IY, IZ), "CC" sets a centre from the tool's place, "CP IPA" turns the tool about it, positive
+// from the plane's first axis towards its second (Z to X on a horizontal spindle, X to Y on a
+// vertical one).
+PlanePoint ConversationalPlaneAfter(const ProgramLineArray& lines, int last, bool isVertical);
+
 } // namespace zq

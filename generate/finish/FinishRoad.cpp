@@ -21,8 +21,11 @@
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "transform/Chamfer.h"
+#include "transform/Incremental.h"
 #include "transform/MergeTwoPasses.h"
 #include "transform/ProgramLines.h"
+
+#include <memory>
 
 namespace zq {
 
@@ -125,13 +128,28 @@ QString ConicalNotAvailableText()
 PassStages DefaultPassStages()
 {
     PassStages stages;
-    stages.internalTaper = taper::GenerateInternalTaperProgram;
-    stages.externalTaper = taper::GenerateExternalTaperProgram;
+    // The incremental conversion takes the loops of the program the dispatcher last wrote: the
+    // signed exit X of each loop and whether there are two, which no line of the program states.
+    auto loops = std::make_shared<TaperLoops>();
+    const auto dispatching = [loops](bool (*dispatch)(QString&, taper::TaperOutcome&)) {
+        return [loops, dispatch](QString& text) {
+            taper::TaperOutcome written;
+            *loops = TaperLoops{};
+            if (!dispatch(text, written))
+                return false;
+            *loops = TaperLoops{written.twoLoops, written.exitX1, written.exitX2};
+            return true;
+        };
+    };
+    stages.internalTaper = dispatching(taper::GenerateInternalTaperProgram);
+    stages.externalTaper = dispatching(taper::GenerateExternalTaperProgram);
     stages.straightMetric = GenerateStraightProgramMetric;
     stages.straightInch = GenerateStraightProgramInch;
     stages.adapt = AdaptProgramToController;
     stages.makeAllPeriods = MakeAllPeriods;
-    stages.incremental = {};  // arrives with the taper generators; only conical threads reach it
+    stages.incremental = [loops](QString& text, int controllerIndex) {
+        ConvertToIncremental(text, controllerIndex, CurrentIncrementalJob(*loops));
+    };
     stages.vertical = [](QString& text) { ConvertToHeidenhainVertical(text); };
     return stages;
 }

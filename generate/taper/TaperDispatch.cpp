@@ -185,7 +185,7 @@ bool WriteTaperWorkFile()
 
 namespace {
 
-bool GenerateTaperProgram(ThreadSide side, QString& text)
+bool GenerateTaperProgram(ThreadSide side, QString& text, TaperOutcome* written)
 {
     clsThread& thread = ThreadData();
     clsTooling& tooling = ToolingData();
@@ -240,6 +240,8 @@ bool GenerateTaperProgram(ThreadSide side, QString& text)
     job.TaperEntryX2 = state.TaperEntryX2;
     job.TaperExitX2 = state.TaperExitX2;
     text = outcome.program;
+    if (written)
+        *written = outcome;
     return true;
 }
 
@@ -247,12 +249,22 @@ bool GenerateTaperProgram(ThreadSide side, QString& text)
 
 bool GenerateInternalTaperProgram(QString& text)
 {
-    return GenerateTaperProgram(ThreadSide::Internal, text);
+    return GenerateTaperProgram(ThreadSide::Internal, text, nullptr);
 }
 
 bool GenerateExternalTaperProgram(QString& text)
 {
-    return GenerateTaperProgram(ThreadSide::External, text);
+    return GenerateTaperProgram(ThreadSide::External, text, nullptr);
+}
+
+bool GenerateInternalTaperProgram(QString& text, TaperOutcome& written)
+{
+    return GenerateTaperProgram(ThreadSide::Internal, text, &written);
+}
+
+bool GenerateExternalTaperProgram(QString& text, TaperOutcome& written)
+{
+    return GenerateTaperProgram(ThreadSide::External, text, &written);
 }
 
 } // namespace zq::taper

@@ -76,5 +76,9 @@ bool WriteTaperWorkFile();
 // written (the text and, for the cycle limit, the cutting time are left as they were).
 bool GenerateInternalTaperProgram(QString& text);
 bool GenerateExternalTaperProgram(QString& text);
+// The same, handing back the member's whole outcome (its loops and signed exit X among it) when
+// the program was written.
+bool GenerateInternalTaperProgram(QString& text, TaperOutcome& written);
+bool GenerateExternalTaperProgram(QString& text, TaperOutcome& written);
 
 } // namespace zq::taper

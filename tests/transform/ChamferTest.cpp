@@ -293,7 +293,8 @@ TEST_F(TransformTest, ProgramWithoutItsMarkerIsRefusedAndKept)
              Row{0, "%\r\nG90 G00 Z5.\r\nM30\r\n%", "The chamfer path cannot be added: the program has no line with \"H10\"."},
              Row{2, "%MPF100\r\nG43 H10 Z0 M3\r\nG91 Z-7", "The chamfer path cannot be added: the program has no line with \"D10\"."},
              Row{0, "%\r\nG43 H10 Z0 M3 S3978", "The chamfer path cannot be added: the line with \"H10\" is the last line of the program."},
-             Row{3, "BEGIN PGM 1 MM\r\nL X0 Z0 FMAX M3\r\nEND PGM 1 MM", "The chamfer path cannot be added: the program has no line with \"R0\"."},
+             // (A spindle line without "R0", "L  X0 Z0 FMAX M3", is a marker of its own.)
+             Row{3, "BEGIN PGM 1 MM\r\nL Y50 FMAX\r\nEND PGM 1 MM", "The chamfer path cannot be added: the program has no line with \"R0\"."},
          }) {
         messages.texts.clear();
         QString text = QString::fromLatin1(r.program);

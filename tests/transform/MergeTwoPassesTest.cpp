@@ -356,10 +356,11 @@ TEST_F(MergeTest, TaperIsoCountsEightArcsPerTurn)
     ExpectSecondPassPoints(SimulateIso(result), SimulateIso(GeneratedText(pass2)), static_cast<int>(pass2.size()) - 6, 6);
 }
 
-TEST_F(MergeTest, TaperConversationalTakesTheEighthArcAndTheTaperDropCount)
+TEST_F(MergeTest, TaperConversationalCountsEveryBlockOfPassOneAndTheTaperDropCount)
 {
-    // No empty first line; the eighth "IPA-45.0" line carries -0.2 and the earlier ones -9 (only
-    // the eighth counts); interrupted, one cycle: -49.9 + 8 x -0.2 + 2 x -0.1 = -51.7.
+    // No empty first line. A taper pass is followed block by block, not counted as eight times one
+    // arc: from Y50 the tool goes -49.9, -0.1 (entry), 7 x -9 and -0.2 (the turn), -0.1 (exit),
+    // to -63.3; pass 2 starts at 50 - 49.95 = 0.05, so its first move is 63.35.
     const auto pass = [](const char* first) {
         QStringList lines{"BEGIN PGM 1 MM", "; ZQINRH CONVENTIONAL MM CYCLES =1", "; Taper=1/16",
                           ";Tool cutting diameter = 12 mm - Heidenhain Horizontal Controller.", "TOOL CALL 10 Y S955",
@@ -377,7 +378,7 @@ TEST_F(MergeTest, TaperConversationalTakesTheEighthArcAndTheTaperDropCount)
     job.taper = true;
     QString result;
     ASSERT_TRUE(MergeTwoPasses(result, GeneratedText(pass1), GeneratedText(pass2), job, Cycles(1)));
-    const QStringList expected = pass1.mid(0, pass1.size() - 2) + QStringList{"L IX0 IZ0 IY1.7500 FMAX"} + pass2.mid(7);
+    const QStringList expected = pass1.mid(0, pass1.size() - 2) + QStringList{"L IX0 IZ0 IY63.3500 FMAX"} + pass2.mid(7);
     EXPECT_EQ(LinesOf(result), LinesOf(TransformedText(expected)));
 }
 
