@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
@@ -258,6 +259,50 @@ TEST_F(ResultCommandsTest, ATaperThreadPrintoutHasNoCuttingTimeAndACommaLocaleKe
     EXPECT_TRUE(text.contains(QStringLiteral("CNC Program:")));
 }
 
+// Without a printer the printout is offered as a PDF file, with the pages a printer would get.
+TEST_F(ResultCommandsTest, WithoutAPrinterThePrintoutGoesToTheChosenPdfFileWithTheSamePages)
+{
+    ThreadData().SetEI(QStringLiteral("I"));
+    ShowProgram(kProgram, kStamp);
+    const QString printed = UsePdfPrinter();
+    ASSERT_TRUE(commands->PrintProgram());
+    ASSERT_TRUE(commands->PrintSummary());  // the same file, now holding the summary
+    const QString summaryOnPrinter = PdfText(printed, true);
+    ASSERT_TRUE(commands->PrintProgram());
+    const QString programOnPrinter = PdfText(printed, true);
+    notifier.messages.clear();
+
+    commands->SetPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    QStringList suggested;
+    const QString chosen = QDir(m_printDir.path()).filePath(QStringLiteral("chosen"));
+    commands->SetPdfFileChooser([&](const QString& path) {
+        suggested << path;
+        return chosen;
+    });
+    ASSERT_TRUE(commands->PrintProgram());
+    ASSERT_EQ(suggested.size(), 1);
+    EXPECT_EQ(QFileInfo(suggested[0]).fileName(), QStringLiteral("14093005 CNC Program.pdf"));
+    EXPECT_EQ(PdfText(chosen + QStringLiteral(".pdf"), true), programOnPrinter);
+    ASSERT_TRUE(commands->PrintSummary());
+    EXPECT_EQ(QFileInfo(suggested.value(1)).fileName(), QStringLiteral("14093005 Data Summary.pdf"));
+    EXPECT_EQ(PdfText(chosen + QStringLiteral(".pdf"), true), summaryOnPrinter);
+    ASSERT_EQ(notifier.messages.size(), 2);
+    for (const auto& message : notifier.messages) {
+        EXPECT_TRUE(message.text.startsWith(QStringLiteral("The printout has been saved as a PDF file:")));
+        EXPECT_TRUE(message.text.endsWith(QStringLiteral("chosen.pdf"))) << message.text.toStdString();
+        EXPECT_EQ(message.icon, MessageIcon::Information);
+    }
+
+    // Declining the file prints nothing and says nothing more.
+    notifier.messages.clear();
+    QFile::remove(chosen + QStringLiteral(".pdf"));
+    commands->SetPdfFileChooser([](const QString&) { return QString(); });
+    EXPECT_FALSE(commands->PrintProgram());
+    EXPECT_FALSE(commands->PrintSummary());
+    EXPECT_TRUE(notifier.messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(chosen + QStringLiteral(".pdf")));
+}
+
 TEST_F(ResultCommandsTest, ALongProgramFlowsOntoFurtherPages)
 {
     QStringList lines;
@@ -289,10 +334,11 @@ TEST_F(ResultCommandsTest, TheSummaryPrintoutCarriesTitleCaptionAndTheSummaryTex
     EXPECT_EQ(notifier.messages[0].text, QStringLiteral("The data from the summary tree has been sent to the printer."));
 }
 
-TEST_F(ResultCommandsTest, NoPrinterGivesThePrinterError)
+TEST_F(ResultCommandsTest, NoPrinterAndNoPdfOfferGivesThePrinterError)
 {
     ShowProgram(kProgram, kStamp);
     commands->SetPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    commands->SetPdfFileChooser({});
     EXPECT_FALSE(commands->PrintProgram());
     EXPECT_FALSE(commands->PrintSummary());
     ASSERT_EQ(notifier.messages.size(), 2);

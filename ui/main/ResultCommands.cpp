@@ -17,7 +17,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
@@ -170,6 +172,11 @@ ResultCommands::ResultCommands(FrmTree* tree, frmCNCProgram* programView, QObjec
             return nullptr;
         return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     };
+    m_pdfChooser = [](const QString& suggestedPath) {
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(),
+                                            QStringLiteral("No printer is set up - save the printout as a PDF file"),
+                                            suggestedPath, QStringLiteral("PDF files (*.pdf)"));
+    };
     // The buttons of the two windows run the commands with the hourglass. This is their only
     // connection: whoever makes the commands must not wire the buttons again.
     if (m_tree)
@@ -204,6 +211,11 @@ void ResultCommands::SetDocumentOpener(IDocumentOpener* opener)
 void ResultCommands::SetPrinterFactory(PrinterFactory factory)
 {
     m_printerFactory = std::move(factory);
+}
+
+void ResultCommands::SetPdfFileChooser(PdfFileChooser chooser)
+{
+    m_pdfChooser = std::move(chooser);
 }
 
 QString ResultCommands::ResultsFolder()
@@ -327,16 +339,47 @@ bool ResultCommands::SaveSummary()
     return true;
 }
 
-std::unique_ptr<QPrinter> ResultCommands::MakePrinter()
+std::unique_ptr<QPrinter> ResultCommands::MakePrinter(const QString& pdfName, QString* pdfPath, bool* declined)
 {
-    return m_printerFactory ? m_printerFactory() : nullptr;
+    *declined = false;
+    pdfPath->clear();
+    std::unique_ptr<QPrinter> printer = m_printerFactory ? m_printerFactory() : nullptr;
+    if (printer || !m_pdfChooser)
+        return printer;
+    // No printer: the same printout, page for page, into a PDF file of the user's choice.
+    QString path = m_pdfChooser(QDir(ResultsFolder()).filePath(pdfName));
+    if (path.isEmpty()) {
+        *declined = true;
+        return nullptr;
+    }
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    *pdfPath = path;
+    return printer;
+}
+
+void ResultCommands::ReportPrinted(int printedText, const QString& pdfPath)
+{
+    if (pdfPath.isEmpty())
+        ShowMessage(GetText(printedText), MessageIcon::Information, QString());
+    else
+        ShowMessage(QStringLiteral("The printout has been saved as a PDF file:\n") + QDir::toNativeSeparators(pdfPath),
+                    MessageIcon::Information, QString());
 }
 
 bool ResultCommands::PrintProgram()
 {
     if (!HaveProgram())
         return false;
-    std::unique_ptr<QPrinter> printer = MakePrinter();
+    QString pdfPath;
+    bool declined = false;
+    std::unique_ptr<QPrinter> printer =
+        MakePrinter(QFileInfo(ProgramFileName()).completeBaseName() + QStringLiteral(".pdf"), &pdfPath, &declined);
+    if (declined)
+        return false;
     QPainter painter;
     if (!printer || !painter.begin(printer.get())) {
         PrinterError();
@@ -396,13 +439,18 @@ bool ResultCommands::PrintProgram()
         PrinterError();
         return false;
     }
-    ShowMessage(GetText(1228), MessageIcon::Information, QString());
+    ReportPrinted(1228, pdfPath);
     return true;
 }
 
 bool ResultCommands::PrintSummary()
 {
-    std::unique_ptr<QPrinter> printer = MakePrinter();
+    QString pdfPath;
+    bool declined = false;
+    std::unique_ptr<QPrinter> printer =
+        MakePrinter(QFileInfo(SummaryFileName()).completeBaseName() + QStringLiteral(".pdf"), &pdfPath, &declined);
+    if (declined)
+        return false;
     QPainter painter;
     if (!printer || !painter.begin(printer.get())) {
         PrinterError();
@@ -436,7 +484,7 @@ bool ResultCommands::PrintSummary()
         PrinterError();
         return false;
     }
-    ShowMessage(GetText(1173), MessageIcon::Information, QString());
+    ReportPrinted(1173, pdfPath);
     return true;
 }
 

@@ -31,6 +31,11 @@ public:
     void SetDocumentOpener(IDocumentOpener* opener);
     // Where printouts go (default: the system's default printer).
     void SetPrinterFactory(PrinterFactory factory);
+    // Asked for a PDF file when there is no printer to print on, with a suggested path; answers
+    // the file to write the printout to, or "" when the user wants none. Default: a save dialog.
+    // Unset, a missing printer is a printer error.
+    using PdfFileChooser = std::function<QString(const QString& suggestedPath)>;
+    void SetPdfFileChooser(PdfFileChooser chooser);
 
     // The results folder: "routines" in the program folder.
     static QString ResultsFolder();
@@ -57,13 +62,18 @@ private:
     bool MakeResultsFolder();
     // Shows the folder of the saved files and tells the user which files were written.
     void ReportSaved(const QStringList& paths);
-    std::unique_ptr<QPrinter> MakePrinter();
+    // The printer of one printout: the factory's, else (asked for a file) a PDF writer with the
+    // same pages. Null with `declined` set when the user wanted no file.
+    std::unique_ptr<QPrinter> MakePrinter(const QString& pdfName, QString* pdfPath, bool* declined);
+    // The message after a printout: `printedText` for a printer, the file's path for a PDF file.
+    static void ReportPrinted(int printedText, const QString& pdfPath);
 
     FrmTree* m_tree;
     frmCNCProgram* m_programView;
     IDocumentOpener* m_opener = nullptr;
     std::unique_ptr<IDocumentOpener> m_desktopOpener;
     PrinterFactory m_printerFactory;
+    PdfFileChooser m_pdfChooser;
 };
 
 } // namespace zq

@@ -4,6 +4,7 @@
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/Version.h"
+#include "ui/main/LanguageApplication.h"
 #include "ui/wizard/WizardHost.h"
 #include "ui/wizard/logic/WizardSteps.h"
 #include "ui/wizard/logic/WizardTexts.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -291,6 +293,7 @@ void frmZQWizard::ApplyText(QWidget* control, const QString& text, int target)
 
 void frmZQWizard::SetUIStrings()
 {
+    ApplyLanguageFonts(this);
     for (const ControlText& assignment : UIStringAssignments()) {
         QWidget* control = assignment.control == objectName() ? this : findChild<QWidget*>(assignment.control);
         if (control)
@@ -404,6 +407,21 @@ QString frmZQWizard::EntranceFeedText()
     if (auto* box = findChild<QLineEdit*>(QStringLiteral("txtEntranceFeed")))
         return box->text();
     return kDefaultEntranceFeedText;
+}
+
+void frmZQWizard::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A focused button takes Enter itself; anywhere else Enter presses Next when it can be pressed.
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    QPushButton* pressed = focused && focused->isEnabled() ? focused : m_next;
+    if (pressed->isEnabled() && pressed->isVisible())
+        pressed->click();
 }
 
 void frmZQWizard::closeEvent(QCloseEvent* event)

@@ -108,6 +108,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Enter that no control takes presses the window's default button, Next.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void sstWizard_Click(int previousTab);

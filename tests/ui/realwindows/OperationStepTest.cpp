@@ -62,8 +62,9 @@ TEST_F(OperationStep, SpeedAndRetractionArrowsStepTheNumberInTheBoxUpAndDown)
     QTest::keyClick(speedArrows, Qt::Key_Up);
     EXPECT_EQ(speed->text(), QStringLiteral("151"));
     EXPECT_DOUBLE_EQ(OperationData().V_CuttingSpeed(), 151.0);
+    // The spindle speed as the internal thread's program writes it: whole revolutions.
     EXPECT_EQ(app.Find<QLabel>(QStringLiteral("lblRPM"))->text(),
-              FormatNumber(OperationData().N_SpindleSpeed(), u"###0"));
+              FormatNumber(Int(OperationData().N_SpindleSpeed()), u"###0"));
 
     QLineEdit* retraction = app.Box(QStringLiteral("txtRetraction"));
     QSpinBox* retractionArrows = Spinner(3);

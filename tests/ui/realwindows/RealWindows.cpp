@@ -20,7 +20,7 @@
 
 namespace zq::test {
 
-RealProgram::RealProgram()
+RealProgram::RealProgram(const char* locale) : fixture(locale)
 {
     fixture.Set(kSectionOptions, QStringLiteral("UM"), QStringLiteral("Metric"));
     fixture.Set(kSectionOptions, QStringLiteral("UMTooling"), QStringLiteral("Metric"));

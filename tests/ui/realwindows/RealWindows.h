@@ -34,7 +34,8 @@ namespace zq::test {
 
 class RealProgram {
 public:
-    RealProgram();
+    // `locale`: the system language start-up finds, as a POSIX locale name.
+    explicit RealProgram(const char* locale = "en_US.UTF-8");
     ~RealProgram();
 
     // False (with a test failure) when start-up did not bring the main window up.

@@ -5,6 +5,7 @@
 #include "core/JobState.h"
 #include "core/NumberText.h"
 #include "model/clsOperation.h"
+#include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "ui/wizard/logic/OperationRules.h"
 
@@ -181,6 +182,27 @@ TEST_F(OperationRulesTest, SpeedBox)
     EXPECT_NEAR(OperationData().V_CuttingSpeed(), 54.864, 1e-9);
 }
 
+// The spindle speed shown is the one the program writes: whole revolutions, except an external
+// cylindrical thread's program, which rounds.
+TEST_F(OperationRulesTest, SpindleSpeedShownIsTheProgramsFigure)
+{
+    ToolingData().SetD2(12);  // 180 m/min: 4774.65 rpm
+    struct Case {
+        const char* ei;
+        const char* standard;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"I", "ISO", "4774"}, Case{"E", "ISO", "4775"}, Case{"E", "NPT", "4774"},
+                          Case{"I", "NPT", "4774"}}) {
+        SCOPED_TRACE(std::string(c.ei) + " " + c.standard);
+        ThreadData().SetEI(QString::fromLatin1(c.ei));
+        ThreadData().SetStandard(QString::fromLatin1(c.standard));
+        OperationRules rules;
+        rules.SetSpeedText(QStringLiteral("180"));
+        EXPECT_EQ(rules.state().rpmText, QString::fromLatin1(c.shown));
+    }
+}
+
 TEST_F(OperationRulesTest, InsertToolEntryChoosesTheLastRowAndTheRecommendedFeed)
 {
     ToolingData().SetHolder(QStringLiteral("ZH12-2"));
@@ -207,7 +229,8 @@ TEST_F(OperationRulesTest, InsertToolEntryChoosesTheLastRowAndTheRecommendedFeed
     EXPECT_EQ(OperationData().Approach(), 30);
     EXPECT_EQ(s.feedUnitText, QStringLiteral("[mm/tooth]"));
     EXPECT_EQ(s.speedCaption, QStringLiteral("Cutting speed Vc [m/min]"));
-    EXPECT_EQ(s.rpmText, QStringLiteral("4775"));  // 180 * 1000 / (12 * 3.1415926)
+    // 180 * 1000 / (12 * 3.1415926) = 4774.65: the internal thread's program writes whole revolutions.
+    EXPECT_EQ(s.rpmText, QStringLiteral("4774"));
     EXPECT_FALSE(s.noticeVisible);
     EXPECT_GE(host.kills, 1);  // the row choice always clears
     EXPECT_EQ(host.captions.last(), QStringLiteral("&Finish"));

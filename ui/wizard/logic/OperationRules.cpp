@@ -7,6 +7,7 @@
 #include "core/VbNumbers.h"
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"
+#include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "ui/wizard/logic/FeedRecommendation.h"
 #include "ui/wizard/logic/StepHost.h"
@@ -196,7 +197,11 @@ void OperationRules::ShowSpindleSpeed()
     } catch (const ValueRefused&) {
         n = 0.0;
     }
-    m_state.rpmText = FormatNumber(n, u"###0");
+    // The page shows the speed the program writes: the whole number below N, except for an
+    // external cylindrical thread, whose program writes N rounded.
+    const clsThread& thread = ThreadData();
+    const bool rounded = thread.EI() == QStringLiteral("E") && !thread.Taper();
+    m_state.rpmText = FormatNumber(rounded ? n : Int(n), u"###0");
 }
 
 void OperationRules::SetCarbideText(const QString& text)

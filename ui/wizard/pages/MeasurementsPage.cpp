@@ -15,6 +15,7 @@
 #include "ui/wizard/frmZQWizard.h"
 #include "ui/wizard/logic/MaterialsList.h"
 #include "ui/wizard/logic/WizardTexts.h"
+#include "ui/wizard/pages/ChamferPage.h"
 #include "ui/wizard/pages/PlaceholderPage.h"
 
 #include <QAbstractButton>
@@ -60,6 +61,8 @@ QLineEdit* NewBox(QWidget* parent, const QString& name, bool locked = false)
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setReadOnly(locked);
+    if (locked)
+        box->setFocusPolicy(Qt::ClickFocus);  // a unit to read, not a Tab stop
     if (locked)
         box->setFixedWidth(44);
     return box;
@@ -245,8 +248,14 @@ void MeasurementsPage::SelectPitch(const QString& pitchText)
 
 void MeasurementsPage::SelectNominalSize(int index)
 {
-    if (index < 0 || index >= m_cboNTS->count())
+    if (index < -1 || index >= m_cboNTS->count())
         return;
+    if (index == -1) {
+        // No size chosen for the thread: the list shows none either.
+        if (m_cboNTS->currentIndex() != -1)
+            m_cboNTS->setCurrentIndex(-1);
+        return;
+    }
     if (m_cboNTS->currentIndex() != index)
         m_cboNTS->setCurrentIndex(index);
     else
@@ -321,7 +330,10 @@ void MeasurementsPage::SetUIStrings()
 
 void MeasurementsPage::Enter()
 {
-    if (auto* option = Wizard()->findChild<QAbstractButton*>(QStringLiteral("optWithoutChamfer")))
+    // The chamfer choice returns to "Without chamfer" with its rules run, as a click runs them.
+    if (auto* chamfer = Wizard()->findChild<ChamferPage*>())
+        chamfer->FormLoad();
+    else if (auto* option = Wizard()->findChild<QAbstractButton*>(QStringLiteral("optWithoutChamfer")))
         option->setChecked(true);
 
     clsThread& thread = ThreadData();

@@ -37,7 +37,8 @@ public:
     void WriteBox(QLineEdit* box, const QString& text);
     // Chooses the first pitch entry with this text (none when the list lacks it).
     void SelectPitch(const QString& pitchText);
-    // Chooses a nominal size by index; -1 or an index beyond the list chooses nothing.
+    // Chooses a nominal size by index; -1 clears the list's choice, an index beyond the list
+    // changes nothing.
     void SelectNominalSize(int index);
     // The pitch list and the Do box in place of the typed pitch and the nominal sizes.
     void ShowPitchAndMajorDiameter();

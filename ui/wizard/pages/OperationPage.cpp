@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -67,6 +69,7 @@ OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(paren
     m_grdSpeeds->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grdSpeeds->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grdSpeeds->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grdSpeeds->setTabKeyNavigation(false);  // Tab goes on to the next control
     m_grdSpeeds->verticalHeader()->hide();
     m_txtCarbide = Named(new QLineEdit(m_fraDesc[0]), QStringLiteral("txtCarbide"));
     m_txtCarbide->setReadOnly(true);
@@ -75,25 +78,31 @@ OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(paren
                             QStringLiteral("UpDown1(0)"), kSpeedSpinner);
     m_lblRPM = Named(new QLabel(m_fraDesc[0]), QStringLiteral("lblRPM"));
     m_lblDesc0 = Named(new QLabel(m_fraDesc[0]), QStringLiteral("lblDesc(0)"));
+    auto* lblDesc1 = Named(new QLabel(m_fraDesc[0]), QStringLiteral("lblDesc(1)"));
+    auto* label4 = Named(new QLabel(m_fraDesc[0]), QStringLiteral("Label4"));
     auto* speeds = new QGridLayout(m_fraDesc[0]);
-    speeds->addWidget(m_grdSpeeds, 0, 0, 1, 4);
-    speeds->addWidget(m_txtCarbide, 1, 0);
+    speeds->addWidget(m_grdSpeeds, 0, 0, 1, 5);
+    speeds->addWidget(lblDesc1, 1, 0);
+    speeds->addWidget(m_txtCarbide, 1, 1);
     speeds->addWidget(m_lblDesc0, 2, 0);
     speeds->addWidget(m_txtSpeed, 2, 1);
     speeds->addWidget(m_upDownSpeed, 2, 2);
     speeds->addWidget(m_lblRPM, 2, 3);
+    speeds->addWidget(label4, 2, 4);
 
     // Feed per tooth and tool entry.
     m_txtFeed = Named(new QLineEdit(m_fraDesc[1]), QStringLiteral("txtFeed"));
     m_upDownFeed = Spinner(new QSpinBox(m_fraDesc[1]), QStringLiteral("UpDown1(1)"), kFeedSpinner);
     m_txtUNfeed = Named(new QLineEdit(m_fraDesc[1]), QStringLiteral("txtUNfeed"));
     m_txtUNfeed->setReadOnly(true);
+    m_txtUNfeed->setFocusPolicy(Qt::ClickFocus);  // a unit to read, not a Tab stop
     m_lblFeed = Named(new QLabel(m_fraDesc[1]), QStringLiteral("lblFeed"));
     m_lblFeed->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
     m_lblFeed->setFrameShape(QFrame::Box);
     m_txtEntranceFeed = Named(new QLineEdit(m_fraDesc[1]), QStringLiteral("txtEntranceFeed"));
     m_txtEntranceUN = Named(new QLineEdit(m_fraDesc[1]), QStringLiteral("txtEntranceUN"));
     m_txtEntranceUN->setReadOnly(true);
+    m_txtEntranceUN->setFocusPolicy(Qt::ClickFocus);
     m_label1 = Named(new QLabel(m_fraDesc[1]), QStringLiteral("Label1"));
     m_label2 = Named(new QLabel(m_fraDesc[1]), QStringLiteral("Label2"));
     auto* feeds = new QGridLayout(m_fraDesc[1]);
@@ -122,6 +131,10 @@ OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(paren
     // Top to bottom as the machinist knows them.
     for (int i : {0, 1, 6, 2, 3, 4, 5})
         controllers->addWidget(m_optController[i]);
+    // Tab visits them in the order they stand.
+    setTabOrder(m_optController[0], m_optController[1]);
+    setTabOrder(m_optController[1], m_optController[6]);
+    setTabOrder(m_optController[6], m_optController[2]);
 
     // Retraction.
     m_txtRetraction = Named(new QLineEdit(m_fraDesc[3]), QStringLiteral("txtRetraction"));
@@ -142,8 +155,16 @@ OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(paren
         Refresh();
     });
 
+    // The notice: light text on red, framed; the wizard's blinking swaps both colours.
     m_lblComment2 = Named(new QLabel(this), QStringLiteral("lblComment(2)"));
-    m_lblComment2->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
+    {
+        QPalette palette = m_lblComment2->palette();
+        palette.setColor(QPalette::Window, QColor(255, 0, 0));
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::HighlightedText));
+        m_lblComment2->setAutoFillBackground(true);
+        m_lblComment2->setPalette(palette);
+        m_lblComment2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
     m_lblComment2->hide();
 
     auto* layout = new QGridLayout(this);
@@ -170,6 +191,8 @@ OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(paren
     edited(m_txtRetraction, &OperationRules::SetRetractionText);
     edited(m_txtEntranceFeed, &OperationRules::SetEntranceFeedText);
     connect(m_upDownFeed, &QSpinBox::valueChanged, this, [this](int v) { FeedSpinnerMoved(v); });
+    for (QLineEdit* box : {m_txtCarbide, m_txtSpeed, m_txtFeed, m_txtRetraction, m_txtEntranceFeed})
+        pages::SelectAllOnFocus(box);
     SetUIStrings();
     Refresh();
 }
@@ -207,6 +230,9 @@ void OperationPage::Enter()
     m_rules.EnterPage(tool ? tool->insert : QString(), m_inputs.ToolingNotice());
     m_controllers.UpdateCoordinatesOption();
     Refresh();
+    // The notice is the entry's; later notices (Finish's holder notice) stay until the next entry.
+    m_lblComment2->setVisible(m_rules.state().noticeVisible);
+    m_lblComment2->setText(m_rules.state().noticeText);
     m_grdSpeeds->setFocus();
 }
 
@@ -274,9 +300,11 @@ void OperationPage::Refresh()
     m_lblDesc0->setText(s.speedCaption);
     m_fraDesc[1]->setTitle(s.feedFrameCaption);
     m_fraDesc[3]->setTitle(s.retractionFrameCaption);
-    m_lblComment2->setVisible(s.noticeVisible);
-    m_lblComment2->setText(s.noticeText);
+    PaintControllers();
+}
 
+void OperationPage::PaintControllers()
+{
     const ControllerOptions::State& c = m_controllers.state();
     for (int i = 0; i < kControllerCount; ++i) {
         pages::ShowChecked(m_optController[i], i == c.selected);
@@ -295,14 +323,16 @@ bool OperationPage::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i < kControllerCount; ++i) {
             if (watched == m_optController[i]) {
                 m_controllers.HoverController(i);
-                Refresh();
+                PaintControllers();
                 return QWidget::eventFilter(watched, event);
             }
         }
         for (QGroupBox* frame : m_fraDesc) {
-            if (watched == frame) {
+            // Only the frame's own area: a move over a control inside reaches the frame too.
+            const auto* pointer = static_cast<QSinglePointEvent*>(event);
+            if (watched == frame && !frame->childAt(pointer->position().toPoint())) {
                 m_controllers.HoverFrame();
-                Refresh();
+                PaintControllers();
                 break;
             }
         }

@@ -35,6 +35,9 @@ public:
     bool Leave(int direction, bool finishCaption = true);
     void SetUIStrings();
     void Refresh();
+    // The controller options and the coordinates box as the controller rules stand (the pointer
+    // passing over them changes nothing else).
+    void PaintControllers();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,6 +13,7 @@
 #include "ui/wizard/pages/EffectiveInsertsPage.h"
 #include "ui/wizard/pages/OperationPage.h"
 #include "ui/wizard/pages/PathTypePage.h"
+#include "ui/wizard/pages/PlaceholderPage.h"
 #include "ui/wizard/pages/ToolingPage.h"
 #include "ui/wizard/pages/ToolingWizardPage.h"
 #include "ui/wizard/tooling/ToolingStep.h"
@@ -90,11 +91,10 @@ public:
     StepPage(frmZQWizard* wizard, int index, const char* titleName, Inner* inner)
         : WizardPage(wizard, index), m_inner(inner)
     {
-        auto* layout = new QVBoxLayout(this);
+        // The step's heading (the wizard's caption table fills it) and logos, as on every page.
+        AddPageFrame(this, QString::fromLatin1(titleName));
+        auto* layout = static_cast<QVBoxLayout*>(this->layout());
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* title = new QLabel(this);  // the step's heading; the wizard's caption table fills it
-        title->setObjectName(QString::fromLatin1(titleName));
-        layout->addWidget(title);
         inner->setParent(this);
         layout->addWidget(inner);
     }

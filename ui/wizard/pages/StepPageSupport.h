@@ -42,6 +42,9 @@ void ShowText(QLineEdit* box, const QString& text);
 void ShowChecked(QAbstractButton* button, bool checked);
 // Puts the focus into the box and selects its whole text.
 void FocusAll(QLineEdit* box);
+// The box selects its whole text whenever it gets the focus, also by a click, so that typing
+// replaces the value rather than adding to it.
+void SelectAllOnFocus(QLineEdit* box);
 // Names a widget ("txtFeed", "UpDown1(1)") and returns it.
 template <typename W>
 W* Named(W* widget, const QString& name)

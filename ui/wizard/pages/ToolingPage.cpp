@@ -225,6 +225,8 @@ ToolingPage::ToolingPage(QWidget* parent) : QWidget(parent)
     m_manualControls << lblPickHolder;
     umD2->setReadOnly(true);
     umLe->setReadOnly(true);
+    umD2->setFocusPolicy(Qt::ClickFocus);  // units to read, not Tab stops
+    umLe->setFocusPolicy(Qt::ClickFocus);
     manual->addWidget(cutterDetails, 0, 0, 1, 3);
     manual->addWidget(cutterName, 1, 0);
     manual->addWidget(txtCutterName, 1, 1, 1, 2);
