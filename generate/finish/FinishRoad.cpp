@@ -313,6 +313,8 @@ QString GenerationStamp(const QDateTime& moment)
 FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const PassStages& stages,
                           const std::function<QDateTime()>& now)
 {
+    // The catalogue stays as it is while Finish runs: each of its facts is read once.
+    const CatalogueRun catalogueRun(Job().CatalogueDatabase);
     clsOperation& operation = OperationData();
     clsTooling& tooling = ToolingData();
     FinishResult result;
