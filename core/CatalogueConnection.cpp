@@ -166,6 +166,7 @@ void CatalogueConnection::Close()
         return;
     m_insertCandidate.reset();
     m_memo.reset();
+    m_statements.reset();
     {
         QSqlDatabase db = database();
         if (db.isValid())
@@ -363,10 +364,10 @@ struct StoredQueryText {
     QStringList names;
 };
 
-StoredQueryText ReadStoredQuery(QSqlDatabase db, const QString& name)
+const QString kStoredQueryLookup = QStringLiteral("SELECT SQL FROM StoredQueries WHERE Name = :name");
+
+StoredQueryText ReadStoredQuery(QSqlQuery& lookup, const QString& name)
 {
-    QSqlQuery lookup(db);
-    lookup.prepare(QStringLiteral("SELECT SQL FROM StoredQueries WHERE Name = :name"));
     lookup.bindValue(QStringLiteral(":name"), name);
     if (!lookup.exec())
         throw CatalogueError(QStringLiteral("The stored queries cannot be read: %1")
@@ -377,6 +378,7 @@ StoredQueryText ReadStoredQuery(QSqlDatabase db, const QString& name)
                              CatalogueError::Kind::UnknownQuery);
     StoredQueryText text;
     text.prepared = toPlaceholders(lookup.value(0).toString(), text.names);
+    lookup.finish();
     return text;
 }
 
@@ -461,11 +463,26 @@ QString AnswerKey(const QString& name, const QList<const QVariant*>& values)
 
 } // namespace
 
+struct CatalogueConnection::Statements {
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> bySql;
+};
+
+QSqlQuery& CatalogueConnection::Statement(const QString& sql, const QString& name)
+{
+    if (!m_statements)
+        m_statements = std::make_unique<Statements>();
+    auto found = m_statements->bySql.find(sql);
+    if (found != m_statements->bySql.end())
+        return *found->second;
+    auto statement = std::make_unique<QSqlQuery>(database());
+    Prepare(*statement, name, sql);
+    return *m_statements->bySql.emplace(sql, std::move(statement)).first->second;
+}
+
 struct CatalogueConnection::RunMemo {
     struct Query {
         StoredQueryText text;
         bool readsCandidates = false;  // the candidate table changes within a run
-        std::unique_ptr<QSqlQuery> statement;
     };
     std::unordered_map<QString, Query> queries;
     std::unordered_map<QString, QueryRows> answers;
@@ -497,11 +514,18 @@ bool CatalogueConnection::HasStoredQuery(const QString& name)
         if (found != m_memo->known.end())
             return found->second;
     }
-    QSqlQuery q(database());
-    q.prepare(QStringLiteral("SELECT 1 FROM StoredQueries WHERE Name = :name"));
-    q.bindValue(QStringLiteral(":name"), name);
-    const bool known = q.exec() && q.next();
-    if (m_memo && !m_connectionName.isEmpty())
+    if (m_connectionName.isEmpty())
+        return false;
+    bool known = false;
+    try {
+        QSqlQuery& q = Statement(QStringLiteral("SELECT 1 FROM StoredQueries WHERE Name = :name"), name);
+        q.bindValue(QStringLiteral(":name"), name);
+        known = q.exec() && q.next();
+        q.finish();
+    } catch (const CatalogueError&) {
+        return false;
+    }
+    if (m_memo)
         m_memo->known[name] = known;
     return known;
 }
@@ -510,40 +534,34 @@ QueryRows CatalogueConnection::RunStoredQuery(const QString& name, const QueryPa
 {
     if (m_connectionName.isEmpty())
         throw CatalogueError(QStringLiteral("The catalogue database is closed."), CatalogueError::Kind::Closed);
-    QSqlDatabase db = database();
     if (!m_memo) {
-        const StoredQueryText text = ReadStoredQuery(db, name);
+        const StoredQueryText text = ReadStoredQuery(Statement(kStoredQueryLookup, name), name);
         CheckUnknownParameters(name, text.names, parameters);
-        QSqlQuery query(db);
-        Prepare(query, name, text.prepared);
+        QSqlQuery& query = Statement(text.prepared, name);
         Bind(query, ValuesToBind(name, text.names, parameters));
         return Run(query, name);
     }
     auto found = m_memo->queries.find(name);
     if (found == m_memo->queries.end()) {
         RunMemo::Query entry;
-        entry.text = ReadStoredQuery(db, name);
+        entry.text = ReadStoredQuery(Statement(kStoredQueryLookup, name), name);
         entry.readsCandidates = entry.text.prepared.contains(QLatin1String("tmpCourseSolid"), Qt::CaseInsensitive);
         found = m_memo->queries.emplace(name, std::move(entry)).first;
     }
-    RunMemo::Query& entry = found->second;
+    const RunMemo::Query& entry = found->second;
     CheckUnknownParameters(name, entry.text.names, parameters);
-    if (!entry.statement) {
-        auto statement = std::make_unique<QSqlQuery>(db);
-        Prepare(*statement, name, entry.text.prepared);
-        entry.statement = std::move(statement);
-    }
+    QSqlQuery& statement = Statement(entry.text.prepared, name);
     const QList<const QVariant*> values = ValuesToBind(name, entry.text.names, parameters);
     if (entry.readsCandidates) {
-        Bind(*entry.statement, values);
-        return Run(*entry.statement, name);
+        Bind(statement, values);
+        return Run(statement, name);
     }
     const QString key = AnswerKey(name, values);
     const auto answer = m_memo->answers.find(key);
     if (answer != m_memo->answers.end())
         return answer->second;
-    Bind(*entry.statement, values);
-    QueryRows rows = Run(*entry.statement, name);
+    Bind(statement, values);
+    QueryRows rows = Run(statement, name);
     m_memo->answers.emplace(key, rows);
     return rows;
 }

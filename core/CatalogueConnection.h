@@ -147,6 +147,12 @@ private:
     QString m_connectionName;
     QString m_filePath;
     std::unique_ptr<QSqlQuery> m_insertCandidate;  // prepared once, bound for every row
+    // Statements prepared once for the connection's life, by their SQL text: the stored query
+    // lookup and every stored query run so far (SQLite prepares again by itself after a schema
+    // change; a statement is reset after each run, so it holds no lock).
+    QSqlQuery& Statement(const QString& sql, const QString& name);
+    struct Statements;
+    std::unique_ptr<Statements> m_statements;
     int m_runDepth = 0;                            // open CatalogueRun scopes
     std::unique_ptr<RunMemo> m_memo;               // what the open run has read
 };
