@@ -170,10 +170,10 @@ QString NumberText(double value, QStringView decimalSeparator)
         return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
     if (value == 0.0)
         return QStringLiteral("0");
+    // The digits of printf's "%.15g", without the C library's locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    QString text = QString::fromLatin1(buf);
-    text.replace(u',', u'.'); // whatever the C library's locale
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    QString text = QString::fromLatin1(buf, written.ptr - buf);
     const qsizetype e = text.indexOf(u'e');
     if (e >= 0) {
         // Exponent form: mantissa, "E", sign and at least two exponent digits ("1E+20", "1E-05").

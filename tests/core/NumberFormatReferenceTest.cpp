@@ -1,4 +1,4 @@
-// The pattern formatter against a plain reference of the same rule (printf's "%.14e" digits and
+// The pattern formatter and the shortest number text against a plain reference of the same rule (printf's "%.14e" digits and
 // string arithmetic, as the formatter was first written) on many values of every kind: values
 // near ties at each number of places, tiny and huge values, carries through nines, negative
 // values that round to zero, and every pattern the writers use.
@@ -94,8 +94,24 @@ const char16_t* const kPatterns[] = {u"0.0000", u"#####0.000", u"######", u"0.##
                                      u"0", u"0.00", u"#.###", u"000.00000", u"#,##0.00", u"0.000000000000",
                                      u".##", u"0."};
 
+// The shortest text as printf's "%.15g" writes it.
+QString ReferenceNumberText(double value, QStringView separator)
+{
+    if (value == 0.0)
+        return QStringLiteral("0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    QString text = QString::fromLatin1(buf);
+    const qsizetype e = text.indexOf(u'e');
+    if (e >= 0)
+        text = text.left(e) + u'E' + text.mid(e + 1);
+    text.replace(u'.', separator.toString());
+    return text;
+}
+
 void ExpectSame(double value)
 {
+    ASSERT_EQ(zq::NumberText(value, u","), ReferenceNumberText(value, u",")) << "value " << value;
     for (const char16_t* p : kPatterns) {
         const QStringView pattern(p);
         for (const char16_t* separator : {u".", u","}) {
