@@ -479,11 +479,25 @@ QSqlQuery& CatalogueConnection::Statement(const QString& sql, const QString& nam
     return *m_statements->bySql.emplace(sql, std::move(statement)).first->second;
 }
 
+namespace {
+
+struct MemoQuery {
+    StoredQueryText text;
+    bool readsCandidates = false;  // the candidate table changes within a run
+};
+
+MemoQuery ReadMemoQuery(QSqlQuery& lookup, const QString& name)
+{
+    MemoQuery entry;
+    entry.text = ReadStoredQuery(lookup, name);
+    entry.readsCandidates = entry.text.prepared.contains(QLatin1String("tmpCourseSolid"), Qt::CaseInsensitive);
+    return entry;
+}
+
+} // namespace
+
 struct CatalogueConnection::RunMemo {
-    struct Query {
-        StoredQueryText text;
-        bool readsCandidates = false;  // the candidate table changes within a run
-    };
+    using Query = MemoQuery;
     std::unordered_map<QString, Query> queries;
     std::unordered_map<QString, QueryRows> answers;
     std::unordered_map<QString, bool> known;
@@ -516,6 +530,17 @@ bool CatalogueConnection::HasStoredQuery(const QString& name)
     }
     if (m_connectionName.isEmpty())
         return false;
+    if (m_memo) {
+        // Within a run the query's text is read now, for the run of it that usually follows.
+        try {
+            m_memo->queries.emplace(name, ReadMemoQuery(Statement(kStoredQueryLookup, name), name));
+            return true;
+        } catch (const CatalogueError& e) {
+            if (e.kind() == CatalogueError::Kind::UnknownQuery)
+                m_memo->known[name] = false;
+            return false;
+        }
+    }
     bool known = false;
     try {
         QSqlQuery& q = Statement(QStringLiteral("SELECT 1 FROM StoredQueries WHERE Name = :name"), name);
@@ -525,8 +550,6 @@ bool CatalogueConnection::HasStoredQuery(const QString& name)
     } catch (const CatalogueError&) {
         return false;
     }
-    if (m_memo)
-        m_memo->known[name] = known;
     return known;
 }
 
@@ -542,12 +565,8 @@ QueryRows CatalogueConnection::RunStoredQuery(const QString& name, const QueryPa
         return Run(query, name);
     }
     auto found = m_memo->queries.find(name);
-    if (found == m_memo->queries.end()) {
-        RunMemo::Query entry;
-        entry.text = ReadStoredQuery(Statement(kStoredQueryLookup, name), name);
-        entry.readsCandidates = entry.text.prepared.contains(QLatin1String("tmpCourseSolid"), Qt::CaseInsensitive);
-        found = m_memo->queries.emplace(name, std::move(entry)).first;
-    }
+    if (found == m_memo->queries.end())
+        found = m_memo->queries.emplace(name, ReadMemoQuery(Statement(kStoredQueryLookup, name), name)).first;
     const RunMemo::Query& entry = found->second;
     CheckUnknownParameters(name, entry.text.names, parameters);
     QSqlQuery& statement = Statement(entry.text.prepared, name);
