@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 
 #include <atomic>
+#include <unordered_map>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -164,6 +165,8 @@ void CatalogueConnection::Close()
     if (m_connectionName.isEmpty())
         return;
     m_insertCandidate.reset();
+    m_memo.reset();
+    m_statements.reset();
     {
         QSqlDatabase db = database();
         if (db.isValid())
@@ -353,21 +356,18 @@ void CompactCatalogueDatabase(const QString& databaseFile, const CatalogueFileRe
     }
 }
 
-bool CatalogueConnection::HasStoredQuery(const QString& name)
-{
-    QSqlQuery q(database());
-    q.prepare(QStringLiteral("SELECT 1 FROM StoredQueries WHERE Name = :name"));
-    q.bindValue(QStringLiteral(":name"), name);
-    return q.exec() && q.next();
-}
+namespace {
 
-QueryRows CatalogueConnection::RunStoredQuery(const QString& name, const QueryParameters& parameters)
+// A stored query as it is prepared: the SQL with ":pN" placeholders and the parameter names.
+struct StoredQueryText {
+    QString prepared;
+    QStringList names;
+};
+
+const QString kStoredQueryLookup = QStringLiteral("SELECT SQL FROM StoredQueries WHERE Name = :name");
+
+StoredQueryText ReadStoredQuery(QSqlQuery& lookup, const QString& name)
 {
-    if (m_connectionName.isEmpty())
-        throw CatalogueError(QStringLiteral("The catalogue database is closed."), CatalogueError::Kind::Closed);
-    QSqlDatabase db = database();
-    QSqlQuery lookup(db);
-    lookup.prepare(QStringLiteral("SELECT SQL FROM StoredQueries WHERE Name = :name"));
     lookup.bindValue(QStringLiteral(":name"), name);
     if (!lookup.exec())
         throw CatalogueError(QStringLiteral("The stored queries cannot be read: %1")
@@ -376,10 +376,14 @@ QueryRows CatalogueConnection::RunStoredQuery(const QString& name, const QueryPa
     if (!lookup.next())
         throw CatalogueError(QStringLiteral("The catalogue has no stored query \"%1\".").arg(name),
                              CatalogueError::Kind::UnknownQuery);
-    const QString sql = lookup.value(0).toString();
+    StoredQueryText text;
+    text.prepared = toPlaceholders(lookup.value(0).toString(), text.names);
+    lookup.finish();
+    return text;
+}
 
-    QStringList names;
-    const QString prepared = toPlaceholders(sql, names);
+void CheckUnknownParameters(const QString& name, const QStringList& names, const QueryParameters& parameters)
+{
     for (const QueryParameter& p : parameters) {
         bool known = false;
         for (const QString& n : names)
@@ -389,12 +393,13 @@ QueryRows CatalogueConnection::RunStoredQuery(const QString& name, const QueryPa
                                      .arg(name, p.first),
                                  CatalogueError::Kind::UnknownParameter);
     }
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(prepared))
-        throw CatalogueError(QStringLiteral("The stored query \"%1\" cannot be prepared: %2")
-                                 .arg(name, query.lastError().text()),
-                             CatalogueError::Kind::QueryFailed);
+}
+
+// The value each placeholder gets, in placeholder order (the last of equal names wins).
+QList<const QVariant*> ValuesToBind(const QString& name, const QStringList& names, const QueryParameters& parameters)
+{
+    QList<const QVariant*> values;
+    values.reserve(names.size());
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QueryParameter* given = nullptr;
         for (const QueryParameter& p : parameters)
@@ -404,13 +409,180 @@ QueryRows CatalogueConnection::RunStoredQuery(const QString& name, const QueryPa
             throw CatalogueError(QStringLiteral("The stored query \"%1\" needs the parameter \"%2\".")
                                      .arg(name, names.at(i)),
                                  CatalogueError::Kind::MissingParameter);
-        query.bindValue(QStringLiteral(":p%1").arg(i), given->second);
+        values << &given->second;
     }
+    return values;
+}
+
+void Bind(QSqlQuery& query, const QList<const QVariant*>& values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query.bindValue(QStringLiteral(":p%1").arg(i), *values.at(i));
+}
+
+QSqlQuery& Prepare(QSqlQuery& query, const QString& name, const QString& sql)
+{
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw CatalogueError(QStringLiteral("The stored query \"%1\" cannot be prepared: %2")
+                                 .arg(name, query.lastError().text()),
+                             CatalogueError::Kind::QueryFailed);
+    return query;
+}
+
+QueryRows Run(QSqlQuery& query, const QString& name)
+{
     if (!query.exec())
         throw CatalogueError(QStringLiteral("The stored query \"%1\" failed: %2")
                                  .arg(name, query.lastError().text()),
                              CatalogueError::Kind::QueryFailed);
-    return readRows(query);
+    QueryRows rows = readRows(query);
+    query.finish();  // no read stays open between two queries
+    return rows;
+}
+
+// The values as a key: type and exact text of each (doubles to the last bit).
+QString AnswerKey(const QString& name, const QList<const QVariant*>& values)
+{
+    QString key = name;
+    for (const QVariant* v : values) {
+        key += QChar(0x1f);
+        key += QString::number(v->typeId());
+        key += QLatin1Char(':');
+        if (v->isNull())
+            key += QLatin1Char('N');
+        else if (v->typeId() == QMetaType::Double)
+            key += QString::number(v->toDouble(), 'g', 17);
+        else if (v->typeId() == QMetaType::Float)
+            key += QString::number(v->toFloat(), 'g', 9);
+        else
+            key += v->toString();
+    }
+    return key;
+}
+
+} // namespace
+
+struct CatalogueConnection::Statements {
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> bySql;
+};
+
+QSqlQuery& CatalogueConnection::Statement(const QString& sql, const QString& name)
+{
+    if (!m_statements)
+        m_statements = std::make_unique<Statements>();
+    auto found = m_statements->bySql.find(sql);
+    if (found != m_statements->bySql.end())
+        return *found->second;
+    auto statement = std::make_unique<QSqlQuery>(database());
+    Prepare(*statement, name, sql);
+    return *m_statements->bySql.emplace(sql, std::move(statement)).first->second;
+}
+
+namespace {
+
+struct MemoQuery {
+    StoredQueryText text;
+    bool readsCandidates = false;  // the candidate table changes within a run
+};
+
+MemoQuery ReadMemoQuery(QSqlQuery& lookup, const QString& name)
+{
+    MemoQuery entry;
+    entry.text = ReadStoredQuery(lookup, name);
+    entry.readsCandidates = entry.text.prepared.contains(QLatin1String("tmpCourseSolid"), Qt::CaseInsensitive);
+    return entry;
+}
+
+} // namespace
+
+struct CatalogueConnection::RunMemo {
+    using Query = MemoQuery;
+    std::unordered_map<QString, Query> queries;
+    std::unordered_map<QString, QueryRows> answers;
+    std::unordered_map<QString, bool> known;
+};
+
+CatalogueRun::CatalogueRun(CatalogueConnection* db) : m_db(db)
+{
+    if (!m_db)
+        return;
+    if (m_db->m_runDepth++ == 0)
+        m_db->m_memo = std::make_unique<CatalogueConnection::RunMemo>();
+}
+
+CatalogueRun::~CatalogueRun()
+{
+    if (!m_db)
+        return;
+    if (--m_db->m_runDepth == 0)
+        m_db->m_memo.reset();
+}
+
+bool CatalogueConnection::HasStoredQuery(const QString& name)
+{
+    if (m_memo) {
+        if (m_memo->queries.count(name))
+            return true;
+        const auto found = m_memo->known.find(name);
+        if (found != m_memo->known.end())
+            return found->second;
+    }
+    if (m_connectionName.isEmpty())
+        return false;
+    if (m_memo) {
+        // Within a run the query's text is read now, for the run of it that usually follows.
+        try {
+            m_memo->queries.emplace(name, ReadMemoQuery(Statement(kStoredQueryLookup, name), name));
+            return true;
+        } catch (const CatalogueError& e) {
+            if (e.kind() == CatalogueError::Kind::UnknownQuery)
+                m_memo->known[name] = false;
+            return false;
+        }
+    }
+    bool known = false;
+    try {
+        QSqlQuery& q = Statement(QStringLiteral("SELECT 1 FROM StoredQueries WHERE Name = :name"), name);
+        q.bindValue(QStringLiteral(":name"), name);
+        known = q.exec() && q.next();
+        q.finish();
+    } catch (const CatalogueError&) {
+        return false;
+    }
+    return known;
+}
+
+QueryRows CatalogueConnection::RunStoredQuery(const QString& name, const QueryParameters& parameters)
+{
+    if (m_connectionName.isEmpty())
+        throw CatalogueError(QStringLiteral("The catalogue database is closed."), CatalogueError::Kind::Closed);
+    if (!m_memo) {
+        const StoredQueryText text = ReadStoredQuery(Statement(kStoredQueryLookup, name), name);
+        CheckUnknownParameters(name, text.names, parameters);
+        QSqlQuery& query = Statement(text.prepared, name);
+        Bind(query, ValuesToBind(name, text.names, parameters));
+        return Run(query, name);
+    }
+    auto found = m_memo->queries.find(name);
+    if (found == m_memo->queries.end())
+        found = m_memo->queries.emplace(name, ReadMemoQuery(Statement(kStoredQueryLookup, name), name)).first;
+    const RunMemo::Query& entry = found->second;
+    CheckUnknownParameters(name, entry.text.names, parameters);
+    QSqlQuery& statement = Statement(entry.text.prepared, name);
+    const QList<const QVariant*> values = ValuesToBind(name, entry.text.names, parameters);
+    if (entry.readsCandidates) {
+        Bind(statement, values);
+        return Run(statement, name);
+    }
+    const QString key = AnswerKey(name, values);
+    const auto answer = m_memo->answers.find(key);
+    if (answer != m_memo->answers.end())
+        return answer->second;
+    Bind(statement, values);
+    QueryRows rows = Run(statement, name);
+    m_memo->answers.emplace(key, rows);
+    return rows;
 }
 
 QueryRows CatalogueConnection::Execute(const QString& sql, const QueryParameters& parameters)

@@ -99,6 +99,8 @@ struct CandidateSelection {
     std::optional<QString> family;    // "Family = code"
 };
 
+class CatalogueRun;
+
 class CatalogueConnection {
 public:
     // Opens the database file (shared, for reading and writing). Throws CatalogueError when the
@@ -139,10 +141,36 @@ public:
     void Close();
 
 private:
+    friend class CatalogueRun;
+    struct RunMemo;
     CatalogueConnection(QString connectionName, QString filePath);
     QString m_connectionName;
     QString m_filePath;
     std::unique_ptr<QSqlQuery> m_insertCandidate;  // prepared once, bound for every row
+    // Statements prepared once for the connection's life, by their SQL text: the stored query
+    // lookup and every stored query run so far (SQLite prepares again by itself after a schema
+    // change; a statement is reset after each run, so it holds no lock).
+    QSqlQuery& Statement(const QString& sql, const QString& name);
+    struct Statements;
+    std::unique_ptr<Statements> m_statements;
+    int m_runDepth = 0;                            // open CatalogueRun scopes
+    std::unique_ptr<RunMemo> m_memo;               // what the open run has read
+};
+
+// One run of the program over the catalogue (one Finish, one tool search): the catalogue cannot
+// change while it lasts, so the connection keeps each stored query's text, its prepared statement
+// and its answer for each set of parameter values until the run ends, and asks SQLite only once.
+// Queries that read the candidate table are always asked afresh. Runs may nest; the outermost
+// one drops what was kept. A null connection makes an empty run.
+class CatalogueRun {
+public:
+    explicit CatalogueRun(CatalogueConnection* db);
+    ~CatalogueRun();
+    CatalogueRun(const CatalogueRun&) = delete;
+    CatalogueRun& operator=(const CatalogueRun&) = delete;
+
+private:
+    CatalogueConnection* m_db;
 };
 
 } // namespace zq

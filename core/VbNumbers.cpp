@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -169,10 +170,10 @@ QString NumberText(double value, QStringView decimalSeparator)
         return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
     if (value == 0.0)
         return QStringLiteral("0");
+    // The digits of printf's "%.15g", without the C library's locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    QString text = QString::fromLatin1(buf);
-    text.replace(u',', u'.'); // whatever the C library's locale
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    QString text = QString::fromLatin1(buf, written.ptr - buf);
     const qsizetype e = text.indexOf(u'e');
     if (e >= 0) {
         // Exponent form: mantissa, "E", sign and at least two exponent digits ("1E+20", "1E-05").
@@ -195,9 +196,9 @@ QString FormatNumber(double value, QStringView pattern, QStringView decimalSepar
     const qsizetype point = pattern.indexOf(u'.');
     const QStringView intPattern = point < 0 ? pattern : pattern.left(point);
     const QStringView fracPattern = point < 0 ? QStringView() : pattern.mid(point + 1);
-    const int minIntDigits = static_cast<int>(intPattern.count(u'0'));
-    int minFracDigits = 0;
-    int fracDigits = 0;
+    const qsizetype minIntDigits = intPattern.count(u'0');
+    qsizetype minFracDigits = 0;
+    qsizetype fracDigits = 0;
     for (QChar c : fracPattern) {
         if (c == u'0') {
             ++fracDigits;
@@ -212,76 +213,85 @@ QString FormatNumber(double value, QStringView pattern, QStringView decimalSepar
         return NumberText(value, decimalSeparator);
 
     const bool negative = value < 0.0;
-    // Scaled magnitude as decimal digits: the value written with 15 significant digits decides.
-    std::string digits; // the magnitude times 10^fracDigits, rounded, without leading zeros
-    if (value == 0.0) {
-        digits = "0";
-    } else {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-        // buf: d.dddddddddddddde[+-]xx
-        std::string mantissa;
-        mantissa += buf[0];
-        mantissa.append(buf + 2, 14);
-        const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
-        // magnitude = mantissa * 10^(exponent - 14); scaled = magnitude * 10^fracDigits
-        const int shift = exponent - 14 + fracDigits;
+    // The magnitude times 10^fracDigits, rounded, as `digits` followed by `zeros` zeros; the
+    // value written with 15 significant digits decides the rounding.
+    char digits[16];
+    qsizetype length = 1;
+    qsizetype zeros = 0;
+    digits[0] = '0';
+    if (value != 0.0) {
+        // d.dddddddddddddde[+-]xx: the same digits as printf's "%.14e", without the C locale.
+        char buf[32];
+        const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+        const char* e = written.ptr;
+        while (*(e - 1) != 'e')
+            --e;
+        int exponent = 0;
+        std::from_chars(*e == '+' ? e + 1 : e, written.ptr, exponent);
+        char mantissa[15];
+        mantissa[0] = buf[0];
+        std::memcpy(mantissa + 1, buf + 2, 14);
+        const qsizetype shift = exponent - 14 + fracDigits;
         if (shift >= 0) {
-            digits = mantissa + std::string(static_cast<size_t>(shift), '0');
-        } else {
-            const int drop = -shift;
-            if (drop > 15) {
-                digits = "0";
-            } else {
-                const size_t keep = static_cast<size_t>(15 - drop);
-                digits = mantissa.substr(0, keep);
-                const bool roundUp = mantissa[keep] >= '5';
-                if (digits.empty())
-                    digits = "0";
-                if (roundUp) {
-                    int i = static_cast<int>(digits.size()) - 1;
-                    while (i >= 0) {
-                        if (digits[static_cast<size_t>(i)] == '9') {
-                            digits[static_cast<size_t>(i)] = '0';
-                            --i;
-                        } else {
-                            ++digits[static_cast<size_t>(i)];
-                            break;
-                        }
-                    }
-                    if (i < 0)
-                        digits.insert(digits.begin(), '1');
+            std::memcpy(digits, mantissa, 15);
+            length = 15;
+            zeros = shift;
+        } else if (-shift <= 15) {
+            const qsizetype keep = 15 + shift;
+            if (keep > 0) {
+                std::memcpy(digits, mantissa, static_cast<size_t>(keep));
+                length = keep;
+            }
+            if (mantissa[keep] >= '5') {
+                qsizetype i = length - 1;
+                for (; i >= 0 && digits[i] == '9'; --i)
+                    digits[i] = '0';
+                if (i >= 0) {
+                    ++digits[i];
+                } else {
+                    std::memmove(digits + 1, digits, static_cast<size_t>(length));
+                    digits[0] = '1';
+                    ++length;
                 }
             }
         }
-        const size_t firstNonZero = digits.find_first_not_of('0');
-        digits = firstNonZero == std::string::npos ? "0" : digits.substr(firstNonZero);
     }
-    const bool roundsToZero = digits == "0";
+    const bool roundsToZero = length == 1 && digits[0] == '0';
     if (onlyHashes && roundsToZero)
         return QString();
 
-    if (digits.size() < static_cast<size_t>(fracDigits) + 1)
-        digits.insert(0, static_cast<size_t>(fracDigits) + 1 - digits.size(), '0');
-    std::string intPart = digits.substr(0, digits.size() - static_cast<size_t>(fracDigits));
-    std::string fracPart = digits.substr(digits.size() - static_cast<size_t>(fracDigits));
-
+    // The scaled digits, padded on the left to one whole place: lead zeros, digits, zeros.
+    const qsizetype lead = std::max<qsizetype>(0, fracDigits + 1 - (length + zeros));
+    const qsizetype total = lead + length + zeros;
+    const auto digitAt = [&](qsizetype i) {
+        return i >= lead && i < lead + length ? digits[i - lead] : '0';
+    };
+    const qsizetype intEnd = total - fracDigits;
     // Integer part: no leading zeros beyond the "0" places of the pattern.
-    const size_t nz = intPart.find_first_not_of('0');
-    intPart = nz == std::string::npos ? std::string() : intPart.substr(nz);
-    if (intPart.size() < static_cast<size_t>(minIntDigits))
-        intPart.insert(0, static_cast<size_t>(minIntDigits) - intPart.size(), '0');
+    qsizetype intStart = 0;
+    while (intStart < intEnd && digitAt(intStart) == '0')
+        ++intStart;
+    const qsizetype intPad = std::max<qsizetype>(0, minIntDigits - (intEnd - intStart));
     // Fraction: trailing zeros of the "#" places are dropped.
-    while (fracPart.size() > static_cast<size_t>(minFracDigits) && fracPart.back() == '0')
-        fracPart.pop_back();
+    qsizetype fracLength = fracDigits;
+    while (fracLength > minFracDigits && digitAt(intEnd + fracLength - 1) == '0')
+        --fracLength;
 
-    QString text;
+    const qsizetype size = (negative ? 1 : 0) + intPad + (intEnd - intStart)
+        + (point >= 0 ? decimalSeparator.size() + fracLength : 0);
+    QString text(size, Qt::Uninitialized);
+    QChar* out = text.data();
     if (negative)
-        text += u'-';
-    text += QString::fromLatin1(intPart.data(), static_cast<qsizetype>(intPart.size()));
+        *out++ = u'-';
+    for (qsizetype i = 0; i < intPad; ++i)
+        *out++ = u'0';
+    for (qsizetype i = intStart; i < intEnd; ++i)
+        *out++ = QLatin1Char(digitAt(i));
     if (point >= 0) {
-        text += decimalSeparator;
-        text += QString::fromLatin1(fracPart.data(), static_cast<qsizetype>(fracPart.size()));
+        for (QChar c : decimalSeparator)
+            *out++ = c;
+        for (qsizetype i = 0; i < fracLength; ++i)
+            *out++ = QLatin1Char(digitAt(intEnd + i));
     }
     return text;
 }

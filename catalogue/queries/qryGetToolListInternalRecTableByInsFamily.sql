@@ -1,11 +1,12 @@
 -- Internal tools of one family up to the recommended D2 for the thread diameter (SetD).
--- The holder or cutter code is also named Cutter.
+-- The holder or cutter code is also named Cutter. The unary + keeps SQLite from walking every holder
+-- of the family: the few inserts of the thread lead to their combinations instead.
 SELECT h.Family AS Family, c.HolderCode AS Cutter, c.InsertCode AS "Insert",
        c.D2 AS D2, c.L1 AS L1, c.Le AS Le, c.Flutes AS Flutes, c.ID AS ToolID
 FROM ToolCombinations c
 JOIN Holders h ON h.Code = c.HolderCode
 JOIN ToolFamilies f ON f.Code = h.Family
-WHERE h.Family = [familyName]
+WHERE +h.Family = [familyName]
   AND c.D2 <= (SELECT MAX(r.D2) FROM Recommendations r
                WHERE r.Family = h.Family
                  AND r.MinThreadDia <= [SetD]

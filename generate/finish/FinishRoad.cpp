@@ -310,15 +310,18 @@ bool CheckFinishInputs(const FinishOptions&)
 
 double GetStartZ(const QString& program)
 {
-    if (program.isEmpty())
+    // The first line holding the marker H10 (in any case), then the Z word of the line after it;
+    // only that line is split off, not the whole program.
+    const qsizetype marker = program.indexOf(QLatin1String("H10"), 0, Qt::CaseInsensitive);
+    if (marker < 0)
         return 0.0;
-    ProgramLineArray lines;
-    SplitProgramLines(program, lines);
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        if (MarkerForm(lines[n].Text).contains(QLatin1String("H10")))
-            return n + 1 < lines.size() ? GetWordValue(lines[n + 1].Text, QStringLiteral("Z")) : 0.0;
-    }
-    return 0.0;
+    const qsizetype markerEnd = program.indexOf(QLatin1Char('\r'), marker);
+    if (markerEnd < 0)
+        return 0.0;
+    const qsizetype nextEnd = program.indexOf(QLatin1Char('\r'), markerEnd + 1);
+    ProgramLineArray next;
+    SplitProgramLines(program.mid(markerEnd + 1, nextEnd < 0 ? -1 : nextEnd + 1 - (markerEnd + 1)), next);
+    return next.isEmpty() ? 0.0 : GetWordValue(next.first().Text, QStringLiteral("Z"));
 }
 
 QString ClosingMessage(double cuttingTime, double toolDiameterMM, bool inch)
@@ -342,6 +345,8 @@ QString GenerationStamp(const QDateTime& moment)
 FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const PassStages& stages,
                           const std::function<QDateTime()>& now)
 {
+    // The catalogue stays as it is while Finish runs: each of its facts is read once.
+    const CatalogueRun catalogueRun(Job().CatalogueDatabase);
     clsOperation& operation = OperationData();
     clsTooling& tooling = ToolingData();
     FinishResult result;

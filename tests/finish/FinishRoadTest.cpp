@@ -271,6 +271,9 @@ TEST_F(FinishTest, StartZIsTheDepthAfterTheToolLine)
         {"%\r\nO0001 (Z12)\r\nD10 M3 S100\r\nG91 Z-2", 0.0},        // no tool-length call
         {"%\r\nG43 H10 Z0 M3 S100", 0.0},                            // nothing after the call
         {"G43 H10\r\nG00 X5", 0.0},                                  // no Z after it
+        {"G43 H10\r\n\r\nZ5", 0.0},                                   // only the very next line counts
+        {"G43 H10\r\n  G91 Z-3  ", -3.0},                            // a last line without its line end
+        {"g43 h10\rZ2\r", 2.0},                                       // lines ended by CR alone
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

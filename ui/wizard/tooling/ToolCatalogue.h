@@ -15,6 +15,8 @@ public:
     virtual CandidateRows SelectCandidates(const CandidateSelection& selection) = 0;
     virtual void DeleteCandidate(qint64 rowId) = 0;
     virtual QStringList CandidateFamilies() = 0;
+    // The connection behind the interface, for a CatalogueRun over one search; null for none.
+    virtual CatalogueConnection* Connection() { return nullptr; }
 };
 
 // The interface over an open connection.
@@ -33,6 +35,7 @@ public:
     }
     void DeleteCandidate(qint64 rowId) override { m_db.DeleteCandidate(rowId); }
     QStringList CandidateFamilies() override { return m_db.CandidateFamilies(); }
+    CatalogueConnection* Connection() override { return &m_db; }
 
 private:
     CatalogueConnection& m_db;

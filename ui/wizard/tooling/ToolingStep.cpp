@@ -138,6 +138,8 @@ ToolingEntry ToolingStep::EnterCatalogue()
     ToolingEntry entry;
     StatusGuard status(m_wait, GetText(1147), GetText(1161));
     try {
+        // The catalogue stays as it is during the search: each stored query is prepared once.
+        const CatalogueRun catalogueRun(m_catalogue.Connection());
         ToolListSearch search(m_catalogue);
         entry.candidates = ThreadData().EI() == QLatin1String("I") ? search.BuildInternalToolList()
                                                                   : search.BuildExternalToolList();
