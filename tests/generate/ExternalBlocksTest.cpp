@@ -364,7 +364,8 @@ TEST_F(ExternalBlocks, CommaLocaleWritesTheLocaleSeparator)
     EXPECT_EQ(lines.at(2), QStringLiteral("G90 G00 G57 X16,500 Y-13,362"));
     const QStringList conversational =
         WriteBlock(WorkedInputs("Conventional", "R", true), WorkedGeometry(), false).split(kCrLf);
-    EXPECT_EQ(conversational.at(8), QStringLiteral("CP IPA15,852 IY0,163 DR+  F29"));
+    EXPECT_EQ(conversational.at(7), QStringLiteral("L X8,160 Z6,608 F29"));
+    EXPECT_EQ(conversational.at(9), QStringLiteral("CP IPA15,852 IY0,163 DR+  F29"));
 }
 
 TEST_F(ExternalBlocks, ConversationalAppendsToTheTextItIsGiven)
