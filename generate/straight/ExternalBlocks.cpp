@@ -1,6 +1,7 @@
 // External cylindrical threads, ISO and conversational code. Every cycle: a compensated rapid move
-// from the start point outside the thread to the entry point on the clearance circle, a tangential
-// entry arc to the thread root, one helical turn of one pitch on the minor diameter, a mirrored exit
+// from the start point outside the thread to the lead-in point, where the tool's edge touches the
+// clearance circle, a feed line along the entry arc's tangent to the entry point on the clearance
+// circle, a tangential entry arc to the thread root, one helical turn of one pitch on the minor diameter, a mirrored exit
 // arc and a rapid retreat that cancels the compensation. On an interrupted path each cycle but the
 // last ends with the step along the tool axis and an arc back to the start point.
 //
@@ -96,8 +97,12 @@ bool WriteExternalIsoBlock(const StraightInputs& in, const StraightGeometry& g, 
     const qint32 cycles = in.CYCLES;
     for (qint32 i = 1; i <= cycles; ++i) {
         if (!continuous || i == 1) {
+            // The compensated rapid stops at the lead-in point; the feed line then reaches the
+            // entry point along the entry arc's tangent.
             lines.Add(QLatin1String("G90 G00 ") + compensation + QLatin1String(" D60 X")
-                      + n.Length(g.EntryStartX) + QLatin1String(" Y") + n.Length(side * g.EntryStartY));
+                      + n.Length(g.LeadInX) + QLatin1String(" Y") + n.Length(side * g.LeadInY));
+            lines.Add(QLatin1String("G90 G01 X") + n.Length(g.EntryStartX) + QLatin1String(" Y")
+                      + n.Length(side * g.EntryStartY) + QLatin1String(" F") + n.Feed(g.ApproachFeed));
             lines.Add(QLatin1String("G91 ") + arc + QLatin1String(" X") + n.Length(g.EntryArcX)
                       + QLatin1String(" Y") + entryArcY + QLatin1String(" Z") + n.Length(zSign * g.ArcZ)
                       + QLatin1String(" R") + radius + QLatin1String(" F") + n.Feed(g.ApproachFeed));
@@ -160,9 +165,13 @@ bool WriteExternalConversationalBlock(const StraightInputs& in, const StraightGe
     const qint32 cycles = in.CYCLES;
     for (qint32 i = 1; i <= cycles; ++i) {
         if (!continuous || i == 1) {
-            lines.Add(QLatin1String("L X") + n.Length(g.EntryStartX) + QLatin1String(" Z")
-                      + n.Length(side * g.EntryStartY)
+            // The compensated rapid stops at the lead-in point; the feed line (compensation
+            // stays on) then reaches the entry point along the entry arc's tangent.
+            lines.Add(QLatin1String("L X") + n.Length(g.LeadInX) + QLatin1String(" Z")
+                      + n.Length(side * g.LeadInY)
                       + QLatin1String(conventional ? " RR FMAX" : " RL FMAX"));
+            lines.Add(QLatin1String("L X") + n.Length(g.EntryStartX) + QLatin1String(" Z")
+                      + n.Length(side * g.EntryStartY) + QLatin1String(" F") + n.Feed(g.ApproachFeed));
             lines.Add(QLatin1String("CC IX") + n.Length(-centreOffset) + QLatin1String(" IZ")
                       + n.Length(-side * g.EntryStartY));
             lines.Add(arcStart + angle + QLatin1String(" IY") + n.Length(ySign * g.ArcZ)

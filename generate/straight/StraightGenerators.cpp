@@ -75,7 +75,9 @@ StraightResult GenerateStraightProgram(QString& text, bool inch)
         g = ComputeStraightGeometry(in);
         if (g.Check != StraightCheck::Passed) {
             const int id = StraightCheckTextId(g.Check);
-            return Refuse(id, id ? GetText(id) : UnmillableText(), IconOf(g.Check));
+            const QString own = g.Check == StraightCheck::EntryThroughStock ? EntryThroughStockText()
+                                                                             : UnmillableText();
+            return Refuse(id, id ? GetText(id) : own, IconOf(g.Check));
         }
         cuttingTime = CalculateCuttingTime(g.EntryAngleDeg, g.Re_RadiusOfTangentEntrance, g.HelixRadius,
                                            g.ToolRadius, g.EntryStartX, g.EntryStartY);

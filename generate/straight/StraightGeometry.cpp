@@ -60,6 +60,7 @@ int StraightCheckTextId(StraightCheck check)
         return 1085;
     case StraightCheck::Passed:
     case StraightCheck::Unmillable:
+    case StraightCheck::EntryThroughStock:
         break;
     }
     return 0;
@@ -70,6 +71,55 @@ QString UnmillableText()
     return QStringLiteral("The thread program cannot be computed: check the pitch, the diameters, "
                           "the tool and the number of cycles.");
 }
+
+QString EntryThroughStockText()
+{
+    return QStringLiteral("The thread program cannot be written: the rapid move to the start of the "
+                          "entry would take the tool through the stock. Choose a smaller tool.");
+}
+
+namespace {
+
+// The lead-in of an external thread, in the frame of the right-hand Conventional member: the
+// entry point E = (EntryStartX, -EntryStartY) lies below the X axis and the entry arc turns
+// counterclockwise about (MinorRadius - Re, 0), so its unit tangent at E is
+// t = (EntryStartY / Re, (Re - dX) / Re) and the tool (to the right of the path) stands at
+// P = E + rt x n with n = ((Re - dX) / Re, -EntryStartY / Re). Going back from E along the tangent
+// by L moves the tool to P - L x t; L is the length that puts the tool's centre at
+// ExternalStartRadius from the axis, its edge on the clearance circle:
+// |P - L x t| = ExternalStartRadius, the larger root of L x L - 2 x a x L + |P|^2 - S^2 = 0 with
+// a = P . t. The other members mirror this point.
+// Returns false when the rapid from the start point to that tool position would bring the tool's
+// edge nearer to the axis than the major radius.
+bool ComputeExternalLeadIn(StraightGeometry& g)
+{
+    const double Re = g.Re_RadiusOfTangentEntrance;
+    const double rt = g.ToolRadius;
+    const double S = g.ExternalStartRadius;
+    const double tx = g.EntryStartY / Re;
+    const double ty = (Re - g.dX) / Re;
+    const double Px = g.EntryStartX + rt * ty;
+    const double Py = -g.EntryStartY - rt * tx;
+    const double a = Px * tx + Py * ty;
+    g.LeadInLength = a + std::sqrt(a * a + S * S - (Px * Px + Py * Py));
+    g.LeadInX = g.EntryStartX - g.LeadInLength * tx;
+    g.LeadInY = g.EntryStartY + g.LeadInLength * ty;
+    if (!AllFinite({g.LeadInLength, g.LeadInX, g.LeadInY}))
+        return false;
+    // The rapid runs straight from the start point (S, -ExternalStartY) to the tool's centre C
+    // at the lead-in point; its point nearest the axis must keep the edge out of the stock.
+    const double Cx = Px - g.LeadInLength * tx;
+    const double Cy = Py - g.LeadInLength * ty;
+    const double dx = Cx - S;
+    const double dy = Cy + g.ExternalStartY;
+    const double span = dx * dx + dy * dy;
+    double u = span > 0 ? -(S * dx - g.ExternalStartY * dy) / span : 0.0;
+    u = std::clamp(u, 0.0, 1.0);
+    const double nearest = std::hypot(S + u * dx, -g.ExternalStartY + u * dy);
+    return nearest - rt >= g.MajorRadius;
+}
+
+} // namespace
 
 StraightGeometry ComputeStraightGeometry(const StraightInputs& in)
 {
@@ -176,6 +226,10 @@ StraightGeometry ComputeStraightGeometry(const StraightInputs& in)
         g.ExternalStartRadius = g.MajorRadius + in.CL_Clearance + g.ToolRadius;
         g.ExternalStartDistance = std::sqrt(g.ExternalStartY * g.ExternalStartY
                                             + g.ExternalStartRadius * g.ExternalStartRadius);
+        if (!ComputeExternalLeadIn(g)) {
+            g.Check = StraightCheck::EntryThroughStock;
+            return g;
+        }
     }
     return g;
 }

@@ -61,6 +61,7 @@ enum class StraightCheck {
     InvalidTangentEntrance,    // no tangential entry arc fits: text 1114
     ClearanceTooBig,           // internal entry radius marked unusable: text 1051
     RadialDepthTooSmall,       // external radial depth too small: text 1085
+    EntryThroughStock,         // external: the rapid to the lead-in would cross the stock
     Unmillable,                // zero pitch, no number or too many cycles: no program can be written
 };
 
@@ -68,6 +69,8 @@ enum class StraightCheck {
 int StraightCheckTextId(StraightCheck check);
 // The English text of Unmillable.
 QString UnmillableText();
+// The English text of EntryThroughStock.
+QString EntryThroughStockText();
 
 struct StraightGeometry {
     StraightCheck Check = StraightCheck::Passed;
@@ -101,6 +104,15 @@ struct StraightGeometry {
     double CycleStep = 0.0;      // Z move between two cycles of an interrupted path
     double HelixRadius = 0.0;
     double ExternalStartDistance = 0.0;  // external threads only
+
+    // External threads: the lead-in line. The compensated rapid ends short of the entry point,
+    // LeadInLength back along the entry arc's tangent there, at (LeadInX, LeadInY from the X axis
+    // on the entry point's side), where the tool's edge is on the clearance circle; a feed line
+    // then takes the tool onto the entry arc. Without it the compensated tool would already stand
+    // inside the stock at the end of the rapid, since the entry arc is not centred on the axis.
+    double LeadInLength = 0.0;
+    double LeadInX = 0.0;
+    double LeadInY = 0.0;
 };
 
 // The constant of a full turn used throughout the geometry (these digits, not a library 2 pi).

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace zq;
 
@@ -50,6 +51,11 @@ StraightGeometry WorkedGeometry()
     g.MinorRadius = 9.08;
     g.CycleStep = 7.174998;
     g.ExternalStartDistance = 21.231618;
+    // The lead-in point of the worked job (tool radius 6, clearance circle 10.5): along the entry
+    // arc's tangent t = (6.607904, 24.190652 - 0.92) / 24.190652 = (0.273159, 0.961969) back from
+    // the entry point by L, where the compensated tool's centre is 16.5 from the axis.
+    g.LeadInX = 7.863367;
+    g.LeadInY = 7.652538;
     g.ApproachFeed = 29;
     g.HelixFeed = 143;
     g.Zr = 5;
@@ -91,7 +97,8 @@ protected:
 TEST_F(ExternalBlocks, WorkedIsoProgramMetric)
 {
     const QStringList cycle = {
-        "G90 G00 G42 D60 X8.160 Y-6.608",
+        "G90 G00 G42 D60 X7.863 Y-7.653",
+        "G90 G01 X8.160 Y-6.608 F29",
         "G91 G03 X0.920 Y6.608 Z0.163 R24.191 F29",
         "G91 G03 X0 Y0 Z1.500 I-9.080 J0 F143",
         "G91 G03 X-0.920 Y6.608 Z0.163 R24.191",
@@ -104,14 +111,15 @@ TEST_F(ExternalBlocks, WorkedIsoProgramMetric)
                                              "G90 G00 X16.500 Y-13.362 Z-15.163"}
                                  + cycle + QStringList{"G91 G00 Z7.175", "G90 G02 X16.500 Y-13.362 R21.232"}
                                  + cycle + QStringList{"G90 G00 Z5.000", "G49 M5", "M30", "%"};
-    ASSERT_EQ(expected.size(), 21);
+    ASSERT_EQ(expected.size(), 23);
     EXPECT_EQ(WriteBlock(WorkedInputs("Conventional", "R", false), WorkedGeometry(), false), Join(expected));
 }
 
 TEST_F(ExternalBlocks, WorkedIsoProgramInch)
 {
     const QStringList cycle = {
-        "G90 G00 G42 D60 X0.3213 Y-0.2602",
+        "G90 G00 G42 D60 X0.3096 Y-0.3013",
+        "G90 G01 X0.3213 Y-0.2602 F4.72",
         "G91 G03 X0.0362 Y0.2602 Z0.0064 R0.9524 F4.72",
         "G91 G03 X0 Y0 Z0.0591 I-0.3575 J0 F143.00",
         "G91 G03 X-0.0362 Y0.2602 Z0.0064 R0.9524",
@@ -130,7 +138,8 @@ TEST_F(ExternalBlocks, WorkedIsoProgramInch)
 TEST_F(ExternalBlocks, IsoRightHandClimbMirrorsTheSideAndGoesDown)
 {
     const QStringList cycle = {
-        "G90 G00 G41 D60 X8.160 Y6.608",
+        "G90 G00 G41 D60 X7.863 Y7.653",
+        "G90 G01 X8.160 Y6.608 F29",
         "G91 G02 X0.920 Y-6.608 Z-0.163 R24.191 F29",
         "G91 G02 X0 Y0 Z-1.500 I-9.080 J0 F143",
         "G91 G02 X-0.920 Y-6.608 Z-0.163 R24.191",
@@ -174,10 +183,10 @@ TEST_F(ExternalBlocks, IsoContinuousPathEntersOnceAndLeavesOnce)
     in.CYCLES = 3;
     in.PathType = kPathContinues;
     const QStringList lines = WriteBlock(in, WorkedGeometry(), false).split(kCrLf);
-    EXPECT_EQ(lines.size(), 3 + 13);
+    EXPECT_EQ(lines.size(), 3 + 14);
     EXPECT_EQ(lines.filter(QStringLiteral("G42")).size(), 1);
     EXPECT_EQ(lines.filter(QStringLiteral("G40")).size(), 1);
-    EXPECT_EQ(lines.mid(7, 3), QStringList(3, QStringLiteral("G91 G03 X0 Y0 Z1.500 I-9.080 J0 F143")));
+    EXPECT_EQ(lines.mid(8, 3), QStringList(3, QStringLiteral("G91 G03 X0 Y0 Z1.500 I-9.080 J0 F143")));
     for (const QString& line : lines) {
         EXPECT_FALSE(line.startsWith(QStringLiteral("G91 G00 Z")));
         EXPECT_FALSE(line.startsWith(QStringLiteral("G90 G02")));
@@ -192,8 +201,9 @@ TEST_F(ExternalBlocks, LineCounts)
         qsizetype iso;
         qsizetype conversational;  // without the empty first line
     };
-    for (const Count& c : {Count{1, kPathInterrupted, 14, 15}, Count{1, kPathContinues, 14, 15},
-                           Count{3, kPathInterrupted, 28, 35}, Count{3, kPathContinues, 16, 19},
+    // Every entry has its lead-in feed line: one line more per entry than the bare entry.
+    for (const Count& c : {Count{1, kPathInterrupted, 15, 16}, Count{1, kPathContinues, 15, 16},
+                           Count{3, kPathInterrupted, 31, 38}, Count{3, kPathContinues, 17, 20},
                            Count{0, kPathInterrupted, 9, 7}}) {
         for (const char* method : {"Conventional", "Climb"}) {
             for (const char* rl : {"R", "L"}) {
@@ -223,7 +233,8 @@ TEST_F(ExternalBlocks, NoCyclesWritesNoCompensationAndNoHelix)
 TEST_F(ExternalBlocks, WorkedConversationalProgramMetric)
 {
     const QStringList cycle = {
-        "L X8.160 Z6.608 RR FMAX",
+        "L X7.863 Z7.653 RR FMAX",
+        "L X8.160 Z6.608 F29",
         "CC IX-23.271 IZ-6.608",
         "CP IPA15.852 IY0.163 DR+  F29",
         "CC IX-9.080 IZ0",
@@ -241,14 +252,15 @@ TEST_F(ExternalBlocks, WorkedConversationalProgramMetric)
                                  + cycle
                                  + QStringList{"L IX0 IZ0 IY7.175 FMAX", "CR X16.500 Z13.362 R21.232 DR-"}
                                  + cycle + QStringList{"L Y5.000 FMAX M30", "END PGM 1 MM"};
-    ASSERT_EQ(expected.size(), 26);
+    ASSERT_EQ(expected.size(), 28);
     EXPECT_EQ(WriteBlock(WorkedInputs("Conventional", "R", true), WorkedGeometry(), false), Join(expected));
 }
 
 TEST_F(ExternalBlocks, WorkedConversationalProgramInch)
 {
     const QStringList cycle = {
-        "L X0.321 Z0.260 RR FMAX",
+        "L X0.310 Z0.301 RR FMAX",
+        "L X0.321 Z0.260 F4.72",
         "CC IX-0.916 IZ-0.260",
         "CP IPA15.852 IY0.006 DR+  F4.72",
         "CC IX-0.357 IZ0",
@@ -272,7 +284,8 @@ TEST_F(ExternalBlocks, WorkedConversationalProgramInch)
 TEST_F(ExternalBlocks, WorkedConversationalProgramRightHandClimb)
 {
     const QStringList cycle = {
-        "L X8.160 Z-6.608 RL FMAX",
+        "L X7.863 Z-7.653 RL FMAX",
+        "L X8.160 Z-6.608 F29",
         "CC IX-23.271 IZ6.608",
         "CP IPA-15.852 IY-0.163 DR- F29",
         "CC IX-9.080 IZ0",
@@ -307,7 +320,7 @@ TEST_F(ExternalBlocks, ConversationalEntryArcLiteralsOfEveryMember)
                           Case{"Climb", "L", ";ZQEXLH CLIMB  CYCLES= 2", "CP IPA-15.852 IY0.163 DR-  F29"}}) {
         const QStringList lines = WriteBlock(WorkedInputs(c.method, c.rl, true), WorkedGeometry(), false).split(kCrLf);
         EXPECT_EQ(lines.at(2), QString::fromLatin1(c.comment));
-        EXPECT_EQ(lines.at(8), QString::fromLatin1(c.entryArc));
+        EXPECT_EQ(lines.at(9), QString::fromLatin1(c.entryArc));
     }
 }
 
@@ -351,7 +364,8 @@ TEST_F(ExternalBlocks, CommaLocaleWritesTheLocaleSeparator)
     EXPECT_EQ(lines.at(2), QStringLiteral("G90 G00 G57 X16,500 Y-13,362"));
     const QStringList conversational =
         WriteBlock(WorkedInputs("Conventional", "R", true), WorkedGeometry(), false).split(kCrLf);
-    EXPECT_EQ(conversational.at(8), QStringLiteral("CP IPA15,852 IY0,163 DR+  F29"));
+    EXPECT_EQ(conversational.at(7), QStringLiteral("L X8,160 Z6,608 F29"));
+    EXPECT_EQ(conversational.at(9), QStringLiteral("CP IPA15,852 IY0,163 DR+  F29"));
 }
 
 TEST_F(ExternalBlocks, ConversationalAppendsToTheTextItIsGiven)
@@ -401,7 +415,8 @@ QString GenerateFromThread(const StraightInputs& in)
 TEST_F(ExternalBlocks, WorkedThreadThroughTheFrameGivesTheWorkedIsoProgram)
 {
     const QStringList cycle = {
-        "G90 G00 G42 D60 X8.160 Y-6.608",
+        "G90 G00 G42 D60 X7.863 Y-7.653",
+        "G90 G01 X8.160 Y-6.608 F29",
         "G91 G03 X0.920 Y6.608 Z0.163 R24.191 F29",
         "G91 G03 X0 Y0 Z1.500 I-9.080 J0 F143",
         "G91 G03 X-0.920 Y6.608 Z0.163 R24.191",
@@ -421,29 +436,93 @@ TEST_F(ExternalBlocks, WorkedThreadThroughTheFrameDownwardMembers)
     // program and the start-depth line of the conversational one print it negated; the tool-axis
     // moves of the cycle are negated too.
     const QStringList iso = GenerateFromThread(WorkedThread("Climb", "R", false)).split(kCrLf);
-    ASSERT_EQ(iso.size(), 21);
+    ASSERT_EQ(iso.size(), 23);
     EXPECT_EQ(iso.at(1), "O0001 (ZQEXRH CLIMB  CYCLES= 2)");
     EXPECT_EQ(iso.at(2), "G90 G00 G57 X16.500 Y13.362");
     EXPECT_EQ(iso.at(4), "G90 G00 X16.500 Y13.362 Z-4.337");
-    EXPECT_EQ(iso.at(5), "G90 G00 G41 D60 X8.160 Y6.608");
-    EXPECT_EQ(iso.at(6), "G91 G02 X0.920 Y-6.608 Z-0.163 R24.191 F29");
-    EXPECT_EQ(iso.at(7), "G91 G02 X0 Y0 Z-1.500 I-9.080 J0 F143");
-    EXPECT_EQ(iso.at(8), "G91 G02 X-0.920 Y-6.608 Z-0.163 R24.191");
-    EXPECT_EQ(iso.at(9), "G90 G00 G40 X16.500 Y-16.500");
-    EXPECT_EQ(iso.at(10), "G91 G00 Z-7.175");
-    EXPECT_EQ(iso.at(11), "G90 G03 X16.500 Y13.362 R21.232");
+    EXPECT_EQ(iso.at(5), "G90 G00 G41 D60 X7.863 Y7.653");
+    EXPECT_EQ(iso.at(6), "G90 G01 X8.160 Y6.608 F29");
+    EXPECT_EQ(iso.at(7), "G91 G02 X0.920 Y-6.608 Z-0.163 R24.191 F29");
+    EXPECT_EQ(iso.at(8), "G91 G02 X0 Y0 Z-1.500 I-9.080 J0 F143");
+    EXPECT_EQ(iso.at(9), "G91 G02 X-0.920 Y-6.608 Z-0.163 R24.191");
+    EXPECT_EQ(iso.at(10), "G90 G00 G40 X16.500 Y-16.500");
+    EXPECT_EQ(iso.at(11), "G91 G00 Z-7.175");
+    EXPECT_EQ(iso.at(12), "G90 G03 X16.500 Y13.362 R21.232");
 
     const QStringList conversational = GenerateFromThread(WorkedThread("Conventional", "L", true)).split(kCrLf);
-    ASSERT_EQ(conversational.size(), 26);
+    ASSERT_EQ(conversational.size(), 28);
     EXPECT_EQ(conversational.at(2), ";ZQEXLH CONVENTIONAL CYCLES= 2");
     EXPECT_EQ(conversational.at(4), "L X16.500 Z13.362 R0 FMAX M3");
     EXPECT_EQ(conversational.at(5), "L Y-4.337 FMAX");
-    EXPECT_EQ(conversational.at(6), "L X8.160 Z6.608 RR FMAX");
-    EXPECT_EQ(conversational.at(7), "CC IX-23.271 IZ-6.608");
-    EXPECT_EQ(conversational.at(8), "CP IPA15.852 IY-0.163 DR+  F29");
-    EXPECT_EQ(conversational.at(10), "CP IPA360.0 IY-1.500 DR+ F143");
-    EXPECT_EQ(conversational.at(12), "CP IPA15.852 IY-0.163 DR+");
-    EXPECT_EQ(conversational.at(13), "L X16.500 Z-16.500 R0 FMAX");
-    EXPECT_EQ(conversational.at(14), "L IX0 IZ0 IY-7.175 FMAX");
-    EXPECT_EQ(conversational.at(15), "CR X16.500 Z13.362 R21.232 DR-");
+    EXPECT_EQ(conversational.at(6), "L X7.863 Z7.653 RR FMAX");
+    EXPECT_EQ(conversational.at(7), "L X8.160 Z6.608 F29");
+    EXPECT_EQ(conversational.at(8), "CC IX-23.271 IZ-6.608");
+    EXPECT_EQ(conversational.at(9), "CP IPA15.852 IY-0.163 DR+  F29");
+    EXPECT_EQ(conversational.at(11), "CP IPA360.0 IY-1.500 DR+ F143");
+    EXPECT_EQ(conversational.at(13), "CP IPA15.852 IY-0.163 DR+");
+    EXPECT_EQ(conversational.at(14), "L X16.500 Z-16.500 R0 FMAX");
+    EXPECT_EQ(conversational.at(15), "L IX0 IZ0 IY-7.175 FMAX");
+    EXPECT_EQ(conversational.at(16), "CR X16.500 Z13.362 R21.232 DR-");
+}
+
+// A trapezoidal thread 20 x 4 (minor 15.5) milled with a 40 mm shell mill, left hand, Conventional,
+// continuous. The entry point (6.75, -8.685) lies on the clearance circle of radius 11 and the entry
+// arc turns about (7.75 - 38.21875, 0). Compensated square to that arc, the tool's centre at the
+// entry point would be at (6.75 + 20 x 0.973834, -8.685 - 20 x 0.227258) = (26.227, -13.231), its
+// edge 29.375 - 20 = 9.375 from the axis: inside the stock of radius 10. Going back along the arc's
+// tangent t = (0.227258, 0.973834) by L = a + root(a^2 + 31^2 - 29.375^2), a = P . t = -6.924,
+// i.e. L = 5.161, the centre is 31 from the axis and the edge on the clearance circle; the rapid
+// stops at the entry point less L x t = (5.577, -13.712) and a feed line goes on to the entry point.
+TEST_F(ExternalBlocks, WideToolSwitchesCompensationOnOutsideTheStock)
+{
+    StraightInputs in = WorkedInputs("Conventional", "L", false);
+    in.MajorDia = 20;
+    in.MinorDia = 15.5;
+    in.PitchMM = 4;
+    in.Length = 20;
+    in.D2 = 40;
+    in.Le = 30;
+    in.CL_Clearance = 1;
+    in.CYCLES = 1;
+    in.PathType = kPathContinues;
+    in.F2_FeedAtToolCentre = 143;
+    in.F2_ApproachFeedAtToolCenter = 29;
+    in.Zr_ZAxisRetraction = 5;
+    const StraightGeometry g = ComputeStraightGeometry(in);
+    ASSERT_EQ(g.Check, StraightCheck::Passed);
+    EXPECT_NEAR(g.LeadInLength, 5.1611, 1e-4);
+    const QStringList iso = GenerateFromThread(in).split(kCrLf);
+    ASSERT_GE(iso.size(), 8);
+    EXPECT_EQ(iso.at(5), "G90 G00 G42 D60 X5.577 Y-13.712");
+    EXPECT_EQ(iso.at(6), "G90 G01 X6.750 Y-8.685 F29");
+    EXPECT_TRUE(iso.at(7).startsWith(QStringLiteral("G91 G03 X1.000 Y8.685 Z-"))) << iso.at(7).toStdString();
+
+    in.IsHeidenhain = true;
+    const QStringList conversational = GenerateFromThread(in).split(kCrLf);
+    ASSERT_GE(conversational.size(), 9);
+    EXPECT_EQ(conversational.at(6), "L X5.577 Z13.712 RR FMAX");
+    EXPECT_EQ(conversational.at(7), "L X6.750 Z8.685 F29");
+    EXPECT_EQ(conversational.at(8), "CC IX-37.219 IZ-8.685");
+}
+
+// In every member the tool, compensated square to the lead-in line at the end of the rapid, has
+// its centre at the start radius: its edge touches the clearance circle and no more.
+TEST_F(ExternalBlocks, LeadInPutsTheToolEdgeOnTheClearanceCircle)
+{
+    for (const double d2 : {4.0, 12.0, 25.0, 40.0}) {
+        StraightInputs in = WorkedThread("Conventional", "R", false);
+        in.D2 = d2;
+        const StraightGeometry g = ComputeStraightGeometry(in);
+        ASSERT_EQ(g.Check, StraightCheck::Passed) << d2;
+        // the tangent at the entry point, in the frame of the right-hand Conventional member
+        const double tx = g.EntryStartY / g.Re_RadiusOfTangentEntrance;
+        const double ty = (g.Re_RadiusOfTangentEntrance - g.dX) / g.Re_RadiusOfTangentEntrance;
+        EXPECT_NEAR(g.EntryStartX - g.LeadInLength * tx, g.LeadInX, 1e-12);
+        EXPECT_NEAR(g.EntryStartY + g.LeadInLength * ty, g.LeadInY, 1e-12);
+        // tool to the right of the line towards +t: offset (ty, -tx) x radius
+        const double cx = g.LeadInX + g.ToolRadius * ty;
+        const double cy = -g.LeadInY - g.ToolRadius * tx;
+        EXPECT_NEAR(std::hypot(cx, cy) - g.ToolRadius, 10.5, 1e-9) << d2;
+        EXPECT_GT(g.LeadInLength, 0) << d2;
+    }
 }

@@ -271,34 +271,7 @@ GeneratedJob Generate(const GridJob& grid)
 
 const std::vector<std::pair<QString, QString>>& KnownFaults()
 {
-    // External threads: the rapid that switches compensation on ends where the tool touches the
-    // lead-in arc's start square to that arc; with the lead-in's centre off the thread's axis the
-    // tool's side nearest the axis is then already inside the stock (0.04 to 0.6 mm here).
-    static const QString kExternalStartUp = QStringLiteral(
-        "external start-up rapid: the tool ends inside the stock at the lead-in arc's start");
-    static const std::vector<std::pair<QString, QString>> faults = {
-        {QStringLiteral("UN_12p7x13tpi_ER_Climb_Mitsubishi_Inch_Interrupted_1p"), kExternalStartUp},
-        {QStringLiteral("UNJ_19p05x16tpi_ER_Conventional_Fanuc_Metric_Interrupted_1p"), kExternalStartUp},
-        {QStringLiteral("UNJ_19p05x16tpi_EL_Conventional_Fanuc_Inch_Continuous_1p"), kExternalStartUp},
-        {QStringLiteral("UN_12p7x13tpi_EL_Climb_Sinumeric840D_Metric_Continuous_1p"), kExternalStartUp},
-        {QStringLiteral("UNJ_19p05x16tpi_ER_Climb_Mazatrol_Metric_Continuous_2p"), kExternalStartUp},
-        {QStringLiteral("UN_12p7x13tpi_ER_Conventional_Sinumeric840D_Inch_Interrupted_2p"), kExternalStartUp},
-        {QStringLiteral("W_12p7x12tpi_ER_Conventional_Mazatrol_Inch_Continuous_1p"), kExternalStartUp},
-        {QStringLiteral("W_12p7x12tpi_ER_Conventional_Mitsubishi_Metric_Continuous_1p"), kExternalStartUp},
-        {QStringLiteral("W_12p7x12tpi_EL_Climb_Mazatrol_Metric_Interrupted_1p"), kExternalStartUp},
-        {QStringLiteral("W_12p7x12tpi_EL_Conventional_Siemens_Metric_Interrupted_2p"), kExternalStartUp},
-        {QStringLiteral("W_12p7x12tpi_ER_Climb_Siemens_Inch_Interrupted_1p"), kExternalStartUp},
-        {QStringLiteral("W_12p7x12tpi_ER_Climb_Sinumeric840D_Metric_Interrupted_1p"), kExternalStartUp},
-        {QStringLiteral("W_12p7x12tpi_ER_Climb_Fanuc_Inch_Continuous_2p"), kExternalStartUp},
-        {QStringLiteral("TR_20x4mm_EL_Conventional_Fanuc_Metric_Continuous_1p"), kExternalStartUp},
-        {QStringLiteral("W_12p7x12tpi_EL_Climb_Sinumeric840D_Inch_Continuous_1p"), kExternalStartUp},
-        {QStringLiteral("TR_20x4mm_EL_Climb_Mazatrol_Metric_Interrupted_1p"), kExternalStartUp},
-        {QStringLiteral("TR_20x4mm_ER_Climb_Fanuc_Inch_Continuous_2p"), kExternalStartUp},
-        {QStringLiteral("TR_20x4mm_ER_Conventional_Mazatrol_Inch_Continuous_1p"), kExternalStartUp},
-        {QStringLiteral("TR_20x4mm_ER_Climb_Siemens_Inch_Interrupted_1p"), kExternalStartUp},
-        {QStringLiteral("TR_20x4mm_EL_Climb_Mitsubishi_Metric_Continuous_1p"), kExternalStartUp},
-        {QStringLiteral("TR_20x4mm_ER_Climb_Sinumeric840D_Inch_Continuous_1p"), kExternalStartUp},
-    };
+    static const std::vector<std::pair<QString, QString>> faults = {};
     return faults;
 }
 

@@ -254,13 +254,29 @@ def derive_pass(job, first, percent):
     step = tpc * p - 2 * arc_z - p
     ext_dist = math.sqrt(ext_y * ext_y + ext_r * ext_r)
 
+    # External lead-in. The rapid that switches the compensation on stops on the entry arc's
+    # tangent line, back from the entry point E, where the tool (square to that line) has its edge
+    # on the clearance circle; a feed line then goes on to E. With E = (start_x, -root) and the arc
+    # centre (minor_r - re, 0): the unit tangent is t = (root, re - dx) / re and the outward normal
+    # n = (re - dx, -root) / re; the tool's centre at E - L t + r n is r + rc from the axis when
+    # L^2 - 2 L (E.t) + 2 r (E.n - rc) = 0 (|E| = rc), so L = E.t + sqrt((E.t)^2 + 2 r (rc - E.n)).
+    lead_x = lead_y = 0.0
+    if ei == "E":
+        rc = major_r + cl
+        e_t = root * (minor_r - re) / re
+        e_n = (start_x * (re - dx) + root * root) / re
+        lead = e_t + math.sqrt(e_t * e_t + 2 * tool_r * (rc - e_n))
+        lead_x = start_x - lead * root / re
+        lead_y = root + lead * (re - dx) / re
+
     ps = Pass()
     ps.__dict__.update(dict(ei=ei, rl=rl, method=method, metric=metric, p=p, minor=minor, ro1=ro1,
                             major=major, le=le, cycles=n_cycles, cl=cl, n=n, helix_feed=helix_feed,
                             approach_feed=approach_feed, zr=zr, re=re, angle_deg=angle_deg,
                             start_x=start_x, arc_x=arc_x, start_y=start_y, ext_r=ext_r, ext_y=ext_y,
                             arc_z=arc_z, start_depth=start_depth, step=step, ext_dist=ext_dist,
-                            thread_r=thread_r, minor_r=minor_r, downward=downward, family=family))
+                            thread_r=thread_r, minor_r=minor_r, downward=downward, family=family,
+                            lead_x=lead_x, lead_y=lead_y))
     return ps
 
 
@@ -314,7 +330,9 @@ def iso_external(s):
              None,  # the tool call
              "G90 G00 X%s Y%s Z%s" % (f3(s.ext_r), f3(sy), f3(-s.start_depth))]
     for i in range(1, s.cycles + 1):
-        lines.append("G90 G00 %s D60 X%s Y%s" % (comp, f3(s.start_x), f3(ey)))
+        ly = -s.lead_y if conv else s.lead_y
+        lines.append("G90 G00 %s D60 X%s Y%s" % (comp, f3(s.lead_x), f3(ly)))
+        lines.append("G90 G01 X%s Y%s F%s" % (f3(s.start_x), f3(ey), fmt(s.approach_feed, "######")))
         lines.append("G91 %s X%s Y%s Z%s R%s F%s" % (arc, f3(s.arc_x), f3(ay), f3(zsign * s.arc_z), f3(s.re),
                                                    fmt(s.approach_feed, "######")))
         lines.append("G91 %s X0 Y0 Z%s I-%s J0 F%s" % (arc, f3(zsign * s.p), f3(s.minor_r),
@@ -354,7 +372,8 @@ def conv_external(s):
     lines = ["L X%s Z%s R0 FMAX M3" % (f3(u(s.ext_r)), f3(u(zs * s.ext_y))), depth]
     diff = s.re - s.arc_x
     for i in range(1, s.cycles + 1):
-        lines.append("L X%s Z%s%s" % (f3(u(s.start_x)), f3(u(zs * s.start_y)), comp))
+        lines.append("L X%s Z%s%s" % (f3(u(s.lead_x)), f3(u(zs * s.lead_y)), comp))
+        lines.append("L X%s Z%s F%s" % (f3(u(s.start_x)), f3(u(zs * s.start_y)), af))
         lines.append("CC IX%s IZ%s" % (f3(u(-diff)), f3(u(-zs * s.start_y))))
         lines.append("%s%s IY%s%s%s" % (ipa, f3(s.angle_deg), f3(u(ysign * s.arc_z)), dr_entry, af))
         lines.append("CC IX%s IZ0" % f3(u(-s.minor / 2)))
