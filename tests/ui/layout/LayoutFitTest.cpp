@@ -8,11 +8,17 @@
 #include "ui/main/ArrangeChildWindows.h"
 #include "ui/main/FrmTree.h"
 #include "ui/main/MDIForm1.h"
+#include "ui/wizard/WizardPage.h"
 #include "ui/wizard/frmZQWizard.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -193,4 +199,41 @@ TEST(ChildMosaic, TheWindowMenuChecksTheProgramViewWhileItIsShown)
     EXPECT_FALSE(item->isChecked());
     EXPECT_TRUE(p.main->Item(QStringLiteral("mnuWinWizard"))->isChecked());
     EXPECT_TRUE(p.main->Item(QStringLiteral("mnuWinTree"))->isChecked());
+}
+
+// From Japanese to English through the Language menu, back on the first page after the tool
+// search (whose please-wait window has a "lbl(0)" of its own): the first page's heading follows.
+TEST(ChildMosaic, SwitchingFromJapaneseToEnglishRetitlesTheFirstPage)
+{
+    Program p("ja_JP.UTF-8");
+    ASSERT_NE(p.wizard, nullptr);
+    auto* heading = p.wizard->Page(0)->findChild<QLabel*>(QStringLiteral("lbl(0)"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_NE(heading->text(), QStringLiteral("The Thread - Type"));
+    QPushButton* next = p.wizard->NextButton();
+    p.main->findChild<QListWidget*>(QStringLiteral("lstEIRL"))->setCurrentRow(0);
+    next->click();
+    auto* standards = p.main->findChild<QListWidget*>(QStringLiteral("lstStandard"));
+    const auto iso = standards->findItems(QStringLiteral("ISO"), Qt::MatchStartsWith);
+    ASSERT_FALSE(iso.isEmpty());
+    standards->setCurrentItem(iso.first());
+    next->click();
+    auto* pitch = p.main->findChild<QComboBox*>(QStringLiteral("cboPitch"));
+    pitch->setCurrentIndex(pitch->findText(QStringLiteral("1.5")));
+    for (const auto& [box, text] : {std::pair{"txtD0", "16"}, std::pair{"txtLength", "20"}}) {
+        auto* edit = p.main->findChild<QLineEdit*>(QString::fromLatin1(box));
+        edit->setFocus();
+        edit->selectAll();
+        edit->insert(QString::fromLatin1(text));
+    }
+    next->click();
+    p.main->findChild<QAbstractButton*>(QStringLiteral("optMethod(0)"))->click();
+    next->click();
+    ASSERT_EQ(p.wizard->Tab(), 4);
+    while (p.wizard->Tab() > 0)
+        p.wizard->BackButton()->click();
+    p.main->Item(QStringLiteral("mnuEnglishLang"))->trigger();
+    Settle();
+    EXPECT_EQ(heading->text(), QStringLiteral("The Thread - Type"));
+    EXPECT_TRUE(CutTexts(p.wizard).isEmpty()) << CutTexts(p.wizard).join(QStringLiteral("\n")).toStdString();
 }

@@ -11,6 +11,7 @@
 #include "ui/wizard/frmZQWizard.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -112,6 +113,12 @@ TEST(Screenshots, EveryPageInTheChosenLanguages)
         pages->setCurrentIndex(8);
         next->click();
         shot(QStringLiteral("finish"));
+        // Restart, and the other language from the first page.
+        next->click();
+        Settle();
+        main.Item(QStringLiteral("mnuEnglishLang"))->trigger();
+        shot(QStringLiteral("restart-english"));
+        main.Item(QStringLiteral("mnuLocalLang"))->trigger();
         main.showMaximized();
         shot(QStringLiteral("maximised"));
         main.showNormal();
