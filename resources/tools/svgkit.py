@@ -5,6 +5,8 @@ linear gradients. Arrow heads are drawn as polygons, section fills as flat colou
 """
 import math
 
+from symbols_only import symbols_only
+
 INK = "#1b1f24"
 THIN = "#5a6470"
 WORK = "#c9d2dc"      # workpiece section
@@ -55,7 +57,7 @@ class Svg:
 
     def save(self, path):
         with open(path, "w", encoding="utf-8") as out:
-            out.write(self.render())
+            out.write(symbols_only(self.render()))
 
     # --- primitives -------------------------------------------------------------------------
     def line(self, x1, y1, x2, y2, stroke=INK, width=1.2, dash=None, cap="round"):

@@ -7,6 +7,10 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include <cmath>
 
 namespace zq {
 
@@ -64,6 +68,52 @@ void ArrangeChildLayout(ChildLayout& layout)
     ArrangePass(layout, 0);
 }
 
+ChildNeeds NeededChildSizes(const MDIForm1& main)
+{
+    ChildNeeds needs;
+    const QMdiSubWindow* tree = main.SubWindow(ChildRole::Tree);
+    const QMdiSubWindow* wizard = main.SubWindow(ChildRole::Wizard);
+    const QMdiSubWindow* program = main.SubWindow(ChildRole::ProgramView);
+    // The designed sizes are the least any child gets.
+    needs.treeWidth = Tw(3285, &main);
+    needs.wizard = QSize(Tw(6920, &main), Tw(6200, &main));
+    needs.programHeight = Tw(5385, &main);
+    if (tree)
+        needs.treeWidth = std::max(needs.treeWidth, tree->sizeHint().width());
+    if (wizard)
+        needs.wizard = needs.wizard.expandedTo(wizard->minimumSizeHint());
+    if (program) {
+        // Fourteen lines of the program, its scroll bar, frame and caption.
+        if (const auto* text = program->findChild<const QPlainTextEdit*>()) {
+            const QMargins frame = program->contentsMargins();
+            const int lines = 14 * text->fontMetrics().lineSpacing() + 2 * text->frameWidth()
+                              + text->horizontalScrollBar()->sizeHint().height() + frame.top() + frame.bottom();
+            needs.programHeight = std::max(needs.programHeight, lines);
+        }
+    }
+    return needs;
+}
+
+void ProportionalChildSizes(const ChildNeeds& needs, QSize client, int& treeWidth, int& wizardHeight)
+{
+    treeWidth = needs.treeWidth;
+    wizardHeight = needs.wizard.height();
+    const int openWidth = needs.treeWidth + needs.wizard.width();
+    const int openHeight = needs.wizard.height() + needs.programHeight;
+    if (client.width() > openWidth && openWidth > 0)
+        treeWidth = std::max(treeWidth, static_cast<int>(std::lround(static_cast<double>(client.width())
+                                                                      * needs.treeWidth / openWidth)));
+    if (client.height() > openHeight && openHeight > 0)
+        wizardHeight = std::max(wizardHeight, static_cast<int>(std::lround(static_cast<double>(client.height())
+                                                                           * needs.wizard.height() / openHeight)));
+}
+
+QSize OpeningClientSize(const ChildNeeds& needs, QSize available)
+{
+    const QSize mosaic(needs.treeWidth + needs.wizard.width(), needs.wizard.height() + needs.programHeight);
+    return available.isValid() ? mosaic.boundedTo(available) : mosaic;
+}
+
 void ArrangeChildWindows(MDIForm1& main)
 {
     QMdiSubWindow* tree = main.SubWindow(ChildRole::Tree);
@@ -93,10 +143,20 @@ void ArrangeChildWindows(MDIForm1& main)
         return;
 
     const float startWidth = l.mainWidth, startHeight = l.mainHeight;
+    // The summary's width and the wizard's height follow the main window in proportion, and
+    // the wizard is never narrower than its texts need: a narrow main window widens.
+    const ChildNeeds needs = NeededChildSizes(main);
+    int treeWidth = 0, wizardHeight = 0;
+    ProportionalChildSizes(needs, client, treeWidth, wizardHeight);
+    l.treeWidth = tw(treeWidth);
+    l.wizardHeight = tw(wizardHeight);
+    const float wizardNeed = tw(needs.wizard.width());
+    if (l.mainState == WindowState::Normal && l.mainWidth - l.treeWidth - kWidthReserve < wizardNeed)
+        l.mainWidth = l.treeWidth + wizardNeed + kWidthReserve;
     ArrangeChildLayout(l);
 
-    tree->setGeometry(px(l.treeLeft), px(l.treeTop), t.width(), px(l.treeHeight));
-    wizard->setGeometry(px(l.wizardLeft), px(l.wizardTop), px(l.wizardWidth), w.height());
+    tree->setGeometry(px(l.treeLeft), px(l.treeTop), treeWidth, px(l.treeHeight));
+    wizard->setGeometry(px(l.wizardLeft), px(l.wizardTop), px(l.wizardWidth), wizardHeight);
     if (l.programState == WindowState::Normal)
         program->setGeometry(px(l.programLeft), px(l.programTop), px(l.programWidth),
                              std::max(0, px(l.programHeight)));

@@ -2,6 +2,8 @@
 // The fixed mosaic of the main window's three children: the data summary as a column at the
 // left, the wizard at the top right, the program view under the wizard. Where the main window is
 // too small for it, the main window is enlarged instead of shrinking the children.
+#include <QSize>
+
 namespace zq {
 
 class MDIForm1;
@@ -29,6 +31,25 @@ inline constexpr float kProgramOverlap = 10;
 void ArrangeChildLayout(ChildLayout& layout);
 // The program view under the wizard; nothing while it is minimized or maximized.
 void ArrangeProgramLayout(ChildLayout& layout);
+
+// What the children need at the desktop's fonts, in pixels, as outer sizes (frame and caption
+// included): the summary's width, the wizard's width and height with every page's texts whole,
+// and the program view's height at opening.
+struct ChildNeeds {
+    int treeWidth = 0;
+    QSize wizard;
+    int programHeight = 0;
+};
+ChildNeeds NeededChildSizes(const MDIForm1& mainWindow);
+
+// The mosaic at a given client size keeps the proportions of the opening arrangement: in a
+// larger main window the summary widens and the wizard grows taller in proportion, never below
+// what they need. Outputs the summary's width and the wizard's height, in pixels.
+void ProportionalChildSizes(const ChildNeeds& needs, QSize client, int& treeWidth, int& wizardHeight);
+
+// The main window's client size at opening: the summary beside the wizard, the program view
+// under it, every one at its needed size, within the screen's free area.
+QSize OpeningClientSize(const ChildNeeds& needs, QSize available);
 
 // Reads the main window and its children, arranges them and applies the result (the main window
 // is resized when it had to grow), then processes pending window events.

@@ -13,8 +13,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace zq {
 
@@ -116,6 +119,11 @@ FrmTree::FrmTree(QWidget* parent)
     QFont font(QStringLiteral("Arial Unicode MS"));
     font.setPointSizeF(8.25);
     m_tree->setFont(font);
+    // A line is never cut short with "...": the column is as wide as its longest line, and a
+    // line longer than the window scrolls.
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tree->setTextElideMode(Qt::ElideNone);
     connect(m_tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (m_building) {
             UpdateIcon(item);
@@ -300,6 +308,30 @@ void FrmTree::SetUIStrings()
         m_tree->scrollToItem(root);
     m_building = false;
     ApplyLanguageFonts(this);
+}
+
+QSize FrmTree::sizeHint() const
+{
+    // Wide enough for every label of the current language, a value line with room for a
+    // value and its unit.
+    const QFontMetrics metrics(m_tree->font());
+    const QString value = QStringLiteral(" = 00000.00000 mm/min");
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it) {
+        int depth = 0;
+        for (const QTreeWidgetItem* parent = (*it)->parent(); parent; parent = parent->parent())
+            ++depth;
+        QString label = (*it)->data(0, LabelRole).toString();
+        if (label.isEmpty())
+            label = (*it)->text(0);
+        if ((*it)->childCount() == 0 && depth >= 3)
+            label += value;
+        const int width = (depth + 1) * m_tree->indentation() + m_tree->iconSize().width() + 8
+                          + metrics.horizontalAdvance(label);
+        widest = std::max(widest, width);
+    }
+    widest += 2 * m_tree->frameWidth() + m_tree->verticalScrollBar()->sizeHint().width();
+    return QSize(std::max(widest, TwipsToPixels(3285, this)), TwipsToPixels(5340, this));
 }
 
 void FrmTree::ActivateToolTips(bool Really)

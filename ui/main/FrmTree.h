@@ -56,6 +56,8 @@ public:
     // Removes every node and adds the root.
     void InitiateTree();
     void ActivateToolTips(bool Really);
+    // As wide as the tree's labels need in the current language, with room for a value.
+    QSize sizeHint() const override;
     // The plain-text rendering of the tree, lines ending with CR LF.
     void CreateText(QString& TextOut) const;
     QString CreateText() const;

@@ -23,6 +23,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
+#include <QLayout>
 
 #include <exception>
 
@@ -263,7 +265,7 @@ bool MDIForm1::Load(const ChildWindowFactory& createChildren)
 
     try {
         HostChildren(createChildren ? createChildren(*this) : CreateChildWindows(*this));
-        resize(Tw(11520, this), Tw(8300, this));
+        ResizeToOpeningSize();
         if (TextToFlag(GetSetting(kAppKey, kSectionOptions, QStringLiteral("Maximazed"), QStringLiteral("False")), false))
             setWindowState(windowState() | Qt::WindowMaximized);
         const QString whatsNew = GetSetting(kAppKey, kSectionOptions, QStringLiteral("WhatsNew"), QStringLiteral("True"));
@@ -275,6 +277,23 @@ bool MDIForm1::Load(const ChildWindowFactory& createChildren)
         return false;
     }
     return true;
+}
+
+void MDIForm1::ResizeToOpeningSize()
+{
+    // At least the designed 11520 x 8300 twips; as large as the children need at the desktop's
+    // fonts, within the screen's free area.
+    if (QLayout* layout = this->layout())
+        layout->activate();
+    const QSize chrome = size() - m_mdiArea->contentsRect().size();
+    const QScreen* screen = this->screen();
+    QSize available = screen ? screen->availableGeometry().size() - chrome - QSize(16, 48) : QSize();
+    QSize client = OpeningClientSize(NeededChildSizes(*this), available);
+    client = client.expandedTo(QSize(Tw(11520, this), Tw(8300, this)) - chrome);
+    if (available.isValid())
+        client = client.boundedTo(available);
+    m_centreNextResize = true;
+    resize(client + chrome);
 }
 
 void MDIForm1::HostChildren(ChildWindows children)
@@ -320,6 +339,21 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == sub->widget() && event->type() == QEvent::WindowTitleChange)
             sub->setWindowTitle(sub->widget()->windowTitle());
+        // Each Window item carries its check mark exactly while its window is shown, whoever
+        // shows or hides it.
+        if (watched == sub && (event->type() == QEvent::Show || event->type() == QEvent::Hide) && !m_closing) {
+            if (QAction* item = Item(QString::fromLatin1(kWindowItems[index])))
+                item->setChecked(!sub->isHidden());
+        }
+        // A page that grew (a longer text, controls shown) may need a larger wizard.
+        if (watched == sub->widget() && event->type() == QEvent::LayoutRequest && !m_arrangePending) {
+            m_arrangePending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_arrangePending = false;
+                if (!m_arranging && !m_closing)
+                    RearrangeChildren();
+            });
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -378,6 +412,31 @@ void MDIForm1::ApplyLanguage()
         if (child->activateToolTips)
             child->activateToolTips(on);
     }
+    // Texts of another length: the children take the sizes they now need.
+    RearrangeChildren();
+}
+
+void MDIForm1::RearrangeChildren()
+{
+    if (m_arranging || !m_sub[0])
+        return;
+    m_arranging = true;
+    ArrangeChildWindows(*this);
+    m_arranging = false;
+    CentreIfAsked();
+}
+
+void MDIForm1::CentreIfAsked()
+{
+    const bool centre = m_centreNextResize;
+    m_centreNextResize = false;
+    if (!centre || isMinimized() || isMaximized())
+        return;
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+    }
 }
 
 void MDIForm1::RunCommand(const std::function<void()>& command)
@@ -406,6 +465,13 @@ void MDIForm1::OpenDocument(const QString& name)
 void MDIForm1::ShowWhatsNew()
 {
     frmWhatsNew notes(this);
+    // Over the middle of the main window, or of the screen while the main window is not shown.
+    const QRect over = isVisible() ? frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
+    if (over.isValid()) {
+        QRect place(QPoint(), notes.size());
+        place.moveCenter(over.center());
+        notes.move(place.topLeft());
+    }
     notes.exec();
 }
 
@@ -420,6 +486,7 @@ void MDIForm1::GrowBy(int dw, int dh)
 {
     if (isMaximized() || isMinimized() || (dw <= 0 && dh <= 0))
         return;
+    m_centreNextResize = true;
     resize(width() + dw, height() + dh);
 }
 
@@ -433,18 +500,14 @@ void MDIForm1::changeEvent(QEvent* event)
 void MDIForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (m_arranging || !m_sub[0])
+    if (m_arranging || !m_sub[0]) {
+        if (!m_sub[0])
+            CentreIfAsked();
         return;
-    m_arranging = true;
-    ArrangeChildWindows(*this);
-    m_arranging = false;
-    if (!isMinimized() && !isMaximized()) {
-        if (const QScreen* screen = this->screen()) {
-            const QRect area = screen->geometry();
-            const QRect frame = frameGeometry();
-            move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
-        }
     }
+    // Only a size the program chose (the opening size, a window grown to fit its children)
+    // centres the window; the user's own resizing leaves it where it is.
+    RearrangeChildren();
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event)

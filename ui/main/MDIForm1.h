@@ -78,6 +78,12 @@ private:
     QMenu* AddMenu(QMenu* parent, const QString& name);
     QAction* AddItem(QMenu* parent, const QString& name);
     void HostChildren(ChildWindows children);
+    // The opening size: the children at the sizes they need, within the screen; centred.
+    void ResizeToOpeningSize();
+    // Arranges the children again (a resize, another language) and centres the window when
+    // the program itself chose its size.
+    void RearrangeChildren();
+    void CentreIfAsked();
     void ToggleChild(ChildRole role, const QString& itemName);
     void SetToolTipsState(bool on);
     void ChooseLanguage(bool local);
@@ -94,6 +100,8 @@ private:
     IDocumentOpener* m_opener = nullptr;
     std::unique_ptr<IDocumentOpener> m_desktopOpener;
     bool m_arranging = false;
+    bool m_arrangePending = false;
+    bool m_centreNextResize = false;
     bool m_closing = false;
 };
 

@@ -15,11 +15,13 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QThread>
 
 #include <stdexcept>
@@ -246,8 +248,12 @@ std::unique_ptr<ProgramSession> StartUp(const StartUpEnvironment& environment)
         cursor.Busy();
         dialogs->ShowSplash();
         QCoreApplication::processEvents();
-        if (environment.splashMilliseconds > 0)
-            QThread::msleep(static_cast<unsigned long>(environment.splashMilliseconds));
+        if (environment.splashMilliseconds > 0) {
+            // The pause keeps the splash drawn: window events go on, the user's input waits.
+            QEventLoop pause;
+            QTimer::singleShot(environment.splashMilliseconds, &pause, &QEventLoop::quit);
+            pause.exec(QEventLoop::ExcludeUserInputEvents);
+        }
 
         // The catalogue: compacted, then open for the whole run. A compacted copy that cannot
         // replace the file leaves the old file, which is used as it is.

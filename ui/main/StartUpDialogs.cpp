@@ -6,6 +6,10 @@
 #include "ui/main/frmMeasurments.h"
 #include "ui/main/frmSplash.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+
 namespace zq {
 
 namespace {
@@ -18,6 +22,14 @@ public:
             m_splash = std::make_unique<frmSplash>();
         m_splash->show();
         m_splash->raise();
+        // The window is drawn once the window manager has put it on the screen, before
+        // start-up goes on with its pause.
+        QElapsedTimer waited;
+        waited.start();
+        while (!(m_splash->windowHandle() && m_splash->windowHandle()->isExposed()) && waited.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        m_splash->repaint();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     void HideSplash() override { m_splash.reset(); }
     void ShowLicence() override

@@ -5,7 +5,9 @@
 #include "core/Notifier.h"
 #include "ui/main/DialogTwips.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -15,24 +17,33 @@ frmMeasurments::frmMeasurments(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmMeasurments"));
-    setFixedSize(Tw(4230), Tw(1965));
+    auto* layout = new QVBoxLayout(this);
+    auto* options = new QVBoxLayout;
+    options->setContentsMargins(Tw(600) - layout->contentsMargins().left(), 0, 0, 0);
     for (int index = 0; index < 2; ++index) {
         auto* option = new QRadioButton(this);
         option->setObjectName(QStringLiteral("optUM(%1)").arg(index));
-        option->setGeometry(TwRect(600, index == 0 ? 120 : 420, 2475, 255));
         connect(option, &QRadioButton::clicked, this,
                 [this, index] { MeasurementSystem = index == 0 ? kMetric : kInch; });
         m_options[index] = option;
+        options->addWidget(option);
     }
-    auto* note = new QLabel(GetText(1222), this);
-    note->setObjectName(QStringLiteral("Label1"));
-    note->setGeometry(TwRect(300, 780, 2895, 555));
-    note->setFrameShape(QFrame::Box);
-    note->setWordWrap(true);
+    layout->addLayout(options);
+    m_note = new QLabel(GetText(1222), this);
+    m_note->setObjectName(QStringLiteral("Label1"));
+    m_note->setFrameShape(QFrame::Box);
+    m_note->setWordWrap(true);
+    m_note->setMargin(4);
+    layout->addWidget(m_note);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
-    m_ok->setGeometry(TwRect(3000, 1500, 1035, 375));
+    m_ok->setMinimumWidth(Tw(1035));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    layout->addLayout(buttons);
     connect(m_ok, &QPushButton::clicked, this, &frmMeasurments::Ok);
+    FitToTexts();
 }
 
 void frmMeasurments::SetCaptions(const QString& caption, const QString& metricCaption, const QString& inchCaption)
@@ -40,6 +51,26 @@ void frmMeasurments::SetCaptions(const QString& caption, const QString& metricCa
     setWindowTitle(caption);
     m_options[0]->setText(metricCaption);
     m_options[1]->setText(inchCaption);
+    FitToTexts();
+}
+
+int frmMeasurments::CaptionWidth() const
+{
+    // The caption in the title bar's bold type, with room for the window manager's icon and
+    // buttons.
+    QFont bold = font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(windowTitle()) + 120;
+}
+
+void frmMeasurments::FitToTexts()
+{
+    // At least the designed 4230 x 1965 twips; as wide as the caption and the choices need,
+    // and high enough for the whole note at that width.
+    layout()->activate();
+    const int width = std::max({Tw(4230), CaptionWidth(), layout()->minimumSize().width()});
+    const int height = std::max(Tw(1965), layout()->totalHeightForWidth(width));
+    setFixedSize(width, height);
 }
 
 void frmMeasurments::Ok()

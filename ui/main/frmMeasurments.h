@@ -3,6 +3,7 @@
 // OK closes it only after a choice; the choice stays when it closes and between two uses.
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -27,9 +28,13 @@ public slots:
 
 private:
     void Ok();
+    // The window's size for its texts: caption, choices and note whole.
+    void FitToTexts();
+    int CaptionWidth() const;
 
     QRadioButton* m_options[2] = {nullptr, nullptr};
     QPushButton* m_ok = nullptr;
+    QLabel* m_note = nullptr;
 };
 
 } // namespace zq

@@ -291,11 +291,24 @@ void frmZQWizard::ApplyText(QWidget* control, const QString& text, int target)
     }
 }
 
+QWidget* frmZQWizard::Control(const QString& name)
+{
+    if (name == objectName())
+        return this;
+    // A control of the wizard itself, never one of a window a page opened (the please-wait
+    // window has a "lbl(0)" of its own).
+    for (QWidget* control : findChildren<QWidget*>(name)) {
+        if (control->window() == window())
+            return control;
+    }
+    return nullptr;
+}
+
 void frmZQWizard::SetUIStrings()
 {
     ApplyLanguageFonts(this);
     for (const ControlText& assignment : UIStringAssignments()) {
-        QWidget* control = assignment.control == objectName() ? this : findChild<QWidget*>(assignment.control);
+        QWidget* control = Control(assignment.control);
         if (control)
             ApplyText(control, GetText(assignment.textId), static_cast<int>(assignment.target));
     }
@@ -307,7 +320,7 @@ void frmZQWizard::SetUIStrings()
 void frmZQWizard::ActivateToolTips(bool really)
 {
     for (const ControlText& assignment : ToolTipAssignments()) {
-        QWidget* control = assignment.control == objectName() ? this : findChild<QWidget*>(assignment.control);
+        QWidget* control = Control(assignment.control);
         if (control)
             control->setToolTip(really ? GetText(assignment.textId) : QString());
     }

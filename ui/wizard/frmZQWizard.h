@@ -115,6 +115,8 @@ private:
     void sstWizard_Click(int previousTab);
     void ShowTypeMismatch();
     void ApplyText(QWidget* control, const QString& text, int target);
+    // The wizard's own control of that name (the window itself for its own name), or null.
+    QWidget* Control(const QString& name);
 
     IWizardHost* m_host = nullptr;
     IFinishView* m_finishView = nullptr;

@@ -105,8 +105,9 @@ TEST(ArrangeChildWindows, AfterStartUpTheChildrenFillTheClientAreaWithoutBeingCu
     auto session = f.Start();
     ASSERT_EQ(session->outcome, StartUpOutcome::Running);
     MDIForm1& main = *session->mainWindow;
-    // The window keeps the size it loads with: the designed children fit in it.
-    EXPECT_EQ(main.size(), QSize(TwipsToPx(11520, main.logicalDpiX()), TwipsToPx(8300, main.logicalDpiY())));
+    // The window opens at least at the designed size, large enough for the children it holds.
+    EXPECT_GE(main.width(), TwipsToPx(11520, main.logicalDpiX()));
+    EXPECT_GE(main.height(), TwipsToPx(8300, main.logicalDpiY()));
     main.Item(QStringLiteral("mnuWinCNC"))->trigger();  // show the program view too
 
     const QRect client = main.mdiArea()->viewport()->rect();

@@ -17,6 +17,7 @@
 #include "ui/wizard/logic/WizardTexts.h"
 #include "ui/wizard/pages/ChamferPage.h"
 #include "ui/wizard/pages/PlaceholderPage.h"
+#include "ui/wizard/pages/TextRoom.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -64,7 +65,7 @@ QLineEdit* NewBox(QWidget* parent, const QString& name, bool locked = false)
     if (locked)
         box->setFocusPolicy(Qt::ClickFocus);  // a unit to read, not a Tab stop
     if (locked)
-        box->setFixedWidth(44);
+        pages::KeepTextWhole(box, 44);
     return box;
 }
 
@@ -133,6 +134,8 @@ MeasurementsPage::MeasurementsPage(frmZQWizard* wizard) : WizardPage(wizard, 2)
     // Tab leaves the grid; the arrow keys, Home, End and the page keys choose a material.
     m_grid->setTabKeyNavigation(false);
     m_grid->viewport()->installEventFilter(this);
+    // Eight materials in view at least.
+    m_grid->setMinimumHeight(8 * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth());
     materials->addWidget(m_grid);
 
     m_picture = new QLabel(this);

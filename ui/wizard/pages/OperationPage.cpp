@@ -2,6 +2,7 @@
 
 #include "core/ILanguageManager.h"
 #include "core/VbNumbers.h"
+#include "ui/wizard/pages/TextRoom.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -51,6 +53,8 @@ QSpinBox* Spinner(QSpinBox* spinner, const QString& name, const SpinnerLimits& l
     spinner->setRange(limits.minimum, limits.maximum);
     spinner->setSingleStep(limits.step);
     spinner->setFixedWidth(22);  // the arrows only: the box beside it shows the value
+    if (auto* box = spinner->findChild<QLineEdit*>())
+        box->hide();
     spinner->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     return spinner;
 }
@@ -96,6 +100,7 @@ OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(paren
     m_txtUNfeed = Named(new QLineEdit(m_fraDesc[1]), QStringLiteral("txtUNfeed"));
     m_txtUNfeed->setReadOnly(true);
     m_txtUNfeed->setFocusPolicy(Qt::ClickFocus);  // a unit to read, not a Tab stop
+    pages::KeepTextWhole(m_txtUNfeed);
     m_lblFeed = Named(new QLabel(m_fraDesc[1]), QStringLiteral("lblFeed"));
     m_lblFeed->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
     m_lblFeed->setFrameShape(QFrame::Box);
@@ -103,8 +108,12 @@ OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(paren
     m_txtEntranceUN = Named(new QLineEdit(m_fraDesc[1]), QStringLiteral("txtEntranceUN"));
     m_txtEntranceUN->setReadOnly(true);
     m_txtEntranceUN->setFocusPolicy(Qt::ClickFocus);
+    pages::KeepTextWhole(m_txtEntranceUN);
     m_label1 = Named(new QLabel(m_fraDesc[1]), QStringLiteral("Label1"));
     m_label2 = Named(new QLabel(m_fraDesc[1]), QStringLiteral("Label2"));
+    // The value boxes hold a number of ten characters whole.
+    for (QLineEdit* box : {m_txtFeed, m_txtEntranceFeed, m_txtSpeed})
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000.0000")));
     auto* feeds = new QGridLayout(m_fraDesc[1]);
     feeds->addWidget(m_txtFeed, 0, 0);
     feeds->addWidget(m_upDownFeed, 0, 1);
@@ -281,11 +290,20 @@ void OperationPage::Refresh()
     {
         const QSignalBlocker block(m_grdSpeeds);
         m_grdSpeeds->setRowCount(static_cast<int>(s.speeds.size()));
-        m_grdSpeeds->setHorizontalHeaderLabels({GetText(1244), QString(), QString()});
+        // The carbide column in the user's language, the speeds under the query's own names.
+        m_grdSpeeds->setHorizontalHeaderLabels({GetText(1244), s.speeds.fields().value(1), s.speeds.fields().value(2)});
         for (int r = 0; r < s.speeds.size(); ++r) {
             for (int c = 0; c < 3; ++c)
                 m_grdSpeeds->setItem(r, c, new QTableWidgetItem(s.speeds.row(r).value(c).toString()));
         }
+        // 1300 twips a column, wider where a heading or a value needs it.
+        m_grdSpeeds->resizeColumnsToContents();
+        for (int c = 0; c < 3; ++c)
+            m_grdSpeeds->setColumnWidth(c, std::max(m_grdSpeeds->columnWidth(c), m_grdSpeeds->logicalDpiX() * 1300 / 1440));
+        int columns = 2 * m_grdSpeeds->frameWidth() + m_grdSpeeds->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < 3; ++c)
+            columns += m_grdSpeeds->columnWidth(c);
+        m_grdSpeeds->setMinimumWidth(columns);
         if (s.currentRow >= 0)
             m_grdSpeeds->selectRow(s.currentRow);
     }

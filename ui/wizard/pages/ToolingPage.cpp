@@ -2,6 +2,7 @@
 
 #include "ui/main/frmInfo.h"
 #include "ui/main/frmStatus.h"
+#include "ui/wizard/pages/TextRoom.h"
 
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -173,6 +175,9 @@ ToolingPage::ToolingPage(QWidget* parent) : QWidget(parent)
     grdTools->installEventFilter(this);
     grdTools->viewport()->installEventFilter(this);
     gridColumn->addWidget(grdTools);
+    // Six tool rows under the headings at least.
+    grdTools->setMinimumHeight(grdTools->horizontalHeader()->sizeHint().height()
+                               + 6 * grdTools->verticalHeader()->defaultSectionSize() + 2 * grdTools->frameWidth());
     lblCount = new QLabel(this);
     lblCount->setObjectName(QStringLiteral("lblCount"));
     gridColumn->addWidget(lblCount);
@@ -227,6 +232,8 @@ ToolingPage::ToolingPage(QWidget* parent) : QWidget(parent)
     umLe->setReadOnly(true);
     umD2->setFocusPolicy(Qt::ClickFocus);  // units to read, not Tab stops
     umLe->setFocusPolicy(Qt::ClickFocus);
+    pages::KeepTextWhole(umD2, 44);
+    pages::KeepTextWhole(umLe, 44);
     manual->addWidget(cutterDetails, 0, 0, 1, 3);
     manual->addWidget(cutterName, 1, 0);
     manual->addWidget(txtCutterName, 1, 1, 1, 2);
@@ -422,8 +429,14 @@ void ToolingPage::Bind(const CandidateRows& rows)
         const int width = GridColumnWidthTwips(c);
         grdTools->setColumnHidden(c, width == 0);
         if (width > 0)
-            grdTools->setColumnWidth(c, Pixels(width) + (c >= 5 ? 12 : 0));
+            grdTools->setColumnWidth(c, std::max(Pixels(width) + (c >= 5 ? 12 : 0),
+                                                 grdTools->horizontalHeader()->sectionSizeHint(c)));
     }
+    // Every column in view beside the family filter.
+    int columns = 2 * grdTools->frameWidth() + grdTools->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < kToolGridColumns; ++c)
+        columns += grdTools->isColumnHidden(c) ? 0 : grdTools->columnWidth(c);
+    grdTools->setMinimumWidth(columns);
 }
 
 void ToolingPage::EnterCatalogue(const ToolingEntry& entry)
@@ -434,6 +447,9 @@ void ToolingPage::EnterCatalogue(const ToolingEntry& entry)
     m_filter.Fill(Catalogue(), m_toolList);
     lstFamily->clear();
     lstFamily->addItems(m_filter.entries());
+    // The family names whole, beside the grid.
+    lstFamily->setMinimumWidth(lstFamily->sizeHintForColumn(0) + 2 * lstFamily->frameWidth()
+                               + lstFamily->verticalScrollBar()->sizeHint().width() + 4);
     Bind(m_toolList);
     imgHTool->show();
     imgITool->show();

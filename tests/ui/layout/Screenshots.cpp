@@ -1,0 +1,127 @@
+// A tool, not a test of CTest: walks the wizard as a machinist does in the languages given by
+// ZQ_SHOT_LOCALES (default: en_US, de_DE, ja_JP, ru_RU) and writes a picture of the main window
+// at every page, and of the summary and the program after Finish, into ZQ_SHOT_DIR. Run it
+// under a real display (xvfb-run) or offscreen.
+#include "tests/ui/layout/TextFit.h"
+#include "tests/ui/main/StartUpTestSupport.h"
+
+#include "core/Settings.h"
+#include "ui/main/MDIForm1.h"
+#include "ui/wizard/WizardPage.h"
+#include "ui/wizard/frmZQWizard.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace zq;
+using namespace zq::test;
+
+namespace {
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QTest::qWait(50);
+}
+
+void Type(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    box->insert(text);
+}
+
+} // namespace
+
+TEST(Screenshots, EveryPageInTheChosenLanguages)
+{
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR", QDir::tempPath() + QStringLiteral("/zq-shots"));
+    QDir().mkpath(folder);
+    const QStringList locales = qEnvironmentVariable("ZQ_SHOT_LOCALES", QStringLiteral("en_US,de_DE,ja_JP,ru_RU"))
+                                    .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& locale : locales) {
+        const QByteArray name = (locale + QStringLiteral(".UTF-8")).toLatin1();
+        StartUpFixture fixture(name.constData());
+        fixture.Set(kSectionOptions, QStringLiteral("UM"), QStringLiteral("Metric"));
+        fixture.Set(kSectionOptions, QStringLiteral("UMTooling"), QStringLiteral("Metric"));
+        auto session = fixture.Start();
+        ASSERT_EQ(session->outcome, StartUpOutcome::Running);
+        MDIForm1& main = *session->mainWindow;
+        main.show();
+        Settle();
+        auto* wizard = main.findChild<frmZQWizard*>();
+        auto* next = wizard->NextButton();
+        auto shot = [&](const QString& what) {
+            Settle();
+            main.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, locale, what));
+            const QStringList cut = CutTexts(&main);
+            if (!cut.isEmpty())
+                ADD_FAILURE() << locale.toStdString() << " " << what.toStdString() << ":\n  "
+                              << cut.join(QStringLiteral("\n  ")).toStdString();
+        };
+        shot(QStringLiteral("page0"));
+        main.findChild<QListWidget*>(QStringLiteral("lstEIRL"))->setCurrentRow(0);
+        next->click();
+        auto* standards = main.findChild<QListWidget*>(QStringLiteral("lstStandard"));
+        standards->setCurrentRow(0);
+        shot(QStringLiteral("page1"));
+        const auto iso = standards->findItems(QStringLiteral("ISO"), Qt::MatchStartsWith);
+        if (!iso.isEmpty())
+            standards->setCurrentItem(iso.first());
+        next->click();
+        auto* pitch = main.findChild<QComboBox*>(QStringLiteral("cboPitch"));
+        if (pitch->findText(QStringLiteral("1.5")) >= 0)
+            pitch->setCurrentIndex(pitch->findText(QStringLiteral("1.5")));
+        Type(main.findChild<QLineEdit*>(QStringLiteral("txtD0")), QStringLiteral("16"));
+        Type(main.findChild<QLineEdit*>(QStringLiteral("txtLength")), QStringLiteral("20"));
+        shot(QStringLiteral("page2"));
+        next->click();
+        main.findChild<QAbstractButton*>(QStringLiteral("optMethod(0)"))->click();
+        shot(QStringLiteral("page3"));
+        next->click();
+        Settle();
+        shot(QStringLiteral("page4"));
+        auto* tools = main.findChild<QTableView*>(QStringLiteral("grdTools"));
+        for (int r = 0; r < tools->model()->rowCount(); ++r) {
+            if (tools->model()->index(r, 0).data().toString() == QStringLiteral("Standard")) {
+                tools->setCurrentIndex(tools->model()->index(r, 1));
+                break;
+            }
+        }
+        next->click();
+        shot(QStringLiteral("page5"));
+        main.findChild<QAbstractButton*>(QStringLiteral("optFullPass"))->click();
+        next->click();
+        shot(QStringLiteral("page8"));
+        auto* pages = wizard->findChild<QStackedWidget*>(QStringLiteral("sstWizard"));
+        for (int page : {6, 7}) {
+            pages->setCurrentIndex(page);
+            ShowEveryControl(pages->currentWidget());
+            shot(QStringLiteral("page%1").arg(page));
+        }
+        pages->setCurrentIndex(8);
+        next->click();
+        shot(QStringLiteral("finish"));
+        // Restart, and the other language from the first page.
+        next->click();
+        Settle();
+        main.Item(QStringLiteral("mnuEnglishLang"))->trigger();
+        shot(QStringLiteral("restart-english"));
+        main.Item(QStringLiteral("mnuLocalLang"))->trigger();
+        main.showMaximized();
+        shot(QStringLiteral("maximised"));
+        main.showNormal();
+        Settle();
+    }
+}
