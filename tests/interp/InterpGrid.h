@@ -17,7 +17,7 @@
 namespace zq::interp {
 
 // Switch on when Finish programs conical threads: the conical rows then go through every check.
-inline constexpr bool kConicalFinishAvailable = false;
+inline constexpr bool kConicalFinishAvailable = true;
 
 struct ThreadSize {
     QString standard;   // "ISO", "UN", ... "OTHER"
