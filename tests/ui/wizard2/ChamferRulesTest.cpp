@@ -181,7 +181,7 @@ TEST_F(ChamferRulesTest, NegativeLargestGapKeepsTheEarlierValue)
 
 // A chamfer edge too short for Do + 0.3 (D2 12 on a shank of 14, so the edge reaches 1 mm beyond
 // D2): the step proposes the largest Dc it reaches with the default gap and a largest gap of
-// 0.04 mm, 16 - 2 x (0.02 + 0.04) + ... = 14 - 12 + 14.2 - 0.12 = 16.08, which its own limits take.
+// 0.04 mm, S - D2 + Di - 2 x (0.02 + 0.04) = 14 - 12 + 14.2 - 0.12 = 16.08, which its own limits take.
 TEST_F(ChamferRulesTest, ShortChamferEdgeProposesWhatItReaches)
 {
     for (const QString& units : {kMetric, kInch}) {
