@@ -18,10 +18,37 @@ struct Words {
     std::optional<int> dr;  // +1 or -1
 };
 
+// The blocks' words as the programs write them: a number may end in its point ("X0."), a word's
+// letter may stand apart from its number ("Y 0."), and a word may follow the one before without a
+// blank ("Z15.8094R0").
+QStringList SplitWords(const QStringList& parts)
+{
+    static const QRegularExpression letters(QStringLiteral("^(IX|IY|IZ|IPA|X|Y|Z|F|R)$"));
+    static const QRegularExpression numberOnly(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    static const QRegularExpression glued(
+        QStringLiteral("^((IX|IY|IZ|IPA|X|Y|Z|F|R)[-+]?(\\d+\\.?\\d*|\\.\\d+)){2,}$"));
+    static const QRegularExpression oneWord(QStringLiteral("(IX|IY|IZ|IPA|X|Y|Z|F|R)[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    QStringList words;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString& p = parts[i];
+        if (i > 0 && letters.match(p).hasMatch() && i + 1 < parts.size() && numberOnly.match(parts[i + 1]).hasMatch()) {
+            words << p + parts[i + 1];
+            ++i;
+        } else if (i > 0 && glued.match(p).hasMatch()) {
+            for (auto it = oneWord.globalMatch(p); it.hasNext();)
+                words << it.next().captured(0);
+        } else {
+            words << p;
+        }
+    }
+    return words;
+}
+
 // Reads the words of an L, CC or CP line; false when a word is not one of the subset.
 bool ReadWords(const QStringList& parts, Words* w, QString* unknown)
 {
-    static const QRegularExpression number(QStringLiteral("^(IX|IY|IZ|IPA|X|Y|Z|F|R)([-+]?\\d*\\.?\\d+)$"));
+    static const QRegularExpression number(
+        QStringLiteral("^(IX|IY|IZ|IPA|X|Y|Z|F|R)([-+]?(\\d+\\.?\\d*|\\.\\d+))$"));
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const QString& p = parts[i];
         if (p == QLatin1String("FMAX")) {
@@ -80,7 +107,7 @@ ConversationalResult ReadHeidenhain(const QString& program, bool verticalSpindle
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1String("BEGIN PGM"))
             || line.startsWith(QLatin1String("END PGM")) || line.startsWith(QLatin1String("TOOL CALL")))
             continue;
-        const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList parts = SplitWords(line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
         Words w;
         QString unknown;
         if (!ReadWords(parts, &w, &unknown))
@@ -154,7 +181,14 @@ ConversationalResult ReadHeidenhain(const QString& program, bool verticalSpindle
             const double angle = *w.ipa;
             if (w.dr && (*w.dr > 0) != (angle > 0))
                 return fail(lineNumber, QStringLiteral("the IPA sign contradicts DR in \"%1\"").arg(line));
+            // The tool axis: an increment (the lead), or the height the arc ends at.
             const std::optional<double>& lead = verticalSpindle ? w.iz : w.iy;
+            const std::optional<double>& height = verticalSpindle ? w.z : w.y;
+            const std::optional<double>& planeSecond = verticalSpindle ? w.y : w.z;
+            if (w.x || w.ix || planeSecond || (verticalSpindle ? w.iy : w.iz))
+                return fail(lineNumber, QStringLiteral("a CP line with an end point in its plane: \"%1\"").arg(line));
+            if (lead && height)
+                return fail(lineNumber, QStringLiteral("an axis written twice in \"%1\"").arg(line));
             // The plane's angle runs from X towards the other axis in the ISO frame's sense:
             // the horizontal plane's second axis is Z, which is -Y there.
             const double sign = verticalSpindle ? 1.0 : -1.0;
@@ -166,7 +200,7 @@ ConversationalResult ReadHeidenhain(const QString& program, bool verticalSpindle
             double to[3] = {at[0], at[1], at[2]};
             to[0] = centre[0] + eu;
             to[second] = centre[1] + sign * ev;
-            to[axis] += lead.value_or(0.0);
+            to[axis] = height ? *height : to[axis] + lead.value_or(0.0);
             Move m;
             m.kind = MoveKind::Arc;
             m.start = iso(at);

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <exception>
+#include <limits>
 
 namespace zq::interp {
 
@@ -44,6 +46,17 @@ void Combination(int k, GridJob* job)
     job->method = (k & 2) ? QStringLiteral("Conventional") : QStringLiteral("Climb");
     job->path = (k & 4) ? kPathContinues : kPathInterrupted;
     job->passes = (k & 8) ? 2 : 1;
+}
+
+// The helix cycles the chosen tool needs for the thread on the job's path; a count the record
+// refuses counts as many.
+int CyclesOf(const clsOperation& operation)
+{
+    try {
+        return operation.CYCLES();
+    } catch (const std::exception&) {
+        return std::numeric_limits<int>::max();
+    }
 }
 
 } // namespace
@@ -216,12 +229,26 @@ GeneratedJob Generate(const GridJob& grid)
                 out.messages << m.text;
             return out;
         }
-        const QVariantList& row = rows.row(usable[static_cast<size_t>(grid.toolPick) % usable.size()]);
-        ToolRowCells cells{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
-                           row.value(8).toString()};
-        ToolChoice(tools).Choose(cells);
-        chosen = ChosenTool{cells.family, cells.holder, cells.insert, row.value(5).toString(), cells.flutes};
-        out.tool = cells.family + QLatin1Char(' ') + cells.holder + QLatin1Char(' ') + cells.insert;
+        // The tooling step's candidate at the job's pick; a conical thread is cut in at most two
+        // helix cycles, so there a machinist passes over the tools too short for the thread on
+        // the job's path and takes the next one that is long enough.
+        job.PathType = grid.path;
+        OperationData().SetMethod(grid.method);
+        const size_t first = static_cast<size_t>(grid.toolPick) % usable.size();
+        for (size_t n = 0; n < usable.size(); ++n) {
+            const QVariantList& row = rows.row(usable[(first + n) % usable.size()]);
+            ToolRowCells cells{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
+                               row.value(8).toString()};
+            ToolChoice(tools).Choose(cells);
+            chosen = ChosenTool{cells.family, cells.holder, cells.insert, row.value(5).toString(), cells.flutes};
+            out.tool = cells.family + QLatin1Char(' ') + cells.holder + QLatin1Char(' ') + cells.insert;
+            if (!grid.size.conical || CyclesOf(OperationData()) <= 2)
+                break;
+            if (n + 1 == usable.size()) {
+                out.messages << QStringLiteral("the tooling step found no tool long enough for two cycles");
+                return out;
+            }
+        }
     }
     // The path step: the chamfer step of a chamfering tool, else the job's path.
     job.PathType = grid.path;

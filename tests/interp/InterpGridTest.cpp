@@ -165,6 +165,11 @@ TEST_P(HeidenhainGridTest, ReaderMovesMatchIsoTwin)
     precision.decimals = std::min(precision.decimals, WrittenDecimals(twin.program.toStdString()));
     const double tolerance = 2 * precision.written() + 2 * precision.reported();
     const std::string faults = CompareMoves(read.moves, iso.moves, tolerance);
+    if (job.WaitsForConicalMerge()) {
+        EXPECT_FALSE(faults.empty()) << "the two passes now agree: switch on kConicalTwoPassMergeAvailable";
+        std::printf("waits for the conical two-pass merge: %s\n%s", Text(job.Name()).c_str(), faults.c_str());
+        return;
+    }
     const QString known = KnownFault(job.Name());
     if (!known.isEmpty()) {
         EXPECT_FALSE(faults.empty()) << "the known fault \"" << Text(known)

@@ -295,6 +295,29 @@ TEST(HeidenhainReaderTest, UnknownWordsAndContradictionsAreRefused)
     EXPECT_FALSE(ReadHeidenhain(QStringLiteral("L X0 Y0 Q5"), true).ok);
     EXPECT_FALSE(ReadHeidenhain(QStringLiteral("CC X0 Y0\r\nCP IPA90.0 DR-"), true).ok);
     EXPECT_FALSE(ReadHeidenhain(QStringLiteral("CYCL DEF 1"), true).ok);
+    // A helix end given twice on the tool axis, or a CP line with an end point in its plane.
+    EXPECT_FALSE(ReadHeidenhain(QStringLiteral("CC X0 Z0\r\nCP IPA-90.0 Y-1 IY-1 DR-"), false).ok);
+    EXPECT_FALSE(ReadHeidenhain(QStringLiteral("CC X0 Z0\r\nCP IPA-90.0 X5 DR-"), false).ok);
+    EXPECT_FALSE(ReadHeidenhain(QStringLiteral("L X0 Z0Q5 FMAX"), false).ok);
+}
+
+// The conical programs are written in absolute coordinates, with numbers that end in their point,
+// a height written apart from its letter and an R0 joined to the word before.
+TEST(HeidenhainReaderTest, AbsoluteConicalForms)
+{
+    const ConversationalResult r = ReadHeidenhain(QStringLiteral(
+        "L  X15.8094 Z15.8094R0 FMAX M3\r\nL Y0.5 FMAX\r\nL X5. Z0. RL FMAX\r\nCC IX-5. IZ0\r\n"
+        "CP IPA-90.0 Y 0. DR-  F100\r\nCP IPA-90.0 Y-0.25 DR-\r\nL X0. Z0. R0 FMAX"), false);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_EQ(r.moves.size(), 6u);
+    // The horizontal spindle's Z is the ISO frame's -Y, its Y the ISO Z.
+    EXPECT_NEAR(r.moves[0].end.x, 15.8094, 1e-9);
+    EXPECT_NEAR(r.moves[0].end.y, -15.8094, 1e-9);
+    EXPECT_NEAR(r.moves[3].start.z, 0.5, 1e-9);
+    EXPECT_NEAR(r.moves[3].end.z, 0.0, 1e-9);   // the absolute height, not a lead of 0
+    EXPECT_NEAR(r.moves[4].end.z, -0.25, 1e-9);
+    EXPECT_NEAR(r.moves[4].end.x, -5.0, 1e-9);  // half a turn about (0 0)
+    EXPECT_NEAR(r.moves[5].end.x, 0.0, 1e-9);
 }
 
 } // namespace

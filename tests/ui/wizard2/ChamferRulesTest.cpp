@@ -169,7 +169,7 @@ TEST_F(ChamferRulesTest, DcMessagesAndLeaveCheck)
 TEST_F(ChamferRulesTest, NegativeLargestGapKeepsTheEarlierValue)
 {
     SetExampleJob();
-    shank = 12.5;  // shank close to D2
+    shank = 12.1;  // shank close to D2: the chamfer edge does not even reach Di
     ChamferRules rules = MakeRules();
     rules.SetChamferOptions();
     EXPECT_EQ(ToolingData().ChamferGapMax(), 0.04);
@@ -177,6 +177,34 @@ TEST_F(ChamferRulesTest, NegativeLargestGapKeepsTheEarlierValue)
     const double max = ToolingData().ChamferMaxDiameter();
     rules.CalcChamferMaxDiameter();
     EXPECT_EQ(ToolingData().ChamferMaxDiameter(), max);
+}
+
+// A chamfer edge too short for Do + 0.3 (D2 12 on a shank of 14, so the edge reaches 1 mm beyond
+// D2): the step proposes the largest Dc it reaches with the default gap and a largest gap of
+// 0.04 mm, S - D2 + Di - 2 x (0.02 + 0.04) = 14 - 12 + 14.2 - 0.12 = 16.08, which its own limits take.
+TEST_F(ChamferRulesTest, ShortChamferEdgeProposesWhatItReaches)
+{
+    for (const QString& units : {kMetric, kInch}) {
+        SCOPED_TRACE(units.toStdString());
+        Job().MeasurementUnits = units;
+        notifier.messages.clear();
+        SetExampleJob();
+        shank = 14;
+        ChamferRules rules = MakeRules();
+        ToolingData().SetHolder(QStringLiteral("WPK12-1.5"));
+        rules.SetChamferOptions();
+        const clsTooling& tooling = ToolingData();
+        EXPECT_EQ(rules.state().dcText, units == kMetric ? QStringLiteral("16.08") : QStringLiteral("0.6331"));
+        EXPECT_NEAR(tooling.ChamferLargeDiameter(), units == kMetric ? 16.08 : 0.6331 * 25.4, 1e-9);
+        // 2 + 14.2 - 2 x gap (0.02, or 0.0008 in = 0.02032 mm)
+        EXPECT_NEAR(tooling.ChamferMaxDiameter(), units == kMetric ? 16.16 : 16.15936, 1e-9);
+        EXPECT_NEAR(tooling.ChamferGapMax(), 0.04, 1e-9);
+        EXPECT_TRUE(notifier.messages.isEmpty());
+        EXPECT_TRUE(rules.LeaveCheck());
+        // The default gap is taken again when typed.
+        rules.SetGapText(rules.state().gapText);
+        EXPECT_TRUE(notifier.messages.isEmpty());
+    }
 }
 
 } // namespace

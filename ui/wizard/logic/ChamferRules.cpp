@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kDefaultGapMM = 0.02;
 constexpr double kDefaultDcOverMajor = 0.3;
+constexpr double kInitialGapMaxMM = 0.04;  // the largest gap of a new tooling record
 
 bool InchMode()
 {
@@ -103,9 +104,25 @@ void ChamferRules::OnChoice(Choice choice)
     m_state.boxesEnabled = false;
 }
 
+double ChamferRules::DefaultChamferDiameter() const
+{
+    const clsThread& thread = ThreadData();
+    const double dc = thread.MajorDia() + kDefaultDcOverMajor;
+    double d2 = 0.0, s = 0.0;
+    if (!ToolDiameters(&d2, &s))
+        return dc;
+    // The chamfer edge reaches from D2 to the shank: with the default gap, and with the largest gap
+    // kept at least at the record's initial value, it reaches this diameter. A tool whose edge
+    // cannot reach the major diameter chamfers as far as it reaches, so that the step never
+    // proposes a value its own limits refuse; a tool that does not even reach the minor diameter
+    // keeps the usual default, which the Dc box refuses with its message.
+    const double reach = s - d2 + thread.MinorDia() - 2 * (kDefaultGapMM + kInitialGapMaxMM);
+    return dc > reach && reach >= thread.MinorDia() ? reach : dc;
+}
+
 void ChamferRules::FillDefaultChamferValue()
 {
-    const double dc = ThreadData().MajorDia() + kDefaultDcOverMajor;
+    const double dc = DefaultChamferDiameter();
     SetDcText(InchMode() ? FormatNumber(dc / kMmPerInch, u"0.####") : FormatNumber(dc, u"0.###"));
 }
 
@@ -130,7 +147,7 @@ bool ChamferRules::ToolDiameters(double* d2, double* shank) const
 void ChamferRules::CalcChamferGapMax()
 {
     const clsThread& thread = ThreadData();
-    const double dcDefault = thread.MajorDia() + kDefaultDcOverMajor;
+    const double dcDefault = DefaultChamferDiameter();
     double d2 = 0.0, s = 0.0;
     if (!ToolDiameters(&d2, &s))
         return;

@@ -50,6 +50,8 @@ public:
     void SetGapText(const QString& text);
     void SetDcText(const QString& text);
 
+    // The default Dc (mm): a little beyond the major diameter, within the chosen tool's reach.
+    double DefaultChamferDiameter() const;
     void FillDefaultChamferValue();
     void FillDefaultChamferGap();
     void CalcChamferGapMax();
