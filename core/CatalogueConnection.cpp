@@ -1,5 +1,7 @@
 #include "core/CatalogueConnection.h"
 
+#include "core/ProgramMessages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +30,7 @@ QVariant QueryRows::value(qsizetype rowIndex, const QString& field) const
 {
     const qsizetype index = fieldIndex(field);
     if (index < 0)
-        throw CatalogueError(QStringLiteral("The result has no field \"%1\".").arg(field),
+        throw CatalogueError(Message(Msg::ResultNoField).arg(field),
                              CatalogueError::Kind::NoValue);
     return value(rowIndex, index);
 }
@@ -36,11 +38,11 @@ QVariant QueryRows::value(qsizetype rowIndex, const QString& field) const
 QVariant QueryRows::value(qsizetype rowIndex, qsizetype fieldIndex) const
 {
     if (rowIndex < 0 || rowIndex >= m_rows.size())
-        throw CatalogueError(QStringLiteral("The result has no row %1.").arg(rowIndex + 1),
+        throw CatalogueError(Message(Msg::ResultNoRow).arg(rowIndex + 1),
                              CatalogueError::Kind::NoValue);
     const QVariantList& r = m_rows.at(rowIndex);
     if (fieldIndex < 0 || fieldIndex >= r.size())
-        throw CatalogueError(QStringLiteral("The result has no field number %1.").arg(fieldIndex + 1),
+        throw CatalogueError(Message(Msg::ResultNoFieldNumber).arg(fieldIndex + 1),
                              CatalogueError::Kind::NoValue);
     return r.at(fieldIndex);
 }
@@ -106,7 +108,7 @@ CatalogueConnection::CatalogueConnection(QString connectionName, QString filePat
 std::unique_ptr<CatalogueConnection> CatalogueConnection::Open(const QString& filePath)
 {
     if (!QFileInfo(filePath).isFile())
-        throw CatalogueError(QStringLiteral("The catalogue database \"%1\" was not found.").arg(filePath),
+        throw CatalogueError(Message(Msg::DatabaseNotFound).arg(filePath),
                              CatalogueError::Kind::FileMissing);
     static std::atomic<int> counter{0};
     const QString name = QStringLiteral("zq_catalogue_%1").arg(counter++);
@@ -117,7 +119,7 @@ std::unique_ptr<CatalogueConnection> CatalogueConnection::Open(const QString& fi
             const QString error = db.lastError().text();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
-            throw CatalogueError(QStringLiteral("The catalogue database \"%1\" cannot be opened: %2")
+            throw CatalogueError(Message(Msg::DatabaseCannotOpen)
                                      .arg(filePath, error),
                                  CatalogueError::Kind::FileDamaged);
         }
@@ -129,7 +131,7 @@ std::unique_ptr<CatalogueConnection> CatalogueConnection::Open(const QString& fi
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
             throw CatalogueError(
-                QStringLiteral("The file \"%1\" is not a catalogue database or is damaged: %2")
+                Message(Msg::DatabaseDamaged)
                     .arg(filePath, error),
                 CatalogueError::Kind::FileDamaged);
         }
@@ -143,7 +145,7 @@ std::unique_ptr<CatalogueConnection> CatalogueConnection::Open(const QString& fi
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
-            throw CatalogueError(QStringLiteral("The candidate table cannot be created in \"%1\": %2")
+            throw CatalogueError(Message(Msg::CandidateTableNotCreated)
                                      .arg(filePath, error));
         }
     }
@@ -190,7 +192,7 @@ QStringList CatalogueConnection::StoredQueryParameters(const QString& name)
     const QueryRows rows = Execute(QStringLiteral("SELECT SQL FROM StoredQueries WHERE Name = :name"),
                                    {{QStringLiteral("name"), name}});
     if (rows.isEmpty())
-        throw CatalogueError(QStringLiteral("The catalogue has no stored query \"%1\".").arg(name),
+        throw CatalogueError(Message(Msg::NoStoredQuery).arg(name),
                              CatalogueError::Kind::UnknownQuery);
     QStringList names;
     toPlaceholders(rows.value(0, 0).toString(), names);
@@ -205,18 +207,18 @@ void CatalogueConnection::ClearCandidates()
 void CatalogueConnection::InsertCandidate(const QueryRows& source, qsizetype row)
 {
     if (source.fields().size() < 8)
-        throw CatalogueError(QStringLiteral("A tool-list row needs 8 fields, this one has %1.")
+        throw CatalogueError(Message(Msg::ToolRowFields)
                                  .arg(source.fields().size()),
                              CatalogueError::Kind::NoValue);
     QVariantList values;
     for (int i = 0; i < 8; ++i)
         values << source.value(row, i);
     if (m_connectionName.isEmpty())
-        throw CatalogueError(QStringLiteral("The catalogue database is closed."), CatalogueError::Kind::Closed);
+        throw CatalogueError(Message(Msg::CatalogueNotOpen), CatalogueError::Kind::Closed);
     if (!m_insertCandidate) {
         auto insert = std::make_unique<QSqlQuery>(database());
         if (!insert->prepare(QStringLiteral("INSERT INTO tmpCourseSolid VALUES(?, ?, ?, '', '', ?, ?, ?, ?, ?)")))
-            throw CatalogueError(QStringLiteral("The candidate table cannot be written: %1")
+            throw CatalogueError(Message(Msg::CandidateTableNotWritten)
                                      .arg(insert->lastError().text()),
                                  CatalogueError::Kind::QueryFailed);
         m_insertCandidate = std::move(insert);
@@ -224,7 +226,7 @@ void CatalogueConnection::InsertCandidate(const QueryRows& source, qsizetype row
     for (int i = 0; i < 8; ++i)
         m_insertCandidate->bindValue(i, values.at(i));
     if (!m_insertCandidate->exec())
-        throw CatalogueError(QStringLiteral("A candidate cannot be written: %1")
+        throw CatalogueError(Message(Msg::CandidateNotWritten)
                                  .arg(m_insertCandidate->lastError().text()),
                              CatalogueError::Kind::QueryFailed);
 }
@@ -300,11 +302,11 @@ void CompactCatalogueDatabase(const QString& databaseFile, const CatalogueFileRe
 {
     const QString workFile = databaseFile + QStringLiteral(".tmp");
     if (!QFileInfo(databaseFile).isFile())
-        throw CatalogueError(QStringLiteral("The catalogue database \"%1\" was not found.").arg(databaseFile),
+        throw CatalogueError(Message(Msg::DatabaseNotFound).arg(databaseFile),
                              CatalogueError::Kind::FileMissing);
     // A work file left by an interrupted start would make the compaction refuse to write.
     if (QFileInfo::exists(workFile) && !QFile::remove(workFile))
-        throw CatalogueError(QStringLiteral("The old work file \"%1\" cannot be removed.").arg(workFile));
+        throw CatalogueError(Message(Msg::WorkFileNotRemoved).arg(workFile));
 
     static std::atomic<int> counter{0};
     const QString name = QStringLiteral("zq_compact_%1").arg(counter++);
@@ -339,18 +341,17 @@ void CompactCatalogueDatabase(const QString& databaseFile, const CatalogueFileRe
     if (!failure.isEmpty()) {
         QFile::remove(workFile);
         if (damaged)
-            throw CatalogueError(QStringLiteral("The catalogue database \"%1\" is damaged or not a database: %2")
+            throw CatalogueError(Message(Msg::DatabaseDamaged)
                                      .arg(databaseFile, failure),
                                  CatalogueError::Kind::FileDamaged);
-        throw CatalogueError(QStringLiteral("The catalogue database \"%1\" cannot be compacted into \"%2\": %3")
+        throw CatalogueError(Message(Msg::CannotCompact)
                                  .arg(databaseFile, workFile, failure));
     }
     QString error;
     const bool replaced = replace ? replace(workFile, databaseFile, &error) : renameOver(workFile, databaseFile, &error);
     if (!replaced) {
         QFile::remove(workFile);
-        throw CatalogueError(QStringLiteral("The compacted catalogue could not replace \"%1\" (%2); "
-                                            "the database was left as it was.")
+        throw CatalogueError(Message(Msg::CompactedNotReplaced)
                                  .arg(databaseFile, error),
                              CatalogueError::Kind::ReplaceFailed);
     }
@@ -370,11 +371,11 @@ StoredQueryText ReadStoredQuery(QSqlQuery& lookup, const QString& name)
 {
     lookup.bindValue(QStringLiteral(":name"), name);
     if (!lookup.exec())
-        throw CatalogueError(QStringLiteral("The stored queries cannot be read: %1")
+        throw CatalogueError(Message(Msg::StoredQueriesUnreadable)
                                  .arg(lookup.lastError().text()),
                              CatalogueError::Kind::QueryFailed);
     if (!lookup.next())
-        throw CatalogueError(QStringLiteral("The catalogue has no stored query \"%1\".").arg(name),
+        throw CatalogueError(Message(Msg::NoStoredQuery).arg(name),
                              CatalogueError::Kind::UnknownQuery);
     StoredQueryText text;
     text.prepared = toPlaceholders(lookup.value(0).toString(), text.names);
@@ -389,7 +390,7 @@ void CheckUnknownParameters(const QString& name, const QStringList& names, const
         for (const QString& n : names)
             known = known || n.compare(p.first, Qt::CaseInsensitive) == 0;
         if (!known)
-            throw CatalogueError(QStringLiteral("The stored query \"%1\" has no parameter \"%2\".")
+            throw CatalogueError(Message(Msg::QueryNoParameter)
                                      .arg(name, p.first),
                                  CatalogueError::Kind::UnknownParameter);
     }
@@ -406,7 +407,7 @@ QList<const QVariant*> ValuesToBind(const QString& name, const QStringList& name
             if (p.first.compare(names.at(i), Qt::CaseInsensitive) == 0)
                 given = &p;
         if (!given)
-            throw CatalogueError(QStringLiteral("The stored query \"%1\" needs the parameter \"%2\".")
+            throw CatalogueError(Message(Msg::QueryNeedsParameter)
                                      .arg(name, names.at(i)),
                                  CatalogueError::Kind::MissingParameter);
         values << &given->second;
@@ -424,7 +425,7 @@ QSqlQuery& Prepare(QSqlQuery& query, const QString& name, const QString& sql)
 {
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw CatalogueError(QStringLiteral("The stored query \"%1\" cannot be prepared: %2")
+        throw CatalogueError(Message(Msg::QueryNotPrepared)
                                  .arg(name, query.lastError().text()),
                              CatalogueError::Kind::QueryFailed);
     return query;
@@ -433,7 +434,7 @@ QSqlQuery& Prepare(QSqlQuery& query, const QString& name, const QString& sql)
 QueryRows Run(QSqlQuery& query, const QString& name)
 {
     if (!query.exec())
-        throw CatalogueError(QStringLiteral("The stored query \"%1\" failed: %2")
+        throw CatalogueError(Message(Msg::QueryFailed)
                                  .arg(name, query.lastError().text()),
                              CatalogueError::Kind::QueryFailed);
     QueryRows rows = readRows(query);
@@ -556,7 +557,7 @@ bool CatalogueConnection::HasStoredQuery(const QString& name)
 QueryRows CatalogueConnection::RunStoredQuery(const QString& name, const QueryParameters& parameters)
 {
     if (m_connectionName.isEmpty())
-        throw CatalogueError(QStringLiteral("The catalogue database is closed."), CatalogueError::Kind::Closed);
+        throw CatalogueError(Message(Msg::CatalogueNotOpen), CatalogueError::Kind::Closed);
     if (!m_memo) {
         const StoredQueryText text = ReadStoredQuery(Statement(kStoredQueryLookup, name), name);
         CheckUnknownParameters(name, text.names, parameters);
@@ -588,17 +589,17 @@ QueryRows CatalogueConnection::RunStoredQuery(const QString& name, const QueryPa
 QueryRows CatalogueConnection::Execute(const QString& sql, const QueryParameters& parameters)
 {
     if (m_connectionName.isEmpty())
-        throw CatalogueError(QStringLiteral("The catalogue database is closed."), CatalogueError::Kind::Closed);
+        throw CatalogueError(Message(Msg::CatalogueNotOpen), CatalogueError::Kind::Closed);
     QSqlQuery query(database());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw CatalogueError(QStringLiteral("The statement cannot be prepared: %1")
+        throw CatalogueError(Message(Msg::StatementNotPrepared)
                                  .arg(query.lastError().text()),
                              CatalogueError::Kind::QueryFailed);
     for (const QueryParameter& p : parameters)
         query.bindValue(QLatin1Char(':') + p.first, p.second);
     if (!query.exec())
-        throw CatalogueError(QStringLiteral("The statement failed: %1").arg(query.lastError().text()),
+        throw CatalogueError(Message(Msg::StatementFailed).arg(query.lastError().text()),
                              CatalogueError::Kind::QueryFailed);
     return readRows(query);
 }

@@ -2,6 +2,7 @@
 
 #include "core/CatalogueConnection.h"
 #include "core/JobState.h"
+#include "core/ProgramMessages.h"
 
 namespace zq {
 
@@ -24,11 +25,11 @@ QString LookupInsertLeType(CatalogueConnection* db, const QString& insertOC)
 QString LookupHolderFamily(CatalogueConnection* db, const QString& holderOC)
 {
     if (!db)
-        throw CatalogueError(QStringLiteral("The catalogue database is not open."));
+        throw CatalogueError(Message(Msg::CatalogueNotOpen));
     static const QString query = QStringLiteral("GetHolderFamily");
     // A missing query is the caller's problem; everything after the parameter is set answers "".
     if (!db->HasStoredQuery(query))
-        throw CatalogueError(QStringLiteral("The catalogue has no stored query \"%1\".").arg(query));
+        throw CatalogueError(Message(Msg::NoStoredQuery).arg(query));
     try {
         const QueryRows rows = db->RunStoredQuery(query, {{QStringLiteral("holderOC"), holderOC}});
         if (rows.isEmpty())

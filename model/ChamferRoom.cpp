@@ -1,5 +1,6 @@
 #include "model/ChamferRoom.h"
 
+#include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 
 namespace zq {
@@ -12,9 +13,7 @@ bool ChamferHasRoom(double D2, double gap, double Di)
 
 QString ChamferNoRoomText(double Di)
 {
-    return QStringLiteral("There is no room for the chamfer path: the tool diameter D2 plus twice the gap "
-                          "must be less than Di ")
-        + NumberText(Di);
+    return Message(Msg::ChamferNoRoom).arg(NumberText(Di));
 }
 
 } // namespace zq

@@ -2,6 +2,7 @@
 
 #include "core/JobState.h"
 #include "core/ProgramConstants.h"
+#include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "core/WizardPort.h"
 #include "model/RecordSupport.h"
@@ -25,14 +26,14 @@ double EntranceFeedPercent()
     const QString text = wizard ? wizard->EntranceFeedText() : kDefaultEntranceFeedText;
     double percent = 0.0;
     if (!TryParseLocaleNumber(text, &percent))
-        throw ValueRefused(QStringLiteral("The tool entry feed is not a number."));
+        throw ValueRefused(Message(Msg::EntryFeedNotNumber));
     return percent;
 }
 
 double Divide(double length, double feed)
 {
     if (feed == 0 || !std::isfinite(feed))
-        throw ValueRefused(QStringLiteral("The feed of the cutting time is 0."));
+        throw ValueRefused(Message(Msg::CuttingTimeFeedZero));
     return length / feed;
 }
 

@@ -4,6 +4,7 @@
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/ProgramConstants.h"
+#include "core/ProgramMessages.h"
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
@@ -45,7 +46,7 @@ double CheckedRoot(double value)
 double SearchInternalClearance(double Ri, double Ro, double rt, double c)
 {
     if (!std::isfinite(Ri) || !std::isfinite(Ro) || !std::isfinite(rt) || !std::isfinite(c))
-        throw ValueRefused(QStringLiteral("The thread or tool diameters are not numbers."));
+        throw ValueRefused(Message(Msg::DiametersNotNumbers));
     // The term equals 2(s - rt)^2 - (Ro - rt)^2 and grows as c falls, so the search ends.
     for (long step = 0;; ++step) {
         const double s = Ri - c;
@@ -53,7 +54,7 @@ double SearchInternalClearance(double Ri, double Ro, double rt, double c)
         if (T >= 0)
             return c;
         if (step == kClearanceStepLimit)
-            throw ValueRefused(QStringLiteral("No start clearance fits the thread and the tool."));
+            throw ValueRefused(Message(Msg::NoStartClearance));
         c = c - 0.05;
     }
 }
@@ -74,12 +75,12 @@ void LowerRadiiToThreadBottom(double* Ro, double* Ri)
     if (q == 1 || q == 2) {
         const double P = thread.PitchMM();
         if (taperValue == 0)
-            throw ValueRefused(QStringLiteral("The taper value is 0."));
+            throw ValueRefused(Message(Msg::TaperValueZero));
         drop = q * P / taperValue;
     } else if (q == 3) {
         const double P = thread.PitchMM();
         if (taperValue == 0)
-            throw ValueRefused(QStringLiteral("The taper value is 0."));
+            throw ValueRefused(Message(Msg::TaperValueZero));
         drop = (1 / taperValue) * P * (operation.TEETH() + 1);
     } else {
         return;

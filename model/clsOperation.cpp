@@ -4,6 +4,7 @@
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/ProgramConstants.h"
+#include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "model/EntryGeometry.h"
 #include "model/RecordSupport.h"
@@ -27,7 +28,7 @@ constexpr int kCountLimit = std::numeric_limits<qint16>::max();
 double RequirePitch(double P)
 {
     if (!(P > 0.0) || !std::isfinite(P))
-        throw ValueRefused(QStringLiteral("The pitch must be a positive number."));
+        throw ValueRefused(Message(Msg::PitchNotPositive));
     return P;
 }
 
@@ -35,7 +36,7 @@ double RequirePitch(double P)
 qint16 Count16(double value)
 {
     if (!(value >= std::numeric_limits<qint16>::min() && value <= kCountLimit))
-        throw ValueRefused(QStringLiteral("The number of pitches is out of range."));
+        throw ValueRefused(Message(Msg::PitchCountOutOfRange));
     return static_cast<qint16>(value);
 }
 
@@ -44,12 +45,12 @@ qint16 Count16(double value)
 qint16 CountToReach(double Length, double P, double step)
 {
     if (!(step > 0.0))
-        throw ValueRefused(QStringLiteral("The cutting length is shorter than one pitch."));
+        throw ValueRefused(Message(Msg::LengthShorterThanPitch));
     qint16 count = 0;
     double R = 0.0;
     while (R - Length < P) {
         if (count == kCountLimit)
-            throw ValueRefused(QStringLiteral("The thread needs too many helix cycles."));
+            throw ValueRefused(Message(Msg::TooManyHelixCycles));
         ++count;
         R = count * step + P;
     }
@@ -179,11 +180,11 @@ double clsOperation::F2_FeedAtToolCentre() const
     if (internal) {
         const double D = thread.Taper() ? thread.MajorDia() : thread.Ro1Dia();
         if (D == 0)
-            throw ValueRefused(QStringLiteral("The thread diameter is 0."));
+            throw ValueRefused(Message(Msg::ThreadDiameterZero));
         F2 = F1 * (1 - D2 / D);
     } else {
         if (thread.MajorDia() == 0)
-            throw ValueRefused(QStringLiteral("The thread diameter is 0."));
+            throw ValueRefused(Message(Msg::ThreadDiameterZero));
         F2 = F1 * (1 + D2 / thread.MajorDia());
     }
     Line(1275, FeedText(F2), SummaryToDo::NoChange, 0);

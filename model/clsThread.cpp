@@ -6,6 +6,7 @@
 #include "core/Notifier.h"
 #include "core/NumberText.h"
 #include "core/ProgramConstants.h"
+#include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "core/WizardPort.h"
 #include "model/CatalogueText.h"
@@ -32,7 +33,7 @@ CatalogueConnection& Catalogue()
 {
     CatalogueConnection* db = Job().CatalogueDatabase;
     if (!db)
-        throw CatalogueError(QStringLiteral("The catalogue database is not open."));
+        throw CatalogueError(Message(Msg::CatalogueNotOpen));
     return *db;
 }
 

@@ -4,6 +4,7 @@
 #include "core/Controllers.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
+#include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "model/ChamferRoom.h"
 #include "model/clsOperation.h"
@@ -55,7 +56,7 @@ bool Finite(const ChamferJob& job, const ChamferValues& v)
 
 void RefuseChamfer(const QString& why)
 {
-    ShowMessage(QStringLiteral("The chamfer path cannot be added: %1.").arg(why), MessageIcon::Exclamation);
+    ShowMessage(Message(Msg::ChamferRefused).arg(why), MessageIcon::Exclamation);
 }
 
 // Finds the marker line and the insertion point after the line that follows it.
@@ -65,13 +66,13 @@ bool FindInsertionPoint(const ProgramLineArray& lines, const QString& marker, in
         if (!MarkerForm(lines.at(k).Text).contains(marker))
             continue;
         if (k + 1 >= lines.size()) {
-            RefuseChamfer(QStringLiteral("the line with \"%1\" is the last line of the program").arg(marker));
+            RefuseChamfer(Message(Msg::ChamferMarkerIsLast).arg(marker));
             return false;
         }
         position = k + 2;
         return true;
     }
-    RefuseChamfer(QStringLiteral("the program has no line with \"%1\"").arg(marker));
+    RefuseChamfer(Message(Msg::ChamferNoMarker).arg(marker));
     return false;
 }
 
@@ -173,7 +174,7 @@ bool AddIsoChamfer(QString& program, const ChamferJob& job, ChamferValues* value
     const ToolAxisState before = IsoToolAxisAfter(lines, P - 1);
     const ChamferValues v = ComputeChamferValues(job, before.height);
     if (!Finite(job, v)) {
-        RefuseChamfer(QStringLiteral("the chamfer or thread dimensions give no path"));
+        RefuseChamfer(Message(Msg::ChamferNoPath));
         return false;
     }
     if (!ChamferHasRoom(job.D2, job.gap, job.Di)) {
@@ -210,7 +211,7 @@ bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertic
         return false;
     const ChamferValues v = ComputeChamferValues(job, ConversationalToolHeightAfter(lines, P - 1, isVertical));
     if (!Finite(job, v)) {
-        RefuseChamfer(QStringLiteral("the chamfer or thread dimensions give no path"));
+        RefuseChamfer(Message(Msg::ChamferNoPath));
         return false;
     }
     if (!ChamferHasRoom(job.D2, job.gap, job.Di)) {

@@ -3,6 +3,7 @@
 #include "core/Controllers.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
+#include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"
@@ -85,7 +86,7 @@ bool NeedsRetract(const MergeJob& job)
 
 QString Absent(int pass, const char* marker)
 {
-    return QStringLiteral("pass %1 has no line with \"%2\"").arg(pass).arg(QString::fromLatin1(marker));
+    return Message(Msg::MergePassLacksLine).arg(pass).arg(QString::fromLatin1(marker));
 }
 
 bool Analyse(ProgramLineArray& pass1, ProgramLineArray& pass2, const MergeJob& job, const CycleCount& cycles,
@@ -390,7 +391,7 @@ bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString
                     const CycleCount& cycles)
 {
     const auto refuse = [](const QString& why) {
-        ShowMessage(QStringLiteral("The two radial passes cannot be merged: %1.").arg(why), MessageIcon::Exclamation);
+        ShowMessage(Message(Msg::MergeRefused).arg(why), MessageIcon::Exclamation);
         return false;
     };
 
@@ -401,9 +402,9 @@ bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString
 
     const DropCounts drop = MergeDropCounts(job);
     if (pass1.size() <= drop.fromPass1End)
-        return refuse(QStringLiteral("pass 1 is too short"));
+        return refuse(Message(Msg::MergePassTooShort).arg(1));
     if (pass2.size() <= drop.fromPass2Start)
-        return refuse(QStringLiteral("pass 2 is too short"));
+        return refuse(Message(Msg::MergePassTooShort).arg(2));
 
     PassJoint joint;
     QString missing;
@@ -442,7 +443,7 @@ bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString
             : FirstLine(pass2, [&marker](const ProgramLine& line) { return Contains(line, marker); });
         const int expected = KeepsPass2SpindleLine(job) ? drop.fromPass2Start : drop.fromPass2Start - 1;
         if (toolLine != expected)
-            return refuse(QStringLiteral("the tool line of pass 2 is not line %1").arg(expected + 1));
+            return refuse(Message(Msg::MergeToolLineNot).arg(expected + 1));
     }
 
     ProgramLineArray transit;

@@ -6,6 +6,7 @@
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
+#include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "core/Version.h"
 #include "generate/straight/ControllerAdaptation.h"
@@ -121,8 +122,7 @@ void StopWithMessage(const QString& text)
 
 QString ConicalNotAvailableText()
 {
-    return QStringLiteral("Programs for conical (taper) threads are not available yet. "
-                          "Please choose a cylindrical thread standard.");
+    return Message(Msg::ConicalNotAvailable);
 }
 
 PassStages DefaultPassStages()
@@ -236,8 +236,7 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
             if (result.Outcome == StraightOutcome::Refused)
                 return false;  // the generator has shown why
             if (result.Outcome == StraightOutcome::NoBlock) {
-                StopWithMessage(QStringLiteral("No program can be written for this thread side, hand and "
-                                               "milling method."));
+                StopWithMessage(Message(Msg::NoProgramForSideHandMethod));
                 return false;
             }
             noteWritten();
@@ -383,7 +382,7 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
             // The depth that joins the passes is counted over the cycles pass 1 was written with.
             const auto cycles = [n = pass1.cycles]() -> qint32 {
                 if (n <= 0)
-                    throw ValueRefused(QStringLiteral("the cycle count of pass 1 is not known"));
+                    throw ValueRefused(Message(Msg::CycleCountUnknown));
                 return n;
             };
             if (!MergeTwoPasses(program, pass1.program, pass2.program, CurrentMergeJob(), cycles))

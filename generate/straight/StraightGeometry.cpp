@@ -2,6 +2,7 @@
 
 #include "core/JobState.h"
 #include "core/ProgramConstants.h"
+#include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "model/EntryGeometry.h"
 
@@ -68,8 +69,7 @@ int StraightCheckTextId(StraightCheck check)
 
 QString UnmillableText()
 {
-    return QStringLiteral("The thread program cannot be computed: check the pitch, the diameters, "
-                          "the tool and the number of cycles.");
+    return Message(Msg::StraightNotComputable);
 }
 
 QString EntryThroughStockText()

@@ -4,6 +4,7 @@
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/ProgramConstants.h"
+#include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "generate/taper/EntryArcFit.h"
 #include "model/CuttingTime.h"
@@ -80,7 +81,7 @@ QString TooManyCyclesText(ThreadSide side)
 
 QString NoTaperMemberText()
 {
-    return QStringLiteral("No program can be written for this thread side, hand and milling method.");
+    return Message(Msg::NoProgramForSideHandMethod);
 }
 
 TaperCall PrepareTaperCall(const TaperRecordValues& v)
@@ -100,10 +101,10 @@ TaperCall PrepareTaperCall(const TaperRecordValues& v)
     for (double value : {v.MinorDia, v.MajorDia, v.PitchMM, v.D2, v.TaperValue, v.N_SpindleSpeed, v.Q,
                          v.F2_FeedAtToolCentre, v.F2_ApproachFeedAtToolCenter, v.Zr_ZAxisRetraction})
         if (!std::isfinite(value))
-            return Refuse(call, QStringLiteral("A value of the thread, tool or operation is not a number."));
+            return Refuse(call, Message(Msg::ValueNotNumber));
     if (std::fabs(v.MinorDia) > kLargestDimensionMM || std::fabs(v.MajorDia) > kLargestDimensionMM
         || std::fabs(v.D2) > kLargestDimensionMM)
-        return Refuse(call, QStringLiteral("The thread or tool diameter is too large for a program."));
+        return Refuse(call, Message(Msg::DiameterTooLarge));
 
     const bool inch = v.MeasurementUnits == QLatin1String("Inch");
     const auto programUnits = [inch](double mm) { return inch ? mm / kMmPerInch : mm; };
@@ -123,10 +124,10 @@ TaperCall PrepareTaperCall(const TaperRecordValues& v)
         const double u = a.Rmin - s;
         const double b = (a.Rmaj - 2 * u) * 2 * a.Rt + a.Rt * a.Rt - a.Rmaj * a.Rmaj + 2 * u * u;
         if (!(b >= 0))
-            return Refuse(call, QStringLiteral("No entry arc reaches this thread with this tool."));
+            return Refuse(call, Message(Msg::ToolTooLargeForBore));
         const double t = (a.Rmaj + a.Rt - std::sqrt(b)) / 2;
         if (a.Rmaj - t == 0)
-            return Refuse(call, QStringLiteral("The entry arc of this thread and tool has no angle."));
+            return Refuse(call, Message(Msg::EntryArcNoAngle));
         const double entryAngle = std::atan(t / (a.Rmaj - t));
         a.s = s;
         a.t = t;
@@ -141,7 +142,7 @@ TaperCall PrepareTaperCall(const TaperRecordValues& v)
         const double Sy = (v.MajorDia / 2 + 1) * std::sin(K);
         const double m = v.MinorDia / 2 - Sx;
         if (m == 0)
-            return Refuse(call, QStringLiteral("The entry arc of this thread has no radius."));
+            return Refuse(call, Message(Msg::EntryArcNoRadius));
         const double rho = (m * m + Sy * Sy) / (2 * m);
         call.time.entryAngleDeg = 45;
         call.time.entryRadius = rho;

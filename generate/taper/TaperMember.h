@@ -48,7 +48,7 @@ struct TaperXValues {
 struct TaperOutcome {
     bool written = false;  // false: refused; `refusal` says why and `program` is empty
     QString program;       // lines joined with CR LF, none after the last
-    QString refusal;       // the message for the user (English) when refused
+    QString refusal;       // the message for the user (current language) when refused
     // The program's own geometry, for the transformations (incremental conversion, merge):
     bool twoLoops = false;       // the program cuts two loops (block kind 3)
     double exitX1 = 0.0;         // signed X where loop 1's exit arc ends, as the program writes it

@@ -1,5 +1,7 @@
 #include "generate/taper/TaperFamilies.h"
 
+#include "core/ProgramMessages.h"
+
 #include <array>
 #include <cmath>
 
@@ -79,7 +81,7 @@ TaperOutcome Refused(const QString& message)
 
 TaperOutcome NotBuiltYet(const TaperMember& member)
 {
-    return Refused(QStringLiteral("The program for this conical thread (%1) is not available yet.")
+    return Refused(Message(Msg::TaperMemberNotAvailable)
                        .arg(QLatin1String(member.name)));
 }
 
@@ -87,11 +89,11 @@ TaperOutcome RunTaperMember(const TaperMember& member, const TaperArgs& args, Ta
 {
     // What every member needs: a taper and a pitch to divide by, a block kind it knows.
     if (!(args.T > 0.0) || !std::isfinite(args.T))
-        return Refused(QStringLiteral("The taper must be a positive number."));
+        return Refused(Message(Msg::TaperNotPositive));
     if (!(args.pitch > 0.0) || !std::isfinite(args.pitch))
-        return Refused(QStringLiteral("The pitch must be a positive number."));
+        return Refused(Message(Msg::PitchNotPositive));
     if (args.Q < 1 || args.Q > 3)
-        return Refused(QStringLiteral("The helix block kind %1 is not one of 1, 2 or 3: no program is written.")
+        return Refused(Message(Msg::HelixBlockKind)
                            .arg(args.Q));
     TaperOutcome outcome = member.write(member, args, state);
     if (!outcome.written)

@@ -1,9 +1,14 @@
 // The text tables: the reader of the file format, and every language's table checked against
 // the English one.
+#include "core/ProgramMessages.h"
 #include "localization/text/TextTable.h"
 #include "tests/localization/LocalizationFixtures.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace zq::test {
 namespace {
@@ -119,7 +124,12 @@ TEST_P(LanguageTable, ReadsWithoutFaults)
                                         << qPrintable(table.errors.join(QLatin1Char('\n')));
 }
 
-TEST_P(LanguageTable, HoldsExactlyTheInterfaceAndLicenceNumbers)
+bool IsProgramMessage(int id)
+{
+    return std::find(kProgramMessages.begin(), kProgramMessages.end(), static_cast<Msg>(id)) != kProgramMessages.end();
+}
+
+TEST_P(LanguageTable, HoldsExactlyTheInterfaceLicenceAndMessageNumbers)
 {
     const lang::TextTable& table = SourceTable(code());
     QStringList missing;
@@ -137,7 +147,40 @@ TEST_P(LanguageTable, HoldsExactlyTheInterfaceAndLicenceNumbers)
     EXPECT_TRUE(missing.isEmpty()) << "missing or empty: " << qPrintable(missing.join(QLatin1Char(' ')));
     for (auto it = table.texts.cbegin(); it != table.texts.cend(); ++it) {
         const int id = it.key();
-        EXPECT_TRUE((id >= 1001 && id <= 1329) || (id >= 2001 && id <= 2026)) << "unexpected number " << id;
+        EXPECT_TRUE((id >= 1001 && id <= 1329) || (id >= 2001 && id <= 2026) || IsProgramMessage(id))
+            << "unexpected number " << id;
+    }
+}
+
+// The placeholders of a text (%1, %2 ...), each once, in order of number.
+QStringList Placeholders(const QString& text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+TEST_P(LanguageTable, HoldsEveryProgramMessageWithTheEnglishPlaceholders)
+{
+    const lang::TextTable& english = SourceTable(QStringLiteral("eng"));
+    const lang::TextTable& table = SourceTable(code());
+    for (const Msg message : kProgramMessages) {
+        const int id = static_cast<int>(message);
+        EXPECT_GE(id, 3001) << id;
+        EXPECT_LE(id, 3999) << id;
+        EXPECT_FALSE(table.text(id).trimmed().isEmpty()) << "message " << id << " is missing or empty";
+        EXPECT_EQ(Placeholders(table.text(id)), Placeholders(english.text(id)))
+            << "message " << id << ": " << qPrintable(table.text(id));
+    }
+    // The English placeholders run from %1 without a gap, as QString::arg fills them.
+    for (const Msg message : kProgramMessages) {
+        const QStringList found = Placeholders(english.text(static_cast<int>(message)));
+        for (qsizetype i = 0; i < found.size(); ++i)
+            EXPECT_EQ(found[i], QStringLiteral("%%1").arg(i + 1)) << static_cast<int>(message);
     }
 }
 

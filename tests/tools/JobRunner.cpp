@@ -26,6 +26,7 @@
 #include "ui/wizard/logic/ControllerOptions.h"
 #include "GeneratorMode.h"
 #include "generate/taper/TaperDispatch.h"
+#include "localization/text/EnglishTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,7 +102,8 @@ public:
     QString program;
 };
 
-// English texts of the generator's messages, used while no language pack is loaded.
+// The English text table (strings/ZQ_eng.txt, carried by the program), used while no language
+// pack is loaded.
 class EnglishTexts : public zq::ILanguageManager {
 public:
     bool LocalLanguage() const override { return false; }
@@ -109,24 +111,7 @@ public:
     QString GetLocalLanguageName() override { return QStringLiteral("English"); }
     bool IsLocalizeble() override { return false; }
     int GetCharset() override { return 0; }
-    QString GetStringByID(int id) override
-    {
-        switch (id) {
-        case 1051: return QStringLiteral("CL too big! Try again!");
-        case 1081: return QStringLiteral("Di must be smaller then Do");
-        case 1085: return QStringLiteral("dX too small");
-        case 1114: return QStringLiteral("Invaid Re_RadiusOfTangentEntrance");
-        case 1115: return QStringLiteral("Invaid ZQ");
-        case 1140: return QStringLiteral("Pitch, Do, Di, Length");
-        case 1143: return QStringLiteral("Please check it again.");
-        case 1167: return QStringLiteral("Taper value should be more than zero.");
-        case 1185: return QStringLiteral("There is a problem with one of the fields: ");
-        case 1187: return QStringLiteral("This program can handle a maximum of 2 cycles!");
-        case 1190: return QStringLiteral("Thread length this program can handle is maximum of 2 * Le - P, ");
-        case 1221: return QStringLiteral("where Le = the insert length and P = thread pitch.");
-        default: return QString();
-        }
-    }
+    QString GetStringByID(int id) override { return zq::lang::EnglishText(id); }
     QString GetLanguageName() override { return QStringLiteral("English"); }
     int GetLanguageID() override { return 1033; }
 };

@@ -3,6 +3,7 @@
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
+#include "core/ProgramMessages.h"
 #include "core/Version.h"
 #include "core/VbNumbers.h"
 #include "model/clsOperation.h"
@@ -248,7 +249,7 @@ bool ResultCommands::MakeResultsFolder()
     const QString folder = ResultsFolder();
     if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
         return true;
-    ShowMessage(QStringLiteral("The results folder could not be created:\n%1").arg(QDir::toNativeSeparators(folder)),
+    ShowMessage(Message(Msg::ResultsFolderNotCreated).arg(QDir::toNativeSeparators(folder)),
                 MessageIcon::Critical, QString());
     return false;
 }
@@ -286,11 +287,11 @@ bool ResultCommands::WriteResultFile(const QString& path, const QString& text)
         if (written)
             return true;
         file.remove();
-        ShowMessage(QStringLiteral("The file could not be saved:\n%1\n%2").arg(QDir::toNativeSeparators(path), reason),
+        ShowMessage(Message(Msg::FileNotSaved).arg(QDir::toNativeSeparators(path), reason),
                     MessageIcon::Critical, QString());
         return false;
     }
-    ShowMessage(QStringLiteral("The file could not be saved:\n%1\n%2")
+    ShowMessage(Message(Msg::FileNotSaved)
                     .arg(QDir::toNativeSeparators(path), file.errorString()),
                 MessageIcon::Critical, QString());
     return false;
@@ -303,11 +304,9 @@ void ResultCommands::ReportSaved(const QStringList& paths)
     QStringList shown;
     for (const QString& path : paths)
         shown << QDir::toNativeSeparators(path);
-    QString text = (paths.size() == 1 ? QStringLiteral("The file has been saved as:\n")
-                                      : QStringLiteral("The files have been saved as:\n"))
-        + shown.join(u'\n');
+    QString text = Message(paths.size() == 1 ? Msg::FileSavedAs : Msg::FilesSavedAs).arg(shown.join(u'\n'));
     if (!m_opener->OpenUrl(QUrl::fromLocalFile(QFileInfo(paths.first()).absolutePath())))
-        text += QStringLiteral("\nNo file manager could be opened on their folder.");
+        text += QLatin1Char('\n') + Message(Msg::NoFileManager);
     ShowMessage(text, MessageIcon::Information, QString());
 }
 

@@ -4,6 +4,7 @@
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
+#include "core/ProgramMessages.h"
 #include "core/Settings.h"
 #include "core/VbNumbers.h"
 #include "core/Version.h"
@@ -130,7 +131,7 @@ QString DefaultInstanceLockPath()
 
 QString SettingsNotWrittenMessage()
 {
-    return QStringLiteral("The settings could not be saved in %1.").arg(QDir::toNativeSeparators(SettingsFilePath(kAppKey)));
+    return Message(Msg::SettingsNotSaved).arg(QDir::toNativeSeparators(SettingsFilePath(kAppKey)));
 }
 
 QString ApplicationHelpFile()

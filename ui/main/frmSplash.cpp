@@ -1,6 +1,7 @@
 #include "ui/main/frmSplash.h"
 
 #include "core/ILanguageManager.h"
+#include "core/ProgramMessages.h"
 #include "core/VersionNumbers.h"
 #include "resources/Pictures.h"
 #include "ui/main/DialogTwips.h"
@@ -89,7 +90,7 @@ QString frmSplash::VersionLabelText()
 
 QString frmSplash::LegalNotice()
 {
-    return QStringLiteral("Copyright \u00A9 ORMATH. All rights reserved.");
+    return Message(Msg::Copyright);
 }
 
 void frmSplash::ShowAboutButtons()

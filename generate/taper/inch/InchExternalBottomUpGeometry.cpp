@@ -1,5 +1,6 @@
 #include "generate/taper/inch/InchExternalBottomUpGeometry.h"
 
+#include "core/ProgramMessages.h"
 #include "generate/taper/ArcThroughPoints.h"
 
 #include <algorithm>
@@ -33,8 +34,7 @@ bool AllFinite(const BottomUpLoop& loop)
 
 QString Unmillable()
 {
-    return QStringLiteral("The helix of this conical thread cannot be computed from these values. "
-                          "No program is written.");
+    return Message(Msg::HelixNotComputable);
 }
 
 } // namespace
@@ -47,21 +47,21 @@ double AngleStep()
 std::optional<QString> CheckInputs(const TaperArgs& args)
 {
     if (!(args.T > 0.0) || !std::isfinite(args.T))
-        return QStringLiteral("The taper must be a positive number.");
+        return Message(Msg::TaperNotPositive);
     if (!(args.pitch > 0.0) || !std::isfinite(args.pitch))
-        return QStringLiteral("The pitch must be a positive number.");
+        return Message(Msg::PitchNotPositive);
     if (!(args.Rmin > 0.0) || !std::isfinite(args.Rmin))
-        return QStringLiteral("The root radius of the thread must be a positive number.");
+        return Message(Msg::RootRadiusNotPositive);
     if (!(args.Rmaj > args.Rmin) || !std::isfinite(args.Rmaj))
-        return QStringLiteral("The major radius of the thread must be larger than its root radius.");
+        return Message(Msg::MajorNotAboveRoot);
     if (!(args.Rt > 0.0) || !std::isfinite(args.Rt))
-        return QStringLiteral("The tool radius must be a positive number.");
+        return Message(Msg::ToolRadiusNotPositive);
     if (args.Q == 3) {
         if (args.teeth < 0)
-            return QStringLiteral("The distance between the two loops (%1 pitches) must not be negative.")
+            return Message(Msg::LoopsNegative)
                 .arg(args.teeth);
         if (args.teeth == std::numeric_limits<qint16>::max())
-            return QStringLiteral("The distance between the two loops (%1 pitches) is too large.")
+            return Message(Msg::LoopsTooFar)
                 .arg(args.teeth);
     }
     return std::nullopt;
@@ -87,10 +87,8 @@ std::optional<QString> ComputeLoop(const TaperArgs& args, double n, int turns, d
     const double offAxis = loop.r - (loop.M + kStartClearance) * loop.cosK;
     if (!(offAxis > 0.0)) {
         // The start circle at 45 degrees reaches the root circle: no tangential entry arc.
-        return QStringLiteral(
-                   "No tangential entry arc fits this thread: at the start of the helix its root radius "
-                   "(%1 in) must be larger than %2 in. No program is written.")
-            .arg(Inches(loop.r), Inches((loop.M + kStartClearance) * loop.cosK));
+        return Message(Msg::ThreadTooSmallForEntryArc)
+            .arg(Inches(loop.r) + QStringLiteral(" in"), Inches((loop.M + kStartClearance) * loop.cosK) + QStringLiteral(" in"));
     }
     const double sx = (loop.M + kStartClearance) * loop.sinK;
     loop.rho = (sx * sx + offAxis * offAxis) / (offAxis * 2);
@@ -101,18 +99,15 @@ std::optional<QString> ComputeLoop(const TaperArgs& args, double n, int turns, d
     if (!(loop.E >= 0.0)) {
         // The entry-arc centre would lie beyond the start point: the arc would not run round the
         // thread from outside.
-        return QStringLiteral(
-                   "No tangential entry arc fits this thread: its root radius (%1 in) is too large for "
-                   "its major radius (%2 in). No program is written.")
-            .arg(Inches(loop.r), Inches(loop.M));
+        return Message(Msg::RootTooLargeForMajor)
+            .arg(Inches(loop.r) + QStringLiteral(" in"), Inches(loop.M) + QStringLiteral(" in"));
     }
     loop.bottomZ = -(n * P);
 
     if (withTheta) {
         const double underRoot = loop.rho * loop.rho - loop.S * loop.S;
         if (!(underRoot > 0.0))
-            return QStringLiteral("The entry arc of this thread has no angle that can be programmed. "
-                                  "No program is written.");
+            return Message(Msg::EntryArcNoAngle);
         loop.theta = std::atan(loop.S / std::sqrt(underRoot)) * 180 / kPi;
     }
 
@@ -173,10 +168,7 @@ std::optional<QString> PlanTransfer(const BottomUpLoop& deep, const BottomUpLoop
     if (path.goesRound)
         clear = clear && !touches(tx, top.A, tx, -top.A) && !touches(tx, -top.A, top.A, -top.A);
     if (!clear) {
-        return QStringLiteral(
-                   "The tool cannot pass outside the thread from the deep loop to the top loop: the loops "
-                   "are %1 pitches apart, too far for this taper and tool. No program is written.")
-            .arg(args.teeth);
+        return Message(Msg::LoopsCutTheThread).arg(args.teeth);
     }
     return std::nullopt;
 }

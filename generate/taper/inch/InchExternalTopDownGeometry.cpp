@@ -1,5 +1,6 @@
 #include "generate/taper/inch/InchExternalTopDownGeometry.h"
 
+#include "core/ProgramMessages.h"
 #include "generate/taper/ArcThroughPoints.h"
 
 #include <cmath>
@@ -36,16 +37,13 @@ std::optional<LoopEntry> PlanEntry(double r, double M, double Rt, bool withEntry
     const double Ds = r - Sc;
     const double divisor = Ds * 2.0;
     if (divisor == 0.0 || !std::isfinite(divisor)) {
-        *refusal = QStringLiteral("The %1 of this external thread has no entry arc: its root radius %2 in meets "
-                                  "the start of the entry arc. No program is written.")
+        *refusal = Message(Msg::LoopNoEntryArc)
                        .arg(loopName, Inches(r));
         return std::nullopt;
     }
     e.rho = (e.S * e.S + Ds * Ds) / divisor;
     if (!(e.rho > 0.0) || !std::isfinite(e.rho)) {
-        *refusal = QStringLiteral("The %1 of this external thread has no sound entry arc: its root radius %2 in "
-                                  "lies inside the start of the entry arc, %3 in out at 45 degrees, so the arc's "
-                                  "radius would be negative. No program is written.")
+        *refusal = Message(Msg::LoopEntryArcInside)
                        .arg(loopName, Inches(r), Inches(Sc));
         return std::nullopt;
     }
@@ -53,8 +51,7 @@ std::optional<LoopEntry> PlanEntry(double r, double M, double Rt, bool withEntry
     if (e.E < 0.0) {
         // The centre of the entry arc would lie beyond the start point: the arc would turn more
         // than a quarter and its centre offset would be written with a second minus.
-        *refusal = QStringLiteral("The %1 of this external thread has no sound entry arc: its root radius %2 in "
-                                  "is too large against its major radius %3 in. No program is written.")
+        *refusal = Message(Msg::LoopRootTooLarge)
                        .arg(loopName, Inches(r), Inches(M));
         return std::nullopt;
     }
@@ -65,8 +62,7 @@ std::optional<LoopEntry> PlanEntry(double r, double M, double Rt, bool withEntry
             : e.S * e.S;
         const double underRoot = e.rho * e.rho - squareOfStart;
         if (!(underRoot > 0.0)) {
-            *refusal = QStringLiteral("The %1 of this external thread has no entry angle: its entry arc reaches "
-                                      "the root radius %2 in at a right angle. No program is written.")
+            *refusal = Message(Msg::LoopNoEntryAngle)
                            .arg(loopName, Inches(r));
             return std::nullopt;
         }
@@ -74,8 +70,7 @@ std::optional<LoopEntry> PlanEntry(double r, double M, double Rt, bool withEntry
         e.theta = std::atan(numerator / std::sqrt(underRoot)) * 180.0 / kPi;
     }
     if (!AllFinite({e.S, e.rho, e.E, e.A, e.theta})) {
-        *refusal = QStringLiteral("The entry arc of the %1 of this external thread cannot be computed from "
-                                  "the values given. No program is written.")
+        *refusal = Message(Msg::LoopEntryNotComputable)
                        .arg(loopName);
         return std::nullopt;
     }
@@ -98,8 +93,7 @@ bool PlanHelix(HelixLoop& loop, const TaperArgs& args, double step, const QStrin
         const ThreePointArc arc = ArcThroughThreePoints(loop.X[h], loop.Y[h], loop.X[h + 1], loop.Y[h + 1],
                                                         loop.X[h + 2], loop.Y[h + 2]);
         if (arc.D == 0.0 || !std::isfinite(arc.D)) {
-            *refusal = QStringLiteral("The helix of the %1 of this external thread cannot be written as arcs: "
-                                      "three of its points lie on a line. No program is written.")
+            *refusal = Message(Msg::LoopHelixOnALine)
                            .arg(loopName);
             return false;
         }
@@ -112,15 +106,13 @@ bool PlanHelix(HelixLoop& loop, const TaperArgs& args, double step, const QStrin
     loop.leaveX = loop.X[n] + loop.entry.A - loop.r;
     for (int k = 1; k <= n; ++k) {
         if (!AllFinite({loop.X[k], loop.Y[k], loop.Z[k], loop.I[k], loop.J[k]})) {
-            *refusal = QStringLiteral("The helix of the %1 of this external thread cannot be computed from the "
-                                      "values given. No program is written.")
+            *refusal = Message(Msg::LoopHelixNotComputable)
                            .arg(loopName);
             return false;
         }
     }
     if (!AllFinite({loop.exitX, loop.exitHeight, loop.leaveX})) {
-        *refusal = QStringLiteral("The exit of the %1 of this external thread cannot be computed from the "
-                                  "values given. No program is written.")
+        *refusal = Message(Msg::LoopExitNotComputable)
                        .arg(loopName);
         return false;
     }
@@ -133,17 +125,15 @@ std::optional<TopDownPath> PlanTopDownPath(const TaperArgs& args, bool withEntry
                                            EntryAngleSquare square, QString* refusal)
 {
     if (!(args.Rmin > 0.0) || !(args.Rmaj > 0.0) || !std::isfinite(args.Rmin) || !std::isfinite(args.Rmaj)) {
-        *refusal = QStringLiteral("The minor and the major radius of the thread must be positive numbers. "
-                                  "No program is written.");
+        *refusal = Message(Msg::DiametersNotPositive);
         return std::nullopt;
     }
     if (!AllFinite({args.pitch, args.T, args.Rt, args.approachFeed, args.feed, args.Zr, args.cycles})) {
-        *refusal = QStringLiteral("A value of the thread, the tool or the operation is not a number. "
-                                  "No program is written.");
+        *refusal = Message(Msg::ValueNotNumber);
         return std::nullopt;
     }
     if (args.Q < 1 || args.Q > 3) {
-        *refusal = QStringLiteral("The helix block kind %1 is not one of 1, 2 or 3: no program is written.")
+        *refusal = Message(Msg::HelixBlockKind)
                        .arg(args.Q);
         return std::nullopt;
     }
@@ -153,7 +143,7 @@ std::optional<TopDownPath> PlanTopDownPath(const TaperArgs& args, bool withEntry
     path.entryHeight = args.pitch * 45.0 / 360.0;
     path.twoLoops = args.Q == 3;
 
-    const QString firstName = path.twoLoops ? QStringLiteral("first loop") : QStringLiteral("helix");
+    const QString firstName = Message(path.twoLoops ? Msg::LoopFirst : Msg::LoopHelix);
     HelixLoop& first = path.first;
     first.r = args.Rmin;
     first.M = args.Rmaj;
@@ -179,10 +169,9 @@ std::optional<TopDownPath> PlanTopDownPath(const TaperArgs& args, bool withEntry
         // same numbers to the last bit: negation is exact and rounding is symmetric.
         path.secondEntryHeight = -(-P * 45.0 / 360.0 + teeth * P);
         path.secondTopHeight = -P * teeth;
-        const QString secondName = QStringLiteral("second loop");
+        const QString secondName = Message(Msg::LoopSecond);
         if (!(second.r > 0.0) || !(second.M > 0.0)) {
-            *refusal = QStringLiteral("The second loop of this external thread lies above the top of the thread "
-                                      "(%1 pitches): its radii are not positive. No program is written.")
+            *refusal = Message(Msg::SecondLoopAboveTop)
                            .arg(args.teeth);
             return std::nullopt;
         }
@@ -193,8 +182,7 @@ std::optional<TopDownPath> PlanTopDownPath(const TaperArgs& args, bool withEntry
         if (!PlanHelix(second, args, path.stepRadians, secondName, refusal))
             return std::nullopt;
         if (!AllFinite({path.transferX, path.secondEntryHeight, path.secondTopHeight})) {
-            *refusal = QStringLiteral("The move to the second loop of this external thread cannot be computed "
-                                      "from the values given. No program is written.");
+            *refusal = Message(Msg::SecondLoopMoveNotComputable);
             return std::nullopt;
         }
     }

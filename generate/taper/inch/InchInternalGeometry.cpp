@@ -1,6 +1,7 @@
 #include "generate/taper/inch/InchInternalGeometry.h"
 
 #include "core/ProgramConstants.h"
+#include "core/ProgramMessages.h"
 #include "generate/taper/ArcThroughPoints.h"
 #include "generate/taper/EntryArcFit.h"
 
@@ -22,14 +23,12 @@ InchInternalPlan Refuse(const QString& message)
 
 QString NoEntryArcMessage()
 {
-    return QStringLiteral("The tool cannot reach the thread along an entry arc with these "
-                          "dimensions (tool too large for the bore): no program is written.");
+    return Message(Msg::ToolTooLargeForBore);
 }
 
 QString OutOfRangeMessage()
 {
-    return QStringLiteral("The dimensions of this conical thread give a tool path that cannot be "
-                          "computed: no program is written.");
+    return Message(Msg::HelixNotComputable);
 }
 
 double PointAngle(int k)
@@ -97,12 +96,11 @@ std::optional<QString> CheckArguments(const TaperArgs& args)
         if (!std::isfinite(v))
             return OutOfRangeMessage();
     if (args.pitch == 0.0)
-        return QStringLiteral("The pitch must be a positive number.");
+        return Message(Msg::PitchNotPositive);
     if (args.Q >= 1 && args.Q <= 3 && args.T == 0.0)
-        return QStringLiteral("The taper must be a positive number.");
+        return Message(Msg::TaperNotPositive);
     if (args.Q == 3 && args.teeth < 0)
-        return QStringLiteral("The number of pitches between the two loops cannot be negative: "
-                              "no program is written.");
+        return Message(Msg::LoopsNegative).arg(args.teeth);
     return std::nullopt;
 }
 
@@ -136,10 +134,9 @@ InchInternalPlan PlanInchInternalTopDown(const TaperArgs& args)
         return Finish(std::move(path));
     // The entry and exit arcs are written as a literal "-" and the radius: it must be positive.
     if (!(t > 0.0))
-        return Refuse(QStringLiteral("The entry arc radius must be positive: no program is written."));
+        return Refuse(Message(Msg::EntryArcNoRadius));
     if (Rmaj - t == 0.0)
-        return Refuse(QStringLiteral("The entry arc radius equals the thread's major radius: "
-                                     "no program is written."));
+        return Refuse(Message(Msg::EntryArcNoAngle));
 
     InchHelixLoop& first = path.loops[0];
     first.Rb = Rmaj;
@@ -168,8 +165,7 @@ InchInternalPlan PlanInchInternalTopDown(const TaperArgs& args)
         InchHelixLoop& second = path.loops[1];
         const double Rmaj2 = Rmaj - args.teeth * P / T;
         if (Rmaj2 - t == 0.0)
-            return Refuse(QStringLiteral("The entry arc radius equals the radius of the second "
-                                         "loop: no program is written."));
+            return Refuse(Message(Msg::EntryArcNoAngle));
         const double d2 = std::atan(t / (Rmaj2 - t)) * P / kInchTaperTwoPi;
         const double Zs = -args.teeth * P;
         second.n = 17;
@@ -234,7 +230,7 @@ InchInternalPlan PlanInchInternalBottomUp(const TaperArgs& args)
         return Refuse(NoEntryArcMessage());
     const double t = (Rb + Rt - std::sqrt(v)) / 2;
     if (!(t > 0.0))
-        return Refuse(QStringLiteral("The entry arc radius must be positive: no program is written."));
+        return Refuse(Message(Msg::EntryArcNoRadius));
     if (Rb - t == 0.0)
         return Refuse(NoEntryArcMessage());
     path.t = t;

@@ -1,6 +1,7 @@
 #include "generate/taper/metric/MetricExternalPlan.h"
 
 #include "core/NumberText.h"
+#include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "generate/taper/ArcThroughPoints.h"
 
@@ -123,22 +124,19 @@ bool LoopIsSound(const TaperLoop& loop)
 
 QString EntryTooSmall(double r, double M)
 {
-    return QStringLiteral("The thread is too small for the tangential entry arc: the root radius %1 mm "
-                          "must be greater than %2 mm, the major radius plus 1 mm times cos 45 degrees. "
-                          "No program is written.")
-        .arg(FormatNumber(r, u"0.0000", u"."), FormatNumber((M + 1) * std::cos(EntryAngle()), u"0.0000", u"."));
+    return Message(Msg::ThreadTooSmallForEntryArc)
+        .arg(FormatNumber(r, u"0.0000", u".") + QStringLiteral(" mm"),
+             FormatNumber((M + 1) * std::cos(EntryAngle()), u"0.0000", u".") + QStringLiteral(" mm"));
 }
 
 QString NoSoundEntry()
 {
-    return QStringLiteral("The minor and major diameters of this thread leave no entry arc that ends on the "
-                          "thread (is the minor diameter smaller than the major diameter?). No program is written.");
+    return Message(Msg::DiametersLeaveNoEntryArc);
 }
 
-QString MovesCutTheThread()
+QString MovesCutTheThread(int teeth)
 {
-    return QStringLiteral("The two loops lie too far apart on this cone: the rapid moves between them would "
-                          "cut into the thread. Choose fewer pitches between the loops. No program is written.");
+    return Message(Msg::LoopsCutTheThread).arg(teeth);
 }
 
 // The checks of the arguments that both families share (the taper, the pitch and the block kind
@@ -146,16 +144,15 @@ QString MovesCutTheThread()
 bool ArgumentsUsable(const TaperArgs& args, QString* refusal)
 {
     if (!AllFinite({args.Rmin, args.Rmaj, args.Rt, args.approachFeed, args.feed, args.Zr, args.cycles})) {
-        *refusal = QStringLiteral("A value of this thread or tool is not a number: no program is written.");
+        *refusal = Message(Msg::ValueNotNumber);
         return false;
     }
     if (!(args.Rmin > 0.0) || !(args.Rmaj > 0.0)) {
-        *refusal = QStringLiteral("The minor and major diameters must be positive: no program is written.");
+        *refusal = Message(Msg::DiametersNotPositive);
         return false;
     }
     if (args.Q == 3 && args.teeth < 0) {
-        *refusal = QStringLiteral("The number of pitches between the two loops (%1) must not be negative: "
-                                  "no program is written.")
+        *refusal = Message(Msg::LoopsNegative)
                        .arg(args.teeth);
         return false;
     }
@@ -211,7 +208,7 @@ std::optional<TaperPlan> PlanTopDown(const TaperArgs& args, QString* refusal)
         // clearance: a cone that grows more than the clearance between the loops is in the way.
         const TaperLoop& second = plan.loops[1];
         if (!(std::hypot(plan.sideClearanceX, second.entryStart) - args.Rt > second.M)) {
-            *refusal = MovesCutTheThread();
+            *refusal = MovesCutTheThread(args.teeth);
             return std::nullopt;
         }
     }
@@ -251,7 +248,7 @@ std::optional<TaperPlan> PlanBottomUp(const TaperArgs& args, QString* refusal)
                           ClosestDistanceToAxis(plan.sideClearanceX, a2, a2, a2))
                      - args.Rt
                  > plan.loops[0].M)) {
-            *refusal = MovesCutTheThread();
+            *refusal = MovesCutTheThread(args.teeth);
             return std::nullopt;
         }
     } else {

@@ -1,6 +1,7 @@
 #include "generate/taper/metric/MetricInternalGeometry.h"
 
 #include "core/ProgramConstants.h"
+#include "core/ProgramMessages.h"
 #include "generate/taper/ArcThroughPoints.h"
 #include "generate/taper/EntryArcFit.h"
 
@@ -33,8 +34,7 @@ InternalGeometry Refusal(const QString& text)
 
 QString HelixRefusal()
 {
-    return QStringLiteral("The helix of this thread cannot be programmed: its radius does not stay positive "
-                          "over the turns (check the diameters, the pitch and the taper).");
+    return Message(Msg::HelixRadiusNotPositive);
 }
 
 // The centre of the arc through points i, i + 1 and i + 2, relative to point i. False when the
@@ -102,11 +102,11 @@ bool AllFinite(std::initializer_list<double> values)
 InternalGeometry TopDownGeometry(const TaperArgs& a)
 {
     if (!AllFinite({a.t, a.s, a.Rmin, a.Rmaj, a.pitch, a.T, a.approachFeed, a.feed, a.Rt, a.Zr, a.cycles}))
-        return Refusal(QStringLiteral("A value of the thread, tool or operation is not a number."));
+        return Refusal(Message(Msg::ValueNotNumber));
     const double t = a.t;
     const double P = a.pitch;
     if (!(t > 0))
-        return Refusal(QStringLiteral("The entry arc of this thread and tool has no positive radius."));
+        return Refusal(Message(Msg::EntryArcNoRadius));
     InternalGeometry g;
     if (a.Q == 1 || a.Q == 2) {
         InternalLoop loop;
@@ -116,7 +116,7 @@ InternalGeometry TopDownGeometry(const TaperArgs& a)
         loop.t = t;
         loop.s = a.s;
         if (a.Rmaj - t == 0)
-            return Refusal(QStringLiteral("The entry arc of this thread and tool has no angle."));
+            return Refusal(Message(Msg::EntryArcNoAngle));
         loop.entryAngle = std::atan((t - a.Rt) / (a.Rmaj - t));
         loop.approachZ = loop.entryAngle * P / kTurn;
         if (!FillTopDownPoints(loop, 0, a))
@@ -140,7 +140,7 @@ InternalGeometry TopDownGeometry(const TaperArgs& a)
         loop.t = t;
         loop.s = a.s;
         if (start.R0 - t == 0)
-            return Refusal(QStringLiteral("The entry arc of this thread and tool has no angle."));
+            return Refusal(Message(Msg::EntryArcNoAngle));
         loop.entryAngle = std::atan(t / (start.R0 - t));
         loop.approachZ = g.loops.empty() ? loop.entryAngle * P / kTurn : loop.entryAngle * P / kTurn - a.teeth * P;
         if (!FillTopDownPoints(loop, start.Zb, a))
@@ -155,14 +155,14 @@ InternalGeometry TopDownGeometry(const TaperArgs& a)
 InternalGeometry BottomUpGeometry(const TaperArgs& a)
 {
     if (!AllFinite({a.Rmin, a.Rmaj, a.pitch, a.T, a.approachFeed, a.feed, a.Rt, a.Zr, a.cycles}))
-        return Refusal(QStringLiteral("A value of the thread, tool or operation is not a number."));
+        return Refusal(Message(Msg::ValueNotNumber));
     if (std::fabs(a.Rmaj) > kLargestRadiusMM || std::fabs(a.Rmin) > kLargestRadiusMM
         || std::fabs(a.Rt) > kLargestRadiusMM)
-        return Refusal(QStringLiteral("The thread or tool diameter is too large for a program."));
+        return Refusal(Message(Msg::DiameterTooLarge));
     const double P = a.pitch;
     const bool two = a.Q == 3;
     if (two && a.teeth == std::numeric_limits<qint16>::max())
-        return Refusal(QStringLiteral("The second loop lies too many pitches down."));
+        return Refusal(Message(Msg::LoopsTooFar).arg(a.teeth));
 
     // The deep loop, or the only one: its entry fitted again for the radii at its depth.
     const int d = two ? a.teeth + 1 : a.Q;
@@ -174,11 +174,10 @@ InternalGeometry BottomUpGeometry(const TaperArgs& a)
     const double e = Rminb - s;
     const double D = (Rb - 2 * e) * 2 * a.Rt + a.Rt * a.Rt - Rb * Rb + 2 * e * e;
     if (!(D > 0))
-        return Refusal(QStringLiteral("No entry arc fits at the bottom of this thread with this tool "
-                                      "(the tool is as large as the thread there)."));
+        return Refusal(Message(Msg::NoEntryArcAtBottom));
     const double t = (Rb + a.Rt - std::sqrt(D)) / 2;
     if (!(t > 0))
-        return Refusal(QStringLiteral("The entry arc of this thread and tool has no positive radius."));
+        return Refusal(Message(Msg::EntryArcNoRadius));
 
     InternalGeometry g;
     struct Start {
@@ -198,7 +197,7 @@ InternalGeometry BottomUpGeometry(const TaperArgs& a)
         loop.t = t;
         loop.s = s;
         if (start.Rb - t == 0)
-            return Refusal(QStringLiteral("The entry arc of this thread and tool has no angle."));
+            return Refusal(Message(Msg::EntryArcNoAngle));
         loop.entryAngle = std::atan(t / (start.Rb - t));
         loop.approachZ = -P * loop.entryAngle / kTurn - start.d * P;
         if (!FillBottomUpPoints(loop, start.d, a))

@@ -6,6 +6,7 @@
 #include "core/Notifier.h"
 #include "core/NumberText.h"
 #include "core/ProgramConstants.h"
+#include "core/ProgramMessages.h"
 #include "core/SummarySink.h"
 #include "core/VbNumbers.h"
 #include "core/Version.h"
@@ -377,7 +378,7 @@ void MeasurementsPage::Enter()
     if (m_family == MeasureFamily::Parallel || m_family == MeasureFamily::Conical) {
         CatalogueConnection* catalogue = Job().CatalogueDatabase;
         if (!catalogue)
-            throw CatalogueError(QStringLiteral("The catalogue database is not open."));
+            throw CatalogueError(Message(Msg::CatalogueNotOpen));
         const QueryRows units = catalogue->RunStoredQuery(QStringLiteral("Get UM from Standard"),
                                                           {{QStringLiteral("Set Standard"), thread.Standard()}});
         const QString unit = units.isEmpty() || units.row(0).isEmpty() ? QString() : units.value(0, 0).toString();
@@ -446,7 +447,7 @@ void MeasurementsPage::FillList()
     }
     CatalogueConnection* catalogue = Job().CatalogueDatabase;
     if (!catalogue)
-        throw CatalogueError(QStringLiteral("The catalogue database is not open."));
+        throw CatalogueError(Message(Msg::CatalogueNotOpen));
     ILanguageManager* language = Job().LanguageManager;
     const int languageId = Job().UseLocalLanguage && language ? language->GetLanguageID() : 0;
     const MaterialsTable table = LoadMaterialsTable(*catalogue, languageId);

@@ -1,6 +1,7 @@
 #include "ui/wizard/tooling/ToolCatalogue.h"
 
 #include "core/JobState.h"
+#include "core/ProgramMessages.h"
 
 namespace zq {
 
@@ -8,7 +9,7 @@ CatalogueConnection& JobCatalogue()
 {
     CatalogueConnection* db = Job().CatalogueDatabase;
     if (!db)
-        throw CatalogueError(QStringLiteral("The catalogue database is not open."), CatalogueError::Kind::Closed);
+        throw CatalogueError(Message(Msg::CatalogueNotOpen), CatalogueError::Kind::Closed);
     return *db;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
+#include "core/ProgramMessages.h"
 #include "model/clsThread.h"
 
 namespace zq {
@@ -60,7 +61,7 @@ double MaxD2Lookups::RangeLookup(const QString& query, double minimum, double ma
         return 0.0;
     const std::optional<double> number = NumberOf(value);
     if (!number)
-        throw CatalogueError(QStringLiteral("The stored query \"%1\" answered a D2 that is not a number: \"%2\".")
+        throw CatalogueError(Message(Msg::QueryD2NotNumber)
                                  .arg(query, value.toString()),
                              CatalogueError::Kind::NoValue);
     return *number;
