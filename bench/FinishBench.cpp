@@ -7,6 +7,7 @@
 
 #include "core/JobState.h"
 #include "model/clsThread.h"
+#include "model/clsTooling.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,7 +49,8 @@ void BM_FinishInchExternalHeidenhainVertical(benchmark::State& state)
     RunFinish(state, false);
 }
 
-// 1/2-14 NPT internal, taper 1:16, on the M16 job's tool and operation data.
+// 1/2-14 NPT internal, taper 1:16, with the M16 job's operation data and the taper-pipe holder
+// the tool search offers (ZQN-160-11 with its 14 NPT insert: two cycles over the thread).
 void BM_FinishConicalNptInternalFanuc(benchmark::State& state)
 {
     zq::test::FinishEnvironment env;
@@ -63,12 +65,19 @@ void BM_FinishConicalNptInternalFanuc(benchmark::State& state)
     thread.SetPitch(QStringLiteral("14"));
     thread.SetPitchUM(QStringLiteral("tpi"));
     thread.SetNTS(QStringLiteral("1/2"));
+    zq::clsTooling& tooling = zq::ToolingData();
+    tooling.SetHolder(QStringLiteral("ZQN-160-11"));
+    tooling.SetInsert(QStringLiteral("ZI11-14NPT"));
+    tooling.SetD2(16);
+    tooling.SetL1(40);
+    tooling.SetLe(9.071);
+    tooling.SetShankDiameter(16);
     zq::FinishOptions options;
     options.incremental = true;
     for (auto _ : state) {
         const zq::FinishResult result = zq::FinishWizard(env.view, options);
         if (result.outcome != zq::FinishOutcome::Shown) {
-            state.SkipWithError("pending: Finish does not program conical threads yet");
+            state.SkipWithError("Finish refused the conical job");
             return;
         }
         benchmark::DoNotOptimize(result.program.size());
