@@ -3,7 +3,7 @@
 #include "core/ILanguageManager.h"
 #include "core/VersionNumbers.h"
 #include "resources/Pictures.h"
-#include "ui/main/DialogTwips.h"
+#include "ui/common/DialogTwips.h"
 #include "ui/main/LanguageApplication.h"
 #include "ui/main/frmDisclaimer.h"
 

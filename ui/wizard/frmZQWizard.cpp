@@ -4,7 +4,7 @@
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/Version.h"
-#include "ui/main/LanguageApplication.h"
+#include "ui/common/LanguageFonts.h"
 #include "ui/wizard/WizardHost.h"
 #include "ui/wizard/logic/WizardSteps.h"
 #include "ui/wizard/logic/WizardTexts.h"

@@ -11,7 +11,7 @@
 #include "core/Version.h"
 #include "model/clsThread.h"
 #include "resources/Pictures.h"
-#include "ui/main/NumericTextBox.h"
+#include "ui/common/NumericTextBox.h"
 #include "ui/wizard/frmZQWizard.h"
 #include "ui/wizard/logic/MaterialsList.h"
 #include "ui/wizard/logic/WizardTexts.h"

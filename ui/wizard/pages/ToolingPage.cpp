@@ -1,7 +1,7 @@
 #include "ui/wizard/pages/ToolingPage.h"
 
-#include "ui/main/frmInfo.h"
-#include "ui/main/frmStatus.h"
+#include "ui/common/frmInfo.h"
+#include "ui/common/frmStatus.h"
 #include "ui/wizard/pages/TextRoom.h"
 
 #include "core/ILanguageManager.h"
