@@ -125,7 +125,6 @@ void frmZQWizard::Load()
             retraction->clear();
         m_back->setEnabled(false);
         m_next->setEnabled(false);
-        ToolSelectionPending = true;
         if (Tab() != 0)
             SetTab(0);
         else
@@ -251,7 +250,6 @@ void frmZQWizard::UpdateNextButton(int page)
             enabled = measurements->NextRuleAllows();
     }
     m_next->setEnabled(enabled);
-    ToolSelectionPending = true;
 }
 
 void frmZQWizard::UpdateLanguageMenus()

@@ -16,7 +16,7 @@
 #include "ui/wizard/logic/MaterialsList.h"
 #include "ui/wizard/logic/WizardTexts.h"
 #include "ui/wizard/pages/ChamferPage.h"
-#include "ui/wizard/pages/PlaceholderPage.h"
+#include "ui/wizard/pages/PageFrame.h"
 #include "ui/wizard/pages/TextRoom.h"
 
 #include <QAbstractButton>
@@ -589,7 +589,6 @@ void MeasurementsPage::cboPitch_Click()
             SetPitchListVisible(true);
         thread.SetPitch(chosen);
         thread.SetPitchUM(PitchUnitCode());
-        Wizard()->ToolSelectionPending = true;
         if (thread.Taper()) {
             CatalogueConnection* catalogue = Job().CatalogueDatabase;
             QueryRows sizes;
@@ -646,7 +645,6 @@ void MeasurementsPage::txtPitch_Change()
         thread.SetPitch(NumberText(*value));
         thread.SetPitchUM(PitchUnitCode());
         (void)thread.PitchMM();
-        Wizard()->ToolSelectionPending = true;
         Wizard()->UpdateNextButton(2);
     });
 }

@@ -26,10 +26,7 @@ public:
     // The controls other steps write.
     QComboBox* PitchList() const { return m_cboPitch; }
     QComboBox* NtsList() const { return m_cboNTS; }
-    QLineEdit* PitchBox() const { return m_txtPitch; }
     QLineEdit* MajorDiaBox() const { return m_txtD0; }
-    QLineEdit* MinorDiaBox() const { return m_txtDi; }
-    QLineEdit* LengthBox() const { return m_txtLength; }
     QLineEdit* TaperBox() const { return m_txtTaperValue; }
     QLineEdit* UnitBox(int index) const;
 

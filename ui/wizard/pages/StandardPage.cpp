@@ -6,7 +6,7 @@
 #include "ui/wizard/frmZQWizard.h"
 #include "ui/wizard/logic/ThreadChoices.h"
 #include "ui/wizard/pages/MeasurementsPage.h"
-#include "ui/wizard/pages/PlaceholderPage.h"
+#include "ui/wizard/pages/PageFrame.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "ui/wizard/pages/EffectiveInsertsPage.h"
 #include "ui/wizard/pages/OperationPage.h"
 #include "ui/wizard/pages/PathTypePage.h"
-#include "ui/wizard/pages/PlaceholderPage.h"
+#include "ui/wizard/pages/PageFrame.h"
 #include "ui/wizard/pages/ToolingPage.h"
 #include "ui/wizard/pages/ToolingWizardPage.h"
 #include "ui/wizard/tooling/ToolingStep.h"

@@ -70,7 +70,6 @@ public:
     void lstFamily_Click(int index);
 
     const QString& PlugInsertCode() const { return m_plugInsertCode; }
-    bool ToolSelectionPending = true;
     int ToolGridRow = 0;
 
 protected:

@@ -2,7 +2,7 @@
 
 #include "ui/wizard/frmZQWizard.h"
 #include "ui/wizard/pages/PathTypePage.h"
-#include "ui/wizard/pages/PlaceholderPage.h"
+#include "ui/wizard/pages/PageFrame.h"
 #include "ui/wizard/pages/ToolingPage.h"
 
 #include <QComboBox>
@@ -48,14 +48,12 @@ ToolingWizardPage::ToolingWizardPage(frmZQWizard* wizard) : WizardPage(wizard, 4
     hooks.toolChosen = [this, wizard] {
         wizard->ToolGridRow = m_page->ToolGridRow + 1;  // grid rows count from the header row
         wizard->PlugInsertCode = m_page->PlugInsertCode();
-        wizard->ToolSelectionPending = m_page->ToolSelectionPending;
     };
 }
 
 void ToolingWizardPage::Enter()
 {
     m_page->Enter();
-    Wizard()->ToolSelectionPending = true;
 }
 
 LeaveResult ToolingWizardPage::Leave(int direction)
