@@ -19,7 +19,6 @@
 #include "ui/wizard/pages/PageFrame.h"
 #include "ui/wizard/pages/TextRoom.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -336,8 +335,6 @@ void MeasurementsPage::Enter()
     // The chamfer choice returns to "Without chamfer" with its rules run, as a click runs them.
     if (auto* chamfer = Wizard()->findChild<ChamferPage*>())
         chamfer->FormLoad();
-    else if (auto* option = Wizard()->findChild<QAbstractButton*>(QStringLiteral("optWithoutChamfer")))
-        option->setChecked(true);
 
     clsThread& thread = ThreadData();
     ApplyLayout(MeasureFamilyOf(thread.Standard(), thread.Taper()));
@@ -808,6 +805,26 @@ bool MeasurementsPage::eventFilter(QObject* watched, QEvent* event)
             box->deselect();
     }
     return WizardPage::eventFilter(watched, event);
+}
+
+QString MeasurementsPage::PitchListText() const
+{
+    return m_cboPitch->currentText();
+}
+
+bool MeasurementsPage::PitchListShown() const
+{
+    return !m_cboPitch->isHidden();
+}
+
+QString MeasurementsPage::PitchBoxText() const
+{
+    return m_txtPitch->text();
+}
+
+QString MeasurementsPage::MinorDiaText() const
+{
+    return m_txtDi->text();
 }
 
 } // namespace zq

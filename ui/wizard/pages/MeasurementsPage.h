@@ -29,6 +29,12 @@ public:
     QLineEdit* MajorDiaBox() const { return m_txtD0; }
     QLineEdit* TaperBox() const { return m_txtTaperValue; }
     QLineEdit* UnitBox(int index) const;
+    // What other steps read: the pitch list's text and whether it is shown, the pitch box's and
+    // the minor diameter box's texts.
+    QString PitchListText() const;
+    bool PitchListShown() const;
+    QString PitchBoxText() const;
+    QString MinorDiaText() const;
 
     // Writes a box as typing would: its change handling runs once with the new text.
     void WriteBox(QLineEdit* box, const QString& text);

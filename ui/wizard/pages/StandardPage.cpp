@@ -130,4 +130,9 @@ void StandardPage::lstStandard_Click()
     Wizard()->SetNextEnabled(true);
 }
 
+QString StandardPage::StandardText() const
+{
+    return m_list->currentItem() ? m_list->currentItem()->text() : QString();
+}
+
 } // namespace zq

@@ -360,6 +360,11 @@ ManualToolBoxes ToolingPage::Boxes() const
     return boxes;
 }
 
+QString ToolingPage::NoticeText() const
+{
+    return lblComment[1]->text();
+}
+
 void ToolingPage::Enter()
 {
     lblCount->clear();
