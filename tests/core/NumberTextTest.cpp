@@ -1,6 +1,6 @@
 #include "core/NumberText.h"
 #include "tests/support/TestEnvironment.h"
-#include "ui/main/NumericTextBox.h"
+#include "ui/common/NumericTextBox.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "ui/main/ArrangeChildWindows.h"
 
-#include "ui/main/DialogTwips.h"
+#include "ui/common/DialogTwips.h"
 #include "ui/main/MDIForm1.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "core/SummarySink.h"
 #include "generate/finish/FinishRoad.h"
 #include "ui/main/ActionPanel.h"
-#include "ui/main/DialogTwips.h"
+#include "ui/common/DialogTwips.h"
 #include "ui/main/FrmTree.h"
 #include "ui/main/MDIForm1.h"
 #include "ui/main/frmCNCProgram.h"

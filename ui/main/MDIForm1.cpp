@@ -10,7 +10,7 @@
 #include "resources/Documents.h"
 #include "resources/Pictures.h"
 #include "ui/main/ArrangeChildWindows.h"
-#include "ui/main/DialogTwips.h"
+#include "ui/common/DialogTwips.h"
 #include "ui/main/StartUp.h"
 #include "ui/main/frmSplash.h"
 #include "ui/main/frmWhatsNew.h"

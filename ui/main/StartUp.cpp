@@ -37,12 +37,6 @@ QString& helpFileSlot()
     return path;
 }
 
-QPointer<MDIForm1>& runningMainWindow()
-{
-    static QPointer<MDIForm1> window;
-    return window;
-}
-
 // A failure of start-up with the text the user is shown.
 class StartUpError : public std::runtime_error {
 public:
@@ -108,8 +102,8 @@ ProgramSession::ProgramSession() = default;
 
 ProgramSession::~ProgramSession()
 {
-    if (runningMainWindow() == mainWindow.get())
-        runningMainWindow() = nullptr;
+    if (ShutDownWindow() == mainWindow.get())
+        SetShutDownWindow(nullptr);
     mainWindow.reset();
     if (catalogue && Job().CatalogueDatabase == catalogue.get())
         Job().CatalogueDatabase = nullptr;
@@ -172,13 +166,6 @@ void SaveSettingsOnExit(const MDIForm1& mainWindow)
                 && saved;
     if (!saved)
         ShowMessage(SettingsNotWrittenMessage(), MessageIcon::Exclamation);
-}
-
-void RequestOrderlyShutDown()
-{
-    if (MDIForm1* window = runningMainWindow())
-        window->close();
-    QCoreApplication::quit();
 }
 
 std::unique_ptr<ProgramSession> StartUp(const StartUpEnvironment& environment)
@@ -309,7 +296,7 @@ std::unique_ptr<ProgramSession> StartUp(const StartUpEnvironment& environment)
     QCoreApplication::processEvents();
     session->mainWindow = std::make_unique<MDIForm1>();
     MDIForm1& main = *session->mainWindow;
-    runningMainWindow() = &main;
+    SetShutDownWindow(&main);
     session->outcome = StartUpOutcome::Running;
     const bool loaded = main.Load(environment.createChildren);
     main.SetCommands(CreateMainWindowCommands(main));

@@ -2,6 +2,7 @@
 // Start-up and shut-down of the program: the language manager, the refusal of a second running
 // instance, the inch reference documents, the version record, the splash window, the catalogue,
 // the first-run questions, the special-tooling switch and the main window in its first state.
+#include "ui/common/OrderlyShutDown.h"
 #include "ui/main/ChildWindows.h"
 
 #include <QString>
@@ -89,9 +90,5 @@ void SetApplicationHelpFile(const QString& path);
 
 // The message for a settings store that cannot be written.
 QString SettingsNotWrittenMessage();
-
-// Ends the program the one orderly way: the main window closes (settings saved, catalogue
-// closed) and the event loop ends. Without a main window the event loop simply ends.
-void RequestOrderlyShutDown();
 
 } // namespace zq

@@ -2,7 +2,7 @@
 
 #include "core/ILanguageManager.h"
 #include "resources/Pictures.h"
-#include "ui/main/DialogTwips.h"
+#include "ui/common/DialogTwips.h"
 #include "ui/main/LanguageApplication.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
-#include "ui/main/DialogTwips.h"
+#include "ui/common/DialogTwips.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

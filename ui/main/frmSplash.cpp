@@ -4,7 +4,7 @@
 #include "core/ProgramMessages.h"
 #include "core/VersionNumbers.h"
 #include "resources/Pictures.h"
-#include "ui/main/DialogTwips.h"
+#include "ui/common/DialogTwips.h"
 #include "ui/main/LanguageApplication.h"
 #include "ui/main/frmDisclaimer.h"
 

@@ -6,7 +6,7 @@
 #include "core/VbNumbers.h"
 #include "resources/Documents.h"
 #include "resources/Pictures.h"
-#include "ui/main/DialogTwips.h"
+#include "ui/common/DialogTwips.h"
 #include "ui/main/StartUp.h"
 
 #include <QCheckBox>

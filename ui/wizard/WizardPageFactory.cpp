@@ -2,7 +2,6 @@
 
 #include "ui/wizard/pages/MeasurementsPage.h"
 #include "ui/wizard/pages/MethodPage.h"
-#include "ui/wizard/pages/PlaceholderPage.h"
 #include "ui/wizard/pages/StandardPage.h"
 #include "ui/wizard/pages/StepAdapters.h"
 #include "ui/wizard/pages/ThreadTypePage.h"

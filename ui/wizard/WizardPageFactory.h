@@ -1,6 +1,5 @@
 #pragma once
-// Creates the page of one step of the wizard. Each step is one line of CreateWizardPage; a
-// step still under construction is a PlaceholderPage.
+// Creates the page of one step of the wizard. Each step is one line of CreateWizardPage.
 #include <functional>
 
 namespace zq {

@@ -4,7 +4,7 @@
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/Version.h"
-#include "ui/main/LanguageApplication.h"
+#include "ui/common/LanguageFonts.h"
 #include "ui/wizard/WizardHost.h"
 #include "ui/wizard/logic/WizardSteps.h"
 #include "ui/wizard/logic/WizardTexts.h"
@@ -125,7 +125,6 @@ void frmZQWizard::Load()
             retraction->clear();
         m_back->setEnabled(false);
         m_next->setEnabled(false);
-        ToolSelectionPending = true;
         if (Tab() != 0)
             SetTab(0);
         else
@@ -251,7 +250,6 @@ void frmZQWizard::UpdateNextButton(int page)
             enabled = measurements->NextRuleAllows();
     }
     m_next->setEnabled(enabled);
-    ToolSelectionPending = true;
 }
 
 void frmZQWizard::UpdateLanguageMenus()

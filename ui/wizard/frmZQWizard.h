@@ -37,7 +37,6 @@ public:
     void SetHost(IWizardHost* host) { m_host = host; }
     // Closes the window for good (the main window closing); a close by the user only hides it.
     void CloseForGood();
-    IWizardHost* Host() const { return m_host; }
     // What Finish shows the program, the captions and the buttons in (the main window's result
     // windows); may stay null, then Finish shows only what the wizard itself holds.
     void SetFinishView(IFinishView* view) { m_finishView = view; }
@@ -67,7 +66,6 @@ public:
     static NextCaption NextCaptionOf(const QString& text);
 
     // The Next rule of the measurements step for page 2; any other page simply enables Next.
-    // Sets ToolSelectionPending.
     void UpdateNextButton(int page);
     // The language menu items are enabled only while page 0 is shown.
     void UpdateLanguageMenus();
@@ -94,7 +92,6 @@ public:
     void KillOperation();
 
     // Form-level state shared by the steps.
-    bool ToolSelectionPending = false;
     int MaterialRow = 4;        // row of the chosen material, -1 none
     int ToolGridRow = 0;        // grid row of the chosen tool
     QString PlugInsertCode;     // plug insert of the chosen multi-pocket holder

@@ -3,7 +3,7 @@
 
 #include "core/Settings.h"
 #include "ui/main/ArrangeChildWindows.h"
-#include "ui/main/DialogTwips.h"
+#include "ui/common/DialogTwips.h"
 #include "ui/main/MDIForm1.h"
 
 #include <QCoreApplication>

@@ -5,10 +5,10 @@
 #include "core/JobState.h"
 #include "localization/LanguageManagerFactory.h"
 #include "ui/main/frmDisclaimer.h"
-#include "ui/main/frmInfo.h"
+#include "ui/common/frmInfo.h"
 #include "ui/main/frmMeasurments.h"
 #include "ui/main/frmSplash.h"
-#include "ui/main/frmStatus.h"
+#include "ui/common/frmStatus.h"
 
 #include <QKeyEvent>
 #include <QLabel>

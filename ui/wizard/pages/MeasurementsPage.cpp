@@ -12,15 +12,14 @@
 #include "core/Version.h"
 #include "model/clsThread.h"
 #include "resources/Pictures.h"
-#include "ui/main/NumericTextBox.h"
+#include "ui/common/NumericTextBox.h"
 #include "ui/wizard/frmZQWizard.h"
 #include "ui/wizard/logic/MaterialsList.h"
 #include "ui/wizard/logic/WizardTexts.h"
 #include "ui/wizard/pages/ChamferPage.h"
-#include "ui/wizard/pages/PlaceholderPage.h"
+#include "ui/wizard/pages/PageFrame.h"
 #include "ui/wizard/pages/TextRoom.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -337,8 +336,6 @@ void MeasurementsPage::Enter()
     // The chamfer choice returns to "Without chamfer" with its rules run, as a click runs them.
     if (auto* chamfer = Wizard()->findChild<ChamferPage*>())
         chamfer->FormLoad();
-    else if (auto* option = Wizard()->findChild<QAbstractButton*>(QStringLiteral("optWithoutChamfer")))
-        option->setChecked(true);
 
     clsThread& thread = ThreadData();
     ApplyLayout(MeasureFamilyOf(thread.Standard(), thread.Taper()));
@@ -590,7 +587,6 @@ void MeasurementsPage::cboPitch_Click()
             SetPitchListVisible(true);
         thread.SetPitch(chosen);
         thread.SetPitchUM(PitchUnitCode());
-        Wizard()->ToolSelectionPending = true;
         if (thread.Taper()) {
             CatalogueConnection* catalogue = Job().CatalogueDatabase;
             QueryRows sizes;
@@ -647,7 +643,6 @@ void MeasurementsPage::txtPitch_Change()
         thread.SetPitch(NumberText(*value));
         thread.SetPitchUM(PitchUnitCode());
         (void)thread.PitchMM();
-        Wizard()->ToolSelectionPending = true;
         Wizard()->UpdateNextButton(2);
     });
 }
@@ -811,6 +806,26 @@ bool MeasurementsPage::eventFilter(QObject* watched, QEvent* event)
             box->deselect();
     }
     return WizardPage::eventFilter(watched, event);
+}
+
+QString MeasurementsPage::PitchListText() const
+{
+    return m_cboPitch->currentText();
+}
+
+bool MeasurementsPage::PitchListShown() const
+{
+    return !m_cboPitch->isHidden();
+}
+
+QString MeasurementsPage::PitchBoxText() const
+{
+    return m_txtPitch->text();
+}
+
+QString MeasurementsPage::MinorDiaText() const
+{
+    return m_txtDi->text();
 }
 
 } // namespace zq

@@ -26,12 +26,15 @@ public:
     // The controls other steps write.
     QComboBox* PitchList() const { return m_cboPitch; }
     QComboBox* NtsList() const { return m_cboNTS; }
-    QLineEdit* PitchBox() const { return m_txtPitch; }
     QLineEdit* MajorDiaBox() const { return m_txtD0; }
-    QLineEdit* MinorDiaBox() const { return m_txtDi; }
-    QLineEdit* LengthBox() const { return m_txtLength; }
     QLineEdit* TaperBox() const { return m_txtTaperValue; }
     QLineEdit* UnitBox(int index) const;
+    // What other steps read: the pitch list's text and whether it is shown, the pitch box's and
+    // the minor diameter box's texts.
+    QString PitchListText() const;
+    bool PitchListShown() const;
+    QString PitchBoxText() const;
+    QString MinorDiaText() const;
 
     // Writes a box as typing would: its change handling runs once with the new text.
     void WriteBox(QLineEdit* box, const QString& text);

@@ -5,7 +5,7 @@
 #include "resources/Pictures.h"
 #include "ui/wizard/frmZQWizard.h"
 #include "ui/wizard/logic/ThreadChoices.h"
-#include "ui/wizard/pages/PlaceholderPage.h"
+#include "ui/wizard/pages/PageFrame.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -42,7 +42,6 @@ MethodPage::MethodPage(frmZQWizard* wizard) : WizardPage(wizard, 3)
 
 void MethodPage::Enter()
 {
-    Wizard()->ToolSelectionPending = false;
     if (!m_options[0]->isChecked() && !m_options[1]->isChecked())
         m_options[0]->setChecked(true);
     m_frame->setEnabled(true);

@@ -163,4 +163,9 @@ void PathTypePage::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+bool PathTypePage::FullPassChecked() const
+{
+    return m_optFullPass->isChecked();
+}
+
 } // namespace zq

@@ -35,6 +35,8 @@ public:
     // The path type the chosen tool presets ("PathContinues" or "PathInterrrupted"): the option
     // is switched on as a click would do it. Any other text changes nothing.
     void PresetPath(const QString& pathType);
+    // Whether "1 pass" is chosen.
+    bool FullPassChecked() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -6,7 +6,7 @@
 #include "ui/wizard/frmZQWizard.h"
 #include "ui/wizard/logic/ThreadChoices.h"
 #include "ui/wizard/pages/MeasurementsPage.h"
-#include "ui/wizard/pages/PlaceholderPage.h"
+#include "ui/wizard/pages/PageFrame.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -128,6 +128,11 @@ void StandardPage::lstStandard_Click()
     }
     thread.SetLength(0);
     Wizard()->SetNextEnabled(true);
+}
+
+QString StandardPage::StandardText() const
+{
+    return m_list->currentItem() ? m_list->currentItem()->text() : QString();
 }
 
 } // namespace zq

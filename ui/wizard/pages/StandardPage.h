@@ -16,6 +16,8 @@ public:
     LeaveResult Leave(int direction) override;
 
     void lstStandard_Click();
+    // The text of the chosen standard ("" when none is chosen).
+    QString StandardText() const;
 
 private:
     QListWidget* m_list = nullptr;

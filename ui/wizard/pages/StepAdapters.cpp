@@ -11,20 +11,17 @@
 #include "ui/wizard/logic/StepHost.h"
 #include "ui/wizard/pages/ChamferPage.h"
 #include "ui/wizard/pages/EffectiveInsertsPage.h"
+#include "ui/wizard/pages/MeasurementsPage.h"
 #include "ui/wizard/pages/OperationPage.h"
 #include "ui/wizard/pages/PathTypePage.h"
-#include "ui/wizard/pages/PlaceholderPage.h"
+#include "ui/wizard/pages/PageFrame.h"
+#include "ui/wizard/pages/StandardPage.h"
 #include "ui/wizard/pages/ToolingPage.h"
 #include "ui/wizard/pages/ToolingWizardPage.h"
 #include "ui/wizard/tooling/ToolingStep.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QLabel>
-#include <QListWidget>
 #include <QPointer>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace zq {
@@ -73,13 +70,14 @@ StepInputs InputsOf(frmZQWizard* wizard)
         return ChosenTool{family, holder, insert, QString::number(tooling.D2(), 'g', 15), flutes};
     };
     inputs.standardListText = [w]() -> QString {
-        const QListWidget* list = w ? w->findChild<QListWidget*>(QStringLiteral("lstStandard")) : nullptr;
-        return list && list->currentItem() ? list->currentItem()->text() : QString();
+        const auto* standard = w ? qobject_cast<const StandardPage*>(w->Page(1)) : nullptr;
+        return standard ? standard->StandardText() : QString();
     };
     inputs.materialName = [w]() -> QString { return w ? w->GetMaterialName(w->MaterialRow + 1) : QString(); };
     inputs.toolingNotice = [w]() -> QString {
-        const QLabel* notice = w ? w->findChild<QLabel*>(QStringLiteral("lblComment(1)")) : nullptr;
-        return notice ? notice->text() : QString();
+        const auto* step = w ? dynamic_cast<const ToolingWizardPage*>(w->Page(4)) : nullptr;
+        const ToolingPage* page = step ? step->Tooling() : nullptr;
+        return page ? page->NoticeText() : QString();
     };
     inputs.plugInsertCode = [w]() -> QString { return w ? w->PlugInsertCode : QString(); };
     return inputs;
@@ -187,8 +185,8 @@ public:
         if (direction < 0)
             return LeaveResult::Move;
         FinishOptions options;
-        const auto* fullPass = wizard ? wizard->findChild<QRadioButton*>(QStringLiteral("optFullPass")) : nullptr;
-        options.twoPasses = fullPass && !fullPass->isChecked();
+        const auto* path = wizard ? dynamic_cast<const PathStep*>(wizard->Page(5)) : nullptr;
+        options.twoPasses = path && !path->Inner_()->FullPassChecked();
         const auto* incremental = m_inner->findChild<QCheckBox*>(QStringLiteral("chkIncremental"));
         options.incremental = incremental && incremental->isChecked();
         WizardFinishView own(wizard);
@@ -207,24 +205,23 @@ private:
         WizardPage* tooling = wizard ? wizard->Page(4) : nullptr;
         if (!tooling)
             return true;
-        const auto text = [wizard](const char* name) {
-            const auto* box = wizard->findChild<QLineEdit*>(QString::fromLatin1(name));
-            return box ? box->text() : QString();
-        };
-        const auto* pitchList = wizard->findChild<QComboBox*>(QStringLiteral("cboPitch"));
+        const auto* step = dynamic_cast<const ToolingWizardPage*>(tooling);
+        const ToolingPage* page = step ? step->Tooling() : nullptr;
+        const ManualToolBoxes boxes = page ? page->Boxes() : ManualToolBoxes{QString(), QString(), {}, {}, QString()};
+        const MeasurementsPage* measurements = wizard->Measurements();
         const clsThread& thread = ThreadData();
-        if (!NeedsManualToolChecks(pitchList ? pitchList->currentText() : QString(), thread.Standard(),
+        if (!NeedsManualToolChecks(measurements ? measurements->PitchListText() : QString(), thread.Standard(),
                                    ToolingData().Holder(), tooling->ManualToolShown()))
             return true;
         ManualToolInput input;
-        input.cutterName = text("txtCutterName");
-        input.insertName = text("txtInsertName");
-        input.d2 = text("txtD2");
-        input.le = text("txtLe");
-        input.flutes = text("txtFlutes");
-        input.pitchListShown = pitchList && !pitchList->isHidden();
+        input.cutterName = boxes.cutterName;
+        input.insertName = boxes.insertName;
+        input.d2 = boxes.d2;
+        input.le = boxes.le;
+        input.flutes = boxes.flutes;
+        input.pitchListShown = measurements && measurements->PitchListShown();
         input.standard = thread.Standard();
-        input.minorDiaText = text("txtDi");
+        input.minorDiaText = measurements ? measurements->MinorDiaText() : QString();
         input.internal = thread.EI() == QLatin1String("I");
         try {
             input.pitchMM = thread.PitchMM();

@@ -7,7 +7,7 @@
 #include "ui/wizard/frmZQWizard.h"
 #include "ui/wizard/logic/ThreadChoices.h"
 #include "ui/wizard/pages/MethodPage.h"
-#include "ui/wizard/pages/PlaceholderPage.h"
+#include "ui/wizard/pages/PageFrame.h"
 
 #include <QKeyEvent>
 #include <QLabel>

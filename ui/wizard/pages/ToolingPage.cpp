@@ -1,7 +1,7 @@
 #include "ui/wizard/pages/ToolingPage.h"
 
-#include "ui/main/frmInfo.h"
-#include "ui/main/frmStatus.h"
+#include "ui/common/frmInfo.h"
+#include "ui/common/frmStatus.h"
 #include "ui/wizard/pages/TextRoom.h"
 
 #include "core/ILanguageManager.h"
@@ -360,6 +360,11 @@ ManualToolBoxes ToolingPage::Boxes() const
     return boxes;
 }
 
+QString ToolingPage::NoticeText() const
+{
+    return lblComment[1]->text();
+}
+
 void ToolingPage::Enter()
 {
     lblCount->clear();
@@ -413,7 +418,6 @@ void ToolingPage::Enter()
             hooks.showPage(entry.page);
         return;
     }
-    ToolSelectionPending = true;
     if (grdTools->isVisible())
         grdTools->setFocus();
     m_wait->CloseStatus();
@@ -513,8 +517,7 @@ void ToolingPage::ChooseRow(int row)
     }
     if (!view.manual && cells.family == QLatin1String("WRV"))
         m_plugInsertCode = m_choice->plugInsertCode();
-    // Mark the whole row without starting the choice again.
-    ToolSelectionPending = false;
+    // Mark the whole row.
     grdTools->setCurrentIndex(m_model->index(row, 0));
     grdTools->selectRow(row);
     ShowView(view);
@@ -605,8 +608,6 @@ bool ToolingPage::eventFilter(QObject* watched, QEvent* event)
                 hooks.next();
             return true;
         }
-        // Moving with the keys chooses each row reached.
-        ToolSelectionPending = true;
     }
     if (grdTools && watched == grdTools->viewport()
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
@@ -617,7 +618,6 @@ bool ToolingPage::eventFilter(QObject* watched, QEvent* event)
                 ShowToolInfo(mouse->position().toPoint());
             return true;
         }
-        ToolSelectionPending = true;
     }
     return QWidget::eventFilter(watched, event);
 }

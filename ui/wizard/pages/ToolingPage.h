@@ -70,7 +70,9 @@ public:
     void lstFamily_Click(int index);
 
     const QString& PlugInsertCode() const { return m_plugInsertCode; }
-    bool ToolSelectionPending = true;
+    // The texts of the manual tool fields and of the notice lblComment(1).
+    ManualToolBoxes Boxes() const;
+    QString NoticeText() const;
     int ToolGridRow = 0;
 
 protected:
@@ -87,7 +89,6 @@ private:
     // The information window of the grid row at `position` (viewport coordinates); it chooses
     // nothing.
     void ShowToolInfo(const QPoint& position);
-    ManualToolBoxes Boxes() const;
     void NumberBoxChanged(QLineEdit* box, void (*store)(const QString&), bool nextFirst);
 
     std::unique_ptr<ConnectionToolCatalogue> m_jobCatalogue;

@@ -1,12 +1,11 @@
 #include "ui/wizard/pages/ToolingWizardPage.h"
 
 #include "ui/wizard/frmZQWizard.h"
+#include "ui/wizard/pages/MeasurementsPage.h"
 #include "ui/wizard/pages/PathTypePage.h"
-#include "ui/wizard/pages/PlaceholderPage.h"
+#include "ui/wizard/pages/PageFrame.h"
 #include "ui/wizard/pages/ToolingPage.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -20,19 +19,19 @@ ToolingWizardPage::ToolingWizardPage(frmZQWizard* wizard) : WizardPage(wizard, 4
 
     ToolingPage::Hooks& hooks = m_page->hooks;
     hooks.pitchListText = [wizard] {
-        auto* list = wizard->findChild<QComboBox*>(QStringLiteral("cboPitch"));
-        return list ? list->currentText() : QString();
+        const MeasurementsPage* measurements = wizard->Measurements();
+        return measurements ? measurements->PitchListText() : QString();
     };
     hooks.pitchBoxText = [wizard] {
-        auto* box = wizard->findChild<QLineEdit*>(QStringLiteral("txtPitch"));
-        return box ? box->text() : QString();
+        const MeasurementsPage* measurements = wizard->Measurements();
+        return measurements ? measurements->PitchBoxText() : QString();
     };
     hooks.showPage = [wizard](int page) { wizard->SetTab(page); };
     hooks.next = [wizard] { wizard->cmdChangeTab_Click(1); };
     hooks.updateNextButton = [wizard](int page) { wizard->UpdateNextButton(page); };
     hooks.setNextEnabled = [wizard](bool enabled) { wizard->SetNextEnabled(enabled); };
     hooks.setBlinking = [wizard](bool on) {
-        if (auto* timer = wizard->findChild<QTimer*>(QStringLiteral("Timer1"))) {
+        if (QTimer* timer = wizard->Timer1()) {
             if (on)
                 timer->start();
             else
@@ -48,14 +47,12 @@ ToolingWizardPage::ToolingWizardPage(frmZQWizard* wizard) : WizardPage(wizard, 4
     hooks.toolChosen = [this, wizard] {
         wizard->ToolGridRow = m_page->ToolGridRow + 1;  // grid rows count from the header row
         wizard->PlugInsertCode = m_page->PlugInsertCode();
-        wizard->ToolSelectionPending = m_page->ToolSelectionPending;
     };
 }
 
 void ToolingWizardPage::Enter()
 {
     m_page->Enter();
-    Wizard()->ToolSelectionPending = true;
 }
 
 LeaveResult ToolingWizardPage::Leave(int direction)

@@ -1,10 +1,10 @@
-#include "ui/main/frmStatus.h"
+#include "ui/common/frmStatus.h"
 
 #include "core/ILanguageManager.h"
 #include "core/Version.h"
-#include "ui/main/DialogTwips.h"
-#include "ui/main/LanguageApplication.h"
-#include "ui/main/StartUp.h"
+#include "ui/common/DialogTwips.h"
+#include "ui/common/LanguageFonts.h"
+#include "ui/common/OrderlyShutDown.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ui/main/NumericTextBox.h"
+#include "ui/common/NumericTextBox.h"
 
 #include "core/NumberText.h"
 

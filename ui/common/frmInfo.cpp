@@ -1,6 +1,6 @@
-#include "ui/main/frmInfo.h"
+#include "ui/common/frmInfo.h"
 
-#include "ui/main/DialogTwips.h"
+#include "ui/common/DialogTwips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/wizard/pages/PlaceholderPage.h"
+#include "ui/wizard/pages/PageFrame.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -29,13 +29,6 @@ void AddPageFrame(WizardPage* page, const QString& titleLabel)
         top->addWidget(logoQ);
         layout->addLayout(top);
     }
-}
-
-PlaceholderPage::PlaceholderPage(frmZQWizard* wizard, int pageIndex, const QString& titleLabel)
-    : WizardPage(wizard, pageIndex)
-{
-    AddPageFrame(this, titleLabel);
-    static_cast<QVBoxLayout*>(layout())->addStretch(1);
 }
 
 } // namespace zq
