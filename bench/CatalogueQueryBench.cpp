@@ -3,7 +3,6 @@
 #include "core/CatalogueConnection.h"
 #include "tests/catalogue/FixtureCatalogue.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -98,12 +97,3 @@ void BM_InternalToolListIntoCandidates(benchmark::State& state)
 BENCHMARK(BM_InternalToolListIntoCandidates)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

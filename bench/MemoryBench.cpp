@@ -4,7 +4,6 @@
 #include "generate/finish/FinishRoad.h"
 #include "tests/finish/FinishJobs.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 
@@ -51,12 +50,3 @@ void BM_ResidentMemoryAfterOneFinish(benchmark::State& state)
 BENCHMARK(BM_ResidentMemoryAfterOneFinish)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -12,7 +12,6 @@
 #include "ui/wizard/tooling/ToolGrid.h"
 #include "ui/wizard/tooling/ToolingStep.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -108,12 +107,3 @@ BENCHMARK(BM_ToolSearch)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -55,6 +55,7 @@ namespace zq {
     X(LoopExitNotComputable, 3036)      \
     X(SecondLoopAboveTop, 3037)         \
     X(SecondLoopMoveNotComputable, 3038) \
+    X(EntryThroughStock, 3039)          \
     X(MergeRefused, 3050)               \
     X(MergePassLacksLine, 3051)         \
     X(MergePassTooShort, 3052)          \
@@ -103,7 +104,8 @@ namespace zq {
     X(FileSavedAs, 3143)                \
     X(FilesSavedAs, 3144)               \
     X(NoFileManager, 3145)              \
-    X(Copyright, 3146)
+    X(Copyright, 3146)                  \
+    X(PrintoutSavedAsPdf, 3147)
 
 enum class Msg : int {
 #define ZQ_MESSAGE_ENUM(name, id) name = id,

@@ -2,6 +2,7 @@
 
 #include "core/VbNumbers.h"
 #include "transform/ProgramLines.h"
+#include "transform/ToolPosition.h"
 
 #include <cmath>
 #include <vector>
@@ -57,41 +58,16 @@ std::vector<std::pair<double, double>> PlanePositions(const ProgramLineArray& li
 {
     std::vector<std::pair<double, double>> after;
     after.reserve(lines.size());
-    double x = 0.0, z = 0.0, cx = 0.0, cz = 0.0;
+    // The plane's first axis is Z, its second X; this file's own reading of address words.
+    ConversationalPlaneWalk walk;
+    walk.first = u"Z";
+    walk.firstInc = u"IZ";
+    walk.second = u"X";
+    walk.secondInc = u"IX";
+    walk.read = &AddressValue;
     for (const ProgramLine& line : lines) {
-        const QString& text = line.Text;
-        double v = 0.0;
-        if (text.startsWith(QLatin1String("CC"))) {
-            cx = x;
-            cz = z;
-            if (AddressValue(text, u"X", v))
-                cx = v;
-            if (AddressValue(text, u"IX", v))
-                cx += v;
-            if (AddressValue(text, u"Z", v))
-                cz = v;
-            if (AddressValue(text, u"IZ", v))
-                cz += v;
-        } else if (text.startsWith(QLatin1String("CP"))) {
-            double angle = 0.0;
-            if (AddressValue(text, u"IPA", angle)) {
-                const double a = angle * 3.14159265358979323846 / 180.0;
-                const double u = z - cz;
-                const double w = x - cx;
-                z = cz + u * std::cos(a) - w * std::sin(a);
-                x = cx + u * std::sin(a) + w * std::cos(a);
-            }
-        } else if (text.startsWith(QLatin1Char('L'))) {
-            if (AddressValue(text, u"X", v))
-                x = v;
-            if (AddressValue(text, u"IX", v))
-                x += v;
-            if (AddressValue(text, u"Z", v))
-                z = v;
-            if (AddressValue(text, u"IZ", v))
-                z += v;
-        }
-        after.emplace_back(x, z);
+        walk.Step(line.Text);
+        after.emplace_back(walk.at.second, walk.at.first);
     }
     return after;
 }

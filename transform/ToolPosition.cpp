@@ -104,47 +104,52 @@ PlanePoint IsoPlaneAfter(const ProgramLineArray& lines, int last)
 
 PlanePoint ConversationalPlaneAfter(const ProgramLineArray& lines, int last, bool isVertical)
 {
-    const QStringView first = isVertical ? u"X" : u"Z";
-    const QStringView firstInc = isVertical ? u"IX" : u"IZ";
-    const QStringView second = isVertical ? u"Y" : u"X";
-    const QStringView secondInc = isVertical ? u"IY" : u"IX";
-    PlanePoint at;
-    PlanePoint centre;
+    ConversationalPlaneWalk walk;
+    walk.first = isVertical ? u"X" : u"Z";
+    walk.firstInc = isVertical ? u"IX" : u"IZ";
+    walk.second = isVertical ? u"Y" : u"X";
+    walk.secondInc = isVertical ? u"IY" : u"IX";
+    walk.read = &AddressValue;
     const int end = qMin<qsizetype>(last + 1, lines.size());
-    for (int k = 0; k < end; ++k) {
-        const QString& line = lines.at(k).Text;
-        double v = 0.0;
-        if (line.startsWith(QLatin1String("CC"))) {
-            centre = at;
-            if (AddressValue(line, first, v))
-                centre.first = v;
-            if (AddressValue(line, firstInc, v))
-                centre.first += v;
-            if (AddressValue(line, second, v))
-                centre.second = v;
-            if (AddressValue(line, secondInc, v))
-                centre.second += v;
-        } else if (line.startsWith(QLatin1String("CP"))) {
-            double angle = 0.0;
-            if (AddressValue(line, u"IPA", angle)) {
-                const double a = angle * 3.14159265358979323846 / 180.0;
-                const double u = at.first - centre.first;
-                const double w = at.second - centre.second;
-                at.first = centre.first + u * std::cos(a) - w * std::sin(a);
-                at.second = centre.second + u * std::sin(a) + w * std::cos(a);
-            }
-        } else if (line.startsWith(QLatin1Char('L'))) {
-            if (AddressValue(line, first, v))
-                at.first = v;
-            if (AddressValue(line, firstInc, v))
-                at.first += v;
-            if (AddressValue(line, second, v))
-                at.second = v;
-            if (AddressValue(line, secondInc, v))
-                at.second += v;
+    for (int k = 0; k < end; ++k)
+        walk.Step(lines.at(k).Text);
+    return walk.at;
+}
+
+namespace {
+
+// An absolute word sets the value, an incremental one adds to it (both may stand in one line).
+void ApplyAxisWords(const QString& line, QStringView absolute, QStringView incremental, AddressReader read,
+                    double& value)
+{
+    double v = 0.0;
+    if (read(line, absolute, v))
+        value = v;
+    if (read(line, incremental, v))
+        value += v;
+}
+
+} // namespace
+
+void ConversationalPlaneWalk::Step(const QString& line)
+{
+    if (line.startsWith(QLatin1String("CC"))) {
+        centre = at;
+        ApplyAxisWords(line, first, firstInc, read, centre.first);
+        ApplyAxisWords(line, second, secondInc, read, centre.second);
+    } else if (line.startsWith(QLatin1String("CP"))) {
+        double angle = 0.0;
+        if (read(line, u"IPA", angle)) {
+            const double a = angle * 3.14159265358979323846 / 180.0;
+            const double u = at.first - centre.first;
+            const double w = at.second - centre.second;
+            at.first = centre.first + u * std::cos(a) - w * std::sin(a);
+            at.second = centre.second + u * std::sin(a) + w * std::cos(a);
         }
+    } else if (line.startsWith(QLatin1Char('L'))) {
+        ApplyAxisWords(line, first, firstInc, read, at.first);
+        ApplyAxisWords(line, second, secondInc, read, at.second);
     }
-    return at;
 }
 
 ToolAxisState IsoToolAxisAfter(const ProgramLineArray& lines, int last)

@@ -33,4 +33,22 @@ PlanePoint IsoPlaneAfter(const ProgramLineArray& lines, int last);
 // vertical one).
 PlanePoint ConversationalPlaneAfter(const ProgramLineArray& lines, int last, bool isVertical);
 
+// Reads the number of an address word ("X", "IX", "IPA") of a line; false when the line has none.
+using AddressReader = bool (*)(const QString& line, QStringView address, double& value);
+
+// Follows the tool line by line through a conversational program in one plane, as
+// ConversationalPlaneAfter does; the plane's absolute and incremental address names and the
+// reader of address words are the caller's.
+struct ConversationalPlaneWalk {
+    QStringView first;
+    QStringView firstInc;
+    QStringView second;
+    QStringView secondInc;
+    AddressReader read = nullptr;
+    PlanePoint at;
+    PlanePoint centre;
+
+    void Step(const QString& line);
+};
+
 } // namespace zq

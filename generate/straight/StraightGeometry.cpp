@@ -74,8 +74,7 @@ QString UnmillableText()
 
 QString EntryThroughStockText()
 {
-    return QStringLiteral("The thread program cannot be written: the rapid move to the start of the "
-                          "entry would take the tool through the stock. Choose a smaller tool.");
+    return Message(Msg::EntryThroughStock);
 }
 
 namespace {

@@ -16,6 +16,7 @@
 // in the shortest form that reads back to the same double. Exit status 0 written, 1 refused (the
 // message on standard error), 2 a file that cannot be read.
 #include "GeneratorMode.h"
+#include "EnglishTexts.h"
 
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
@@ -118,27 +119,6 @@ std::string Shortest(double value)
     const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return ec == std::errc() ? std::string(buffer, ptr) : std::string("nan");
 }
-
-// The English texts of the dispatch's own messages, while no language pack is loaded.
-class DispatchTexts : public zq::ILanguageManager {
-public:
-    bool LocalLanguage() const override { return false; }
-    void SetLocalLanguage(bool) override {}
-    QString GetLocalLanguageName() override { return QStringLiteral("English"); }
-    bool IsLocalizeble() override { return false; }
-    int GetCharset() override { return 0; }
-    QString GetStringByID(int id) override
-    {
-        switch (id) {
-        case 1187: return QStringLiteral("This program can handle a maximum of 2 cycles!");
-        case 1190: return QStringLiteral("Thread length this program can handle is maximum of 2 * Le - P, ");
-        case 1221: return QStringLiteral("where Le = the insert length and P = thread pitch.");
-        default: return QString();
-        }
-    }
-    QString GetLanguageName() override { return QStringLiteral("English"); }
-    int GetLanguageID() override { return 1033; }
-};
 
 struct Failure {
     std::string message;
@@ -308,7 +288,7 @@ int RunGeneratorModeIfAsked(const QStringList& arguments)
 
     // The members write "." whatever the locale; the job state starts as the file says.
     zq::SetDecimalSeparatorOverride(QStringLiteral("."));
-    DispatchTexts english;
+    EnglishTexts english;
     if (!zq::Job().LanguageManager)
         zq::Job().LanguageManager = &english;
 

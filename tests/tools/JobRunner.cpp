@@ -24,9 +24,9 @@
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "ui/wizard/logic/ControllerOptions.h"
+#include "EnglishTexts.h"
 #include "GeneratorMode.h"
 #include "generate/taper/TaperDispatch.h"
-#include "localization/text/EnglishTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -100,20 +100,6 @@ public:
     void SetNextCaption(const QString&) override {}
     void ShowLeftHandNotice(const QString&) override {}
     QString program;
-};
-
-// The English text table (strings/ZQ_eng.txt, carried by the program), used while no language
-// pack is loaded.
-class EnglishTexts : public zq::ILanguageManager {
-public:
-    bool LocalLanguage() const override { return false; }
-    void SetLocalLanguage(bool) override {}
-    QString GetLocalLanguageName() override { return QStringLiteral("English"); }
-    bool IsLocalizeble() override { return false; }
-    int GetCharset() override { return 0; }
-    QString GetStringByID(int id) override { return zq::lang::EnglishText(id); }
-    QString GetLanguageName() override { return QStringLiteral("English"); }
-    int GetLanguageID() override { return 1033; }
 };
 
 // The controller's index in the operation page's table; -1 for a name it does not hold.

@@ -365,8 +365,8 @@ void ResultCommands::ReportPrinted(int printedText, const QString& pdfPath)
     if (pdfPath.isEmpty())
         ShowMessage(GetText(printedText), MessageIcon::Information, QString());
     else
-        ShowMessage(QStringLiteral("The printout has been saved as a PDF file:\n") + QDir::toNativeSeparators(pdfPath),
-                    MessageIcon::Information, QString());
+        ShowMessage(Message(Msg::PrintoutSavedAsPdf).arg(QDir::toNativeSeparators(pdfPath)), MessageIcon::Information,
+                    QString());
 }
 
 bool ResultCommands::PrintProgram()

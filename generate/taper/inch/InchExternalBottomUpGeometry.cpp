@@ -2,6 +2,7 @@
 
 #include "core/ProgramMessages.h"
 #include "generate/taper/ArcThroughPoints.h"
+#include "generate/taper/TaperNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +11,6 @@
 namespace zq::taper::inch_bottom_up {
 
 namespace {
-
-QString Inches(double value)
-{
-    return QString::number(value, 'f', 4);
-}
 
 bool AllFinite(const BottomUpLoop& loop)
 {
@@ -88,7 +84,7 @@ std::optional<QString> ComputeLoop(const TaperArgs& args, double n, int turns, d
     if (!(offAxis > 0.0)) {
         // The start circle at 45 degrees reaches the root circle: no tangential entry arc.
         return Message(Msg::ThreadTooSmallForEntryArc)
-            .arg(Inches(loop.r) + QStringLiteral(" in"), Inches((loop.M + kStartClearance) * loop.cosK) + QStringLiteral(" in"));
+            .arg(MessageLength(loop.r) + QStringLiteral(" in"), MessageLength((loop.M + kStartClearance) * loop.cosK) + QStringLiteral(" in"));
     }
     const double sx = (loop.M + kStartClearance) * loop.sinK;
     loop.rho = (sx * sx + offAxis * offAxis) / (offAxis * 2);
@@ -100,7 +96,7 @@ std::optional<QString> ComputeLoop(const TaperArgs& args, double n, int turns, d
         // The entry-arc centre would lie beyond the start point: the arc would not run round the
         // thread from outside.
         return Message(Msg::RootTooLargeForMajor)
-            .arg(Inches(loop.r) + QStringLiteral(" in"), Inches(loop.M) + QStringLiteral(" in"));
+            .arg(MessageLength(loop.r) + QStringLiteral(" in"), MessageLength(loop.M) + QStringLiteral(" in"));
     }
     loop.bottomZ = -(n * P);
 

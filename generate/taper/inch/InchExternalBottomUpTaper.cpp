@@ -6,8 +6,8 @@
 // conventional one mirrored across the XZ plane (ISO: Y and J negated, G02 for G03, G41 for G42;
 // Heidenhain: Z and IZ negated, DR- for DR+, RL for RR), with a few differences of its own in
 // how it writes feeds, kept as the controllers' programs have always had them.
-#include "core/VbNumbers.h"
 #include "generate/taper/TaperFamilies.h"
+#include "generate/taper/TaperNumbers.h"
 #include "generate/taper/inch/InchExternalBottomUpGeometry.h"
 
 #include <QStringList>
@@ -17,11 +17,6 @@ namespace zq::taper {
 namespace {
 
 using namespace inch_bottom_up;
-
-QString Num(double value, const char16_t* pattern = u"0.0000")
-{
-    return FormatNumber(value, pattern, u".");
-}
 
 // The program text, line by line: CR LF between lines, none after the last.
 class Lines {
@@ -226,94 +221,94 @@ private:
 
 // ----- the programs ----------------------------------------------------------------------------
 
+// The loops of a program: one loop for block kinds 1 and 2; for kind 3 the deep loop, the top
+// loop and the rapids between them. Conversational programs compute them with their own rules.
+struct PlannedLoops {
+    BottomUpLoop first;  // the only loop, or the deep loop
+    BottomUpLoop top;
+    TransferPath path;
+    bool two = false;
+};
+
+std::optional<QString> PlanLoops(const TaperArgs& args, bool conversational, PlannedLoops& loops)
+{
+    const double step = AngleStep();
+    if (args.Q == 3) {
+        loops.two = true;
+        if (auto refusal = ComputeLoop(args, args.teeth + 1, 1, step, conversational, loops.first))
+            return refusal;
+        if (auto refusal = ComputeLoop(args, 1, 1, step, conversational, loops.top))
+            return refusal;
+        return PlanTransfer(loops.first, loops.top, args, loops.path);
+    }
+    return ComputeLoop(args, args.Q, args.Q, step, conversational, loops.first);
+}
+
+TaperOutcome Written(const Lines& out, const PlannedLoops* loops)
+{
+    TaperOutcome outcome;
+    outcome.written = true;
+    outcome.program = out.Text();
+    if (loops) {
+        outcome.twoLoops = loops->two;
+        outcome.exitX1 = loops->first.exitX;
+        if (loops->two)
+            outcome.exitX2 = loops->top.exitX;
+    }
+    return outcome;
+}
+
 TaperOutcome WriteIso(const Hand& hand, const TaperArgs& args)
 {
     const IsoWriter writer(hand, args);
-    const double step = AngleStep();
-    TaperOutcome outcome;
     Lines out;
     writer.Header(out);
-    if (args.Q == 1 || args.Q == 2) {
-        BottomUpLoop loop;
-        if (auto refusal = ComputeLoop(args, args.Q, args.Q, step, false, loop))
-            return Refused(*refusal);
-        writer.Approach(out, loop);
-        writer.Loop(out, loop);
-        writer.End(out);
-        outcome.exitX1 = loop.exitX;
-    } else if (args.Q == 3) {
-        BottomUpLoop deep, top;
-        if (auto refusal = ComputeLoop(args, args.teeth + 1, 1, step, false, deep))
-            return Refused(*refusal);
-        if (auto refusal = ComputeLoop(args, 1, 1, step, false, top))
-            return Refused(*refusal);
-        TransferPath path;
-        if (auto refusal = PlanTransfer(deep, top, args, path))
-            return Refused(*refusal);
-        writer.Approach(out, deep);
-        writer.Loop(out, deep);
-        writer.Transfer(out, path, top);
-        writer.Loop(out, top);
-        writer.End(out);
-        outcome.twoLoops = true;
-        outcome.exitX1 = deep.exitX;
-        outcome.exitX2 = top.exitX;
+    if (args.Q < 1 || args.Q > 3)
+        return Written(out, nullptr);
+    PlannedLoops loops;
+    if (auto refusal = PlanLoops(args, false, loops))
+        return Refused(*refusal);
+    writer.Approach(out, loops.first);
+    writer.Loop(out, loops.first);
+    if (loops.two) {
+        writer.Transfer(out, loops.path, loops.top);
+        writer.Loop(out, loops.top);
     }
-    outcome.written = true;
-    outcome.program = out.Text();
-    return outcome;
+    writer.End(out);
+    return Written(out, &loops);
 }
 
 TaperOutcome WriteHeidenhain(const Hand& hand, const TaperArgs& args, TaperXValues& state)
 {
     using ExitEnd = HeidenhainWriter::ExitEnd;
     const HeidenhainWriter writer(hand, args);
-    const double step = AngleStep();
-    TaperOutcome outcome;
     Lines out;
     writer.Header(out);
-    if (args.Q == 1 || args.Q == 2) {
-        BottomUpLoop loop;
-        if (auto refusal = ComputeLoop(args, args.Q, args.Q, step, true, loop))
-            return Refused(*refusal);
-        writer.ToolCall(out);
-        writer.Approach(out, loop, true);
-        writer.EntryHeight(out, loop, true);
-        // The right-hand program of two turns has always ended its exit arc without a direction.
-        writer.Loop(out, loop, hand.right && args.Q == 2 ? ExitEnd::Nothing : ExitEnd::Direction);
-        writer.End(out);
-        state.TaperEntryX1 = loop.S;
-        state.TaperExitX1 = loop.exitX;
-        outcome.exitX1 = loop.exitX;
-    } else if (args.Q == 3) {
-        BottomUpLoop deep, top;
-        if (auto refusal = ComputeLoop(args, args.teeth + 1, 1, step, true, deep))
-            return Refused(*refusal);
-        if (auto refusal = ComputeLoop(args, 1, 1, step, true, top))
-            return Refused(*refusal);
-        TransferPath path;
-        if (auto refusal = PlanTransfer(deep, top, args, path))
-            return Refused(*refusal);
-        writer.ToolCall(out);
-        writer.Approach(out, deep, true);
-        writer.EntryHeight(out, deep, true);
-        // The left-hand program sets the approach feed again on the deep loop's exit arc.
-        writer.Loop(out, deep, hand.right ? ExitEnd::Direction : ExitEnd::DirectionAndApproachFeed);
-        writer.Transfer(out, path, top);
-        writer.EntryHeight(out, top, !hand.right);
-        writer.Loop(out, top, ExitEnd::Direction);
-        writer.End(out);
-        state.TaperEntryX1 = deep.S;
-        state.TaperExitX1 = deep.exitX;
-        state.TaperEntryX2 = top.S;
-        state.TaperExitX2 = top.exitX;
-        outcome.twoLoops = true;
-        outcome.exitX1 = deep.exitX;
-        outcome.exitX2 = top.exitX;
+    if (args.Q < 1 || args.Q > 3)
+        return Written(out, nullptr);
+    PlannedLoops loops;
+    if (auto refusal = PlanLoops(args, true, loops))
+        return Refused(*refusal);
+    writer.ToolCall(out);
+    writer.Approach(out, loops.first, true);
+    writer.EntryHeight(out, loops.first, true);
+    ExitEnd firstExit = ExitEnd::Direction;
+    if (loops.two && !hand.right)
+        firstExit = ExitEnd::DirectionAndApproachFeed;  // the left-hand program sets the approach feed again
+    else if (!loops.two && hand.right && args.Q == 2)
+        firstExit = ExitEnd::Nothing;  // the right-hand program of two turns ends its exit arc bare
+    writer.Loop(out, loops.first, firstExit);
+    state.TaperEntryX1 = loops.first.S;
+    state.TaperExitX1 = loops.first.exitX;
+    if (loops.two) {
+        writer.Transfer(out, loops.path, loops.top);
+        writer.EntryHeight(out, loops.top, !hand.right);
+        writer.Loop(out, loops.top, ExitEnd::Direction);
+        state.TaperEntryX2 = loops.top.S;
+        state.TaperExitX2 = loops.top.exitX;
     }
-    outcome.written = true;
-    outcome.program = out.Text();
-    return outcome;
+    writer.End(out);
+    return Written(out, &loops);
 }
 
 } // namespace

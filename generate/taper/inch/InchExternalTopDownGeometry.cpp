@@ -2,17 +2,13 @@
 
 #include "core/ProgramMessages.h"
 #include "generate/taper/ArcThroughPoints.h"
+#include "generate/taper/TaperNumbers.h"
 
 #include <cmath>
 
 namespace zq::taper::inchtd {
 
 namespace {
-
-QString Inches(double value)
-{
-    return QString::number(value, 'f', 4);
-}
 
 bool AllFinite(std::initializer_list<double> values)
 {
@@ -38,13 +34,13 @@ std::optional<LoopEntry> PlanEntry(double r, double M, double Rt, bool withEntry
     const double divisor = Ds * 2.0;
     if (divisor == 0.0 || !std::isfinite(divisor)) {
         *refusal = Message(Msg::LoopNoEntryArc)
-                       .arg(loopName, Inches(r));
+                       .arg(loopName, MessageLength(r));
         return std::nullopt;
     }
     e.rho = (e.S * e.S + Ds * Ds) / divisor;
     if (!(e.rho > 0.0) || !std::isfinite(e.rho)) {
         *refusal = Message(Msg::LoopEntryArcInside)
-                       .arg(loopName, Inches(r), Inches(Sc));
+                       .arg(loopName, MessageLength(r), MessageLength(Sc));
         return std::nullopt;
     }
     e.E = e.rho - (r - e.S);
@@ -52,7 +48,7 @@ std::optional<LoopEntry> PlanEntry(double r, double M, double Rt, bool withEntry
         // The centre of the entry arc would lie beyond the start point: the arc would turn more
         // than a quarter and its centre offset would be written with a second minus.
         *refusal = Message(Msg::LoopRootTooLarge)
-                       .arg(loopName, Inches(r), Inches(M));
+                       .arg(loopName, MessageLength(r), MessageLength(M));
         return std::nullopt;
     }
     e.A = (Rt + kApproachClearance) * e.sinK + e.S;
@@ -63,7 +59,7 @@ std::optional<LoopEntry> PlanEntry(double r, double M, double Rt, bool withEntry
         const double underRoot = e.rho * e.rho - squareOfStart;
         if (!(underRoot > 0.0)) {
             *refusal = Message(Msg::LoopNoEntryAngle)
-                           .arg(loopName, Inches(r));
+                           .arg(loopName, MessageLength(r));
             return std::nullopt;
         }
         const double numerator = Mc * e.sinK;

@@ -3,9 +3,9 @@
 // InchExternalTopDownGeometry.h); the right-hand climb programs write it mirrored across the XZ
 // plane, with the other arc direction and the other side of radius compensation. Each program
 // keeps the literal pieces it has always written, quirks included.
-#include "core/VbNumbers.h"
 #include "generate/straight/ProgramWriter.h"
 #include "generate/taper/TaperFamilies.h"
+#include "generate/taper/TaperNumbers.h"
 #include "generate/taper/inch/InchExternalTopDownGeometry.h"
 
 namespace zq::taper {
@@ -16,10 +16,10 @@ using inchtd::EntryAngleSquare;
 using inchtd::HelixLoop;
 using inchtd::TopDownPath;
 
-QString L4(double v) { return FormatNumber(v, u"0.0000", u"."); }
-QString F2(double v) { return FormatNumber(v, u"0.00", u"."); }
-QString D1(double v) { return FormatNumber(v, u"0.0", u"."); }
-QString W0(double v) { return FormatNumber(v, u"0", u"."); }
+QString L4(double v) { return Num(v, u"0.0000"); }
+QString F2(double v) { return Num(v, u"0.00"); }
+QString D1(double v) { return Num(v, u"0.0"); }
+QString W0(double v) { return Num(v, u"0"); }
 
 QString TaperLineBody(const TaperArgs& a)
 {

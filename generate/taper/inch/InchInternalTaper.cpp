@@ -6,8 +6,8 @@
 // mirrored through the plane of the thread's axis and the start direction, which flips the sign
 // of the side coordinate, the arc direction and the side of radius compensation. A handful of
 // lines differ between the twins in their blanks only; those are literals of the member's row.
-#include "core/VbNumbers.h"
 #include "generate/taper/TaperFamilies.h"
+#include "generate/taper/TaperNumbers.h"
 #include "generate/taper/inch/InchInternalGeometry.h"
 
 #include <QStringList>
@@ -16,13 +16,9 @@ namespace zq::taper {
 
 namespace {
 
-QString Fmt(double value, const char16_t* pattern)
-{
-    return FormatNumber(value, pattern, u".");
-}
-QString Len(double value) { return Fmt(value, u"0.0000"); }
-QString Feed(double value) { return Fmt(value, u"0.00"); }
-QString Whole(double value) { return Fmt(value, u"0"); }
+QString Len(double value) { return Num(value, u"0.0000"); }
+QString Feed(double value) { return Num(value, u"0.00"); }
+QString Whole(double value) { return Num(value, u"0"); }
 
 bool IsTopDown(const TaperMember& member)
 {
@@ -39,7 +35,7 @@ QString HeaderComment(const TaperMember& member)
 
 QString TaperAndTeeth(const TaperArgs& args)
 {
-    return Fmt(args.T, u"0.0") + QLatin1String(" dAlfa=") + Fmt(22.5, u"0.0")
+    return Num(args.T, u"0.0") + QLatin1String(" dAlfa=") + Num(22.5, u"0.0")
         + QLatin1String("  Second Loop Teeth=") + Whole(args.teeth);
 }
 

@@ -1,7 +1,7 @@
 // External metric taper threads cut from the top down: right-hand climb and its mirror image,
 // left-hand conventional, in ISO and in conversational code.
 #include "generate/taper/TaperFamilies.h"
-#include "generate/taper/metric/MetricExternalPlan.h"
+#include "generate/taper/metric/MetricExternalWriting.h"
 
 #include <QStringList>
 
@@ -49,24 +49,9 @@ QString WriteIso(bool mirrored, const TaperArgs& args, const TaperPlan& plan)
         lines << arc + F4(loop.r) + entryEnd + F4(loop.entryOffset)
                 + (mirrored ? QStringLiteral(" J") : QStringLiteral(" J-")) + F4(loop.entryStart)
                 + QStringLiteral(" F") + F0(args.approachFeed);
-        for (int i = 1; i <= loop.n - 2; i += 2) {
-            const Position& end = loop.point(i + 2);
-            QString line = arc + F4(end.x) + QStringLiteral(" Y") + F4(ys * end.y) + QStringLiteral(" Z") + F4(end.z)
-                + QStringLiteral(" I") + F4(loop.I(i)) + QStringLiteral(" J") + F4(ys * loop.J(i));
-            if (i == 1)
-                line += QStringLiteral(" F") + F0(args.feed);
-            lines << line;
-        }
-        lines << arc + F4(loop.exitEnd.x) + QStringLiteral(" Y") + F4(ys * loop.exitEnd.y) + QStringLiteral(" Z")
-                + F4(loop.exitEnd.z) + QStringLiteral(" I-") + F4(loop.entryRadius) + QStringLiteral(" J0");
-        lines << QStringLiteral("G00 G40 X") + F4(loop.retractX) + QStringLiteral(" Y") + F4(ys * loop.retractY);
+        AppendIsoHelixAndExit(lines, loop, arc, ys, args);
     }
-
-    lines << QStringLiteral("G90 G00 Z") + F4(args.Zr);
-    lines << QStringLiteral("G49 M5");
-    lines << QStringLiteral("M30");
-    lines << QStringLiteral("%");
-    return lines.join(QStringLiteral("\r\n"));
+    return FinishIso(lines, args);
 }
 
 // The conversational program: tool axis Y, arcs in the X/Z plane, Heidenhain Z = -(the member's
@@ -131,19 +116,9 @@ QString WriteHeidenhain(bool mirrored, const TaperArgs& args, const TaperPlan& p
                 line += firstHelixFeed + F0(args.feed);
             lines << line;
         }
-        if (index == 0)
-            state.TaperExitX1 = loop.exitEnd.x;
-        else
-            state.TaperExitX2 = loop.exitEnd.x;
-        lines << QStringLiteral("CC IX") + F4(-loop.entryRadius) + QStringLiteral(" IZ0");
-        lines << angleWord + F4(loop.entryArcAngle) + QStringLiteral(" Y") + F4(loop.exitEnd.z) + direction;
-        lines << QStringLiteral("L X") + F4(loop.retractX) + QStringLiteral(" Z") + F4(zs * loop.retractY)
-                + QStringLiteral(" R0 FMAX");
+        AppendHeidenhainExit(lines, loop, index, angleWord, direction, zs, state);
     }
-
-    lines << QStringLiteral("L Y") + F4(args.Zr) + QStringLiteral(" FMAX M30");
-    lines << QStringLiteral("END PGM 1 MM");
-    return lines.join(QStringLiteral("\r\n"));
+    return FinishHeidenhain(lines, args);
 }
 
 } // namespace
@@ -152,30 +127,7 @@ TaperOutcome WriteMetricExternalTopDownTaper(const TaperMember& member, const Ta
 {
     // Right-hand climb is cut as planned; left-hand conventional is its mirror image.
     const bool mirrored = member.hand == ThreadHand::Left;
-    TaperPlan plan;
-    if (args.Q >= 1 && args.Q <= 3) {
-        QString refusal;
-        std::optional<TaperPlan> planned = PlanTopDown(args, &refusal);
-        if (!planned)
-            return Refused(refusal);
-        plan = std::move(*planned);
-    }
-    TaperOutcome outcome;
-    outcome.written = true;
-    if (member.dialect == Dialect::Heidenhain) {
-        // The job-state values change only when the program is written.
-        TaperXValues values = state;
-        outcome.program = WriteHeidenhain(mirrored, args, plan, values);
-        state = values;
-    } else {
-        outcome.program = WriteIso(mirrored, args, plan);
-    }
-    outcome.twoLoops = plan.loops.size() == 2;
-    if (!plan.loops.empty())
-        outcome.exitX1 = plan.loops[0].exitEnd.x;
-    if (outcome.twoLoops)
-        outcome.exitX2 = plan.loops[1].exitEnd.x;
-    return outcome;
+    return WriteExternalMember(member, mirrored, args, state, &PlanTopDown, &WriteIso, &WriteHeidenhain);
 }
 
 } // namespace zq::taper

@@ -8,7 +8,7 @@
 #include "generate/taper/TaperFamilies.h"
 #include "generate/taper/metric/MetricInternalGeometry.h"
 
-#include "core/VbNumbers.h"
+#include "generate/taper/TaperNumbers.h"
 
 #include <QStringList>
 
@@ -81,17 +81,17 @@ QString L(const char* text)
 
 QString F4(double value)
 {
-    return FormatNumber(value, u"0.0000", u".");
+    return Num(value, u"0.0000");
 }
 
 QString F1(double value)
 {
-    return FormatNumber(value, u"0.0", u".");
+    return Num(value, u"0.0");
 }
 
 QString F0(double value)
 {
-    return FormatNumber(value, u"0", u".");
+    return Num(value, u"0");
 }
 
 // The rapid approach needs the full clearance of 1 mm, judged in single precision.

@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers of the tests of the inch external taper programs cut from the bottom up.
 #include "generate/taper/TaperMember.h"
+#include "TaperTestSupport.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -15,39 +16,16 @@
 
 namespace zq::taper::bottom_up_test {
 
-inline const TaperMember& Member(const char* name)
-{
-    const TaperMember* m = FindTaperMember(QString::fromLatin1(name));
-    if (m == nullptr)
-        throw std::runtime_error(name);
-    return *m;
-}
+using tapertest::LinesOf;
+using tapertest::Member;
 
 inline const TaperMember& RhIso() { return Member("WriteTaperExternalRHConventionalIsoInch"); }
 inline const TaperMember& LhIso() { return Member("WriteTaperExternalLHClimbIsoInch"); }
 inline const TaperMember& RhHeid() { return Member("WriteTaperExternalRHConventionalHeidenhainInch"); }
 inline const TaperMember& LhHeid() { return Member("WriteTaperExternalLHClimbHeidenhainInch"); }
 
-// The arguments in the call's order: Rmin, Rmaj, pitch, T, N, approach feed, feed, Rt, Q, teeth,
-// Zr, cycles.
-inline TaperArgs Args(double Rmin, double Rmaj, double pitch, double T, qint32 N, double approachFeed,
-                      double feed, double Rt, qint16 Q, qint16 teeth, double Zr, double cycles)
-{
-    TaperArgs a;
-    a.Rmin = Rmin;
-    a.Rmaj = Rmaj;
-    a.pitch = pitch;
-    a.T = T;
-    a.N = N;
-    a.approachFeed = approachFeed;
-    a.feed = feed;
-    a.Rt = Rt;
-    a.Q = Q;
-    a.teeth = teeth;
-    a.Zr = Zr;
-    a.cycles = cycles;
-    return a;
-}
+// The arguments in the call's order (see tapertest::MakeArgs).
+inline constexpr auto& Args = tapertest::MakeArgs;
 
 // A 7/8-14 style thread: the inputs of the one-turn examples.
 inline TaperArgs OneTurnExample(qint16 Q = 1, qint16 teeth = 1)
@@ -60,11 +38,6 @@ inline TaperArgs OneTurnExample(qint16 Q = 1, qint16 teeth = 1)
 inline TaperArgs TwoLoopExample(double Rt = 0.25)
 {
     return Args(0.588, 0.6575, 1.0 / 11.5, 16, 3000, 5, 10, Rt, 3, 3, 2, 2);
-}
-
-inline QStringList LinesOf(const QString& program)
-{
-    return program.split(QStringLiteral("\r\n"));
 }
 
 // Runs a member and expects a program.

@@ -1,6 +1,7 @@
 #pragma once
 // Shared inputs and helpers of the tests of the external inch taper programs cut from the top down.
 #include "generate/taper/TaperMember.h"
+#include "TaperTestSupport.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -45,25 +46,8 @@ inline TaperArgs LeftConventionalExample(qint16 q)
     return a;
 }
 
-inline TaperOutcome RunMember(const char* name, const TaperArgs& args, TaperXValues& state)
-{
-    const TaperMember* member = FindTaperMember(QString::fromLatin1(name));
-    EXPECT_NE(member, nullptr) << name;
-    if (!member)
-        return {};
-    return RunTaperMember(*member, args, state);
-}
-
-inline TaperOutcome RunMember(const char* name, const TaperArgs& args)
-{
-    TaperXValues state;
-    return RunMember(name, args, state);
-}
-
-inline QStringList Lines(const QString& program)
-{
-    return program.split(QStringLiteral("\r\n"));
-}
+using tapertest::RunMember;
+inline constexpr auto& Lines = tapertest::LinesOf;
 
 // Writes a number word negated, as text: "Y-0.3814" <-> "Y0.3814". Words without a decimal
 // point (the literal "J0", "Y0Z0") are left alone.

@@ -2,6 +2,7 @@
 // Shared pieces of the tests of the internal conical-thread programs in inches.
 #include "generate/taper/EntryArcFit.h"
 #include "generate/taper/TaperMember.h"
+#include "TaperTestSupport.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -20,10 +21,7 @@ inline QString Crlf(const char* text)
     return QString::fromLatin1(text).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
-inline QStringList Lines(const QString& program)
-{
-    return program.split(QStringLiteral("\r\n"));
-}
+inline constexpr auto& Lines = tapertest::LinesOf;
 
 // The entry-arc radius t and start clearance s that the internal dispatch computes for these
 // radii (inches): s starts as Rmin - Rt, is fitted, and t follows from the fitted s.
@@ -80,13 +78,7 @@ inline TaperArgs SmallToolArgs(qint16 Q)
     return a;
 }
 
-inline const TaperMember& Member(const char* name)
-{
-    const TaperMember* m = FindTaperMember(QString::fromLatin1(name));
-    if (!m)
-        throw std::logic_error(name);
-    return *m;
-}
+using tapertest::Member;
 
 inline TaperOutcome RunInch(const char* name, const TaperArgs& args, TaperXValues& state)
 {

@@ -3,6 +3,7 @@
 // comparing programs line by line.
 #include "core/NumberText.h"
 #include "generate/taper/TaperMember.h"
+#include "TaperTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,44 +21,9 @@ protected:
     void TearDown() override { SetDecimalSeparatorOverride(std::nullopt); }
 };
 
-inline TaperArgs MakeArgs(double Rmin, double Rmaj, double pitch, double T, qint32 N, double approachFeed,
-                          double feed, double Rt, qint16 Q, qint16 teeth, double Zr, double cycles)
-{
-    TaperArgs a;
-    a.Rmin = Rmin;
-    a.Rmaj = Rmaj;
-    a.pitch = pitch;
-    a.T = T;
-    a.N = N;
-    a.approachFeed = approachFeed;
-    a.feed = feed;
-    a.Rt = Rt;
-    a.Q = Q;
-    a.teeth = teeth;
-    a.Zr = Zr;
-    a.cycles = cycles;
-    return a;
-}
-
-inline TaperOutcome RunMember(const char* name, const TaperArgs& args, TaperXValues& state)
-{
-    const TaperMember* member = FindTaperMember(QString::fromLatin1(name));
-    EXPECT_NE(member, nullptr) << name;
-    if (member == nullptr)
-        return Refused(QStringLiteral("no member"));
-    return RunTaperMember(*member, args, state);
-}
-
-inline TaperOutcome RunMember(const char* name, const TaperArgs& args)
-{
-    TaperXValues state;
-    return RunMember(name, args, state);
-}
-
-inline QStringList LinesOf(const QString& program)
-{
-    return program.split(QStringLiteral("\r\n"));
-}
+using tapertest::LinesOf;
+using tapertest::MakeArgs;
+using tapertest::RunMember;
 
 inline QString Join(const std::vector<const char*>& lines)
 {
