@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHeaderView>
@@ -35,10 +36,16 @@ namespace {
 constexpr const char* kLocales[] = {"en_US.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8",
                                     "pl_PL.UTF-8", "ru_RU.UTF-8", "ja_JP.UTF-8", "zh_CN.UTF-8", "ko_KR.UTF-8"};
 
+// Lets every deferred layout and re-arrangement run, also on a busy machine: posted events and
+// zero timers for a fifth of a second.
 void Settle()
 {
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    } while (clock.elapsed() < 200);
 }
 
 struct Program {
