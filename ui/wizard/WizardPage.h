@@ -69,6 +69,9 @@ public:
     virtual void SetUIStrings() {}
     // Tool tips of the page's own controls beyond the wizard's table (true: set, false: clear).
     virtual void ActivateToolTips(bool really) { (void)really; }
+    // One step of the wizard timer's blinking of the page's notice; pages without a blinking
+    // notice do nothing.
+    virtual void BlinkNotice() {}
 
     // The tool family code of the chosen tool: column 0 of the tool grid's current row. Only the
     // tooling page answers; every other page answers "".

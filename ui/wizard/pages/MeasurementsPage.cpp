@@ -190,7 +190,15 @@ QLineEdit* MeasurementsPage::UnitBox(int index) const
 {
     if (index >= 0 && index < 4)
         return m_txtUM[index];
-    return Wizard()->findChild<QLineEdit*>(QStringLiteral("txtUM(%1)").arg(index));
+    return nullptr;
+}
+
+void MeasurementsPage::SetUnitBox(int index, const QString& text, const QString& unitCode)
+{
+    if (QLineEdit* box = UnitBox(index)) {
+        box->setText(text);
+        box->setProperty("unitCode", unitCode);
+    }
 }
 
 bool MeasurementsPage::MetricUnits() const
@@ -300,10 +308,7 @@ void MeasurementsPage::ApplyLayout(MeasureFamily family)
     m_cboNTS->setVisible(layout.ntsList);
     m_txtD0->setVisible(!layout.ntsList);
     m_txtUM[1]->setVisible(family != MeasureFamily::Conical);
-    for (int i : {4, 5}) {
-        if (QLineEdit* box = UnitBox(i))
-            box->setVisible(layout.extraUnitBoxes);
-    }
+    Wizard()->SetToolUnitBoxesVisible(layout.extraUnitBoxes);
     m_lblDefn[4]->setText(layout.doCaption);
     m_lblDefn[1]->setText(layout.row3TextId == 0 ? QStringLiteral("Di") : GetText(layout.row3TextId));
     if (layout.row4TextId > 0)
@@ -331,10 +336,16 @@ void MeasurementsPage::SetUIStrings()
     FillList();
 }
 
+void MeasurementsPage::ActivateToolTips(bool really)
+{
+    m_lblDefn[0]->setToolTip(really ? GetText(PitchLabelToolTipId(m_txtUM[0]->text())) : QString());
+    m_lblDefn[4]->setToolTip(really && m_lblDefn[4]->text() == QStringLiteral("N.T.S.") ? GetText(1133) : QString());
+}
+
 void MeasurementsPage::Enter()
 {
     // The chamfer choice returns to "Without chamfer" with its rules run, as a click runs them.
-    if (auto* chamfer = Wizard()->findChild<ChamferPage*>())
+    if (ChamferPage* chamfer = Wizard()->Chamfer())
         chamfer->FormLoad();
 
     clsThread& thread = ThreadData();
@@ -364,12 +375,8 @@ void MeasurementsPage::Enter()
         WriteBox(m_txtLength, LengthDisplay(thread.Length(), true));
         WriteBox(m_txtDi, LengthDisplay(thread.MinorDia(), true));
         WriteBox(m_txtPitch, ownText(m_txtPitch));
-        for (int i = 1; i <= 5; ++i) {
-            if (QLineEdit* box = UnitBox(i)) {
-                box->setText(GetText(1293));
-                box->setProperty("unitCode", QStringLiteral("mm"));
-            }
-        }
+        for (int i = 1; i <= 5; ++i)
+            Wizard()->SetUnitBoxText(i, GetText(1293), QStringLiteral("mm"));
     }
 
     if (m_family == MeasureFamily::Parallel || m_family == MeasureFamily::Conical) {
@@ -382,12 +389,8 @@ void MeasurementsPage::Enter()
         m_txtUM[0]->setText(unit);
         m_txtUM[0]->setProperty("unitCode", unit);
         const bool inch = Wizard()->InchUnitsChecked();
-        for (int i = 1; i <= 5; ++i) {
-            if (QLineEdit* box = UnitBox(i)) {
-                box->setText(GetText(inch ? 1294 : 1293));
-                box->setProperty("unitCode", inch ? QStringLiteral("in") : QStringLiteral("mm"));
-            }
-        }
+        for (int i = 1; i <= 5; ++i)
+            Wizard()->SetUnitBoxText(i, GetText(inch ? 1294 : 1293), inch ? QStringLiteral("in") : QStringLiteral("mm"));
     } else {
         m_txtUM[0]->setText(GetText(metric ? 1293 : 1294));
         m_txtUM[0]->setProperty("unitCode", metric ? QStringLiteral("mm") : QStringLiteral("in"));
