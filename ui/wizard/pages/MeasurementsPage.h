@@ -87,6 +87,7 @@ private:
     QString ChosenPitchText() const;
     void RunHandler(QLineEdit* box);
 
+    MeasurementRules m_rules;
     MeasureFamily m_family = MeasureFamily::Parallel;
     QGroupBox* m_frame2 = nullptr;
     QGridLayout* m_rows = nullptr;
