@@ -18,6 +18,8 @@
 //   nested run of the same handler returns at once and the outer run goes on with the text as
 //   it now stands.
 // - Page rules and checks live in plain classes (no widget headers) that the page calls.
+#include "ui/wizard/logic/WizardSteps.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -62,6 +64,13 @@ public:
     {
         (void)direction;
         return LeaveResult::Move;
+    }
+
+    // The signed page step Back (-1) or Next (+1) takes from this page for the chosen tool
+    // family code; 0 where there is none (Next on the last page).
+    virtual int StepIncrement(int direction, const QString& familyCode) const
+    {
+        return GetStepIncrement(m_pageIndex, familyCode, direction);
     }
 
     // Fonts and language texts of the page's own controls. The wizard applies its table of

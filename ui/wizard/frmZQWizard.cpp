@@ -249,7 +249,7 @@ void frmZQWizard::cmdChangeTab_Click(int index)
         return;
     }
 
-    const int step = GetStepIncrement(page, family, direction);
+    const int step = Page(page)->StepIncrement(direction, family);
     if (page == 8 && m_nextCaption == NextCaption::Restart) {
         SetTab(page + step);
         KillOperation();
