@@ -18,6 +18,8 @@
 //   nested run of the same handler returns at once and the outer run goes on with the text as
 //   it now stands.
 // - Page rules and checks live in plain classes (no widget headers) that the page calls.
+#include "ui/wizard/logic/WizardSteps.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -64,11 +66,21 @@ public:
         return LeaveResult::Move;
     }
 
+    // The signed page step Back (-1) or Next (+1) takes from this page for the chosen tool
+    // family code; 0 where there is none (Next on the last page).
+    virtual int StepIncrement(int direction, const QString& familyCode) const
+    {
+        return GetStepIncrement(m_pageIndex, familyCode, direction);
+    }
+
     // Fonts and language texts of the page's own controls. The wizard applies its table of
     // captions to every page by control name before this runs, so most pages need nothing here.
     virtual void SetUIStrings() {}
     // Tool tips of the page's own controls beyond the wizard's table (true: set, false: clear).
     virtual void ActivateToolTips(bool really) { (void)really; }
+    // One step of the wizard timer's blinking of the page's notice; pages without a blinking
+    // notice do nothing.
+    virtual void BlinkNotice() {}
 
     // The tool family code of the chosen tool: column 0 of the tool grid's current row. Only the
     // tooling page answers; every other page answers "".

@@ -9,6 +9,10 @@
 #include "ui/wizard/logic/WizardSteps.h"
 #include "ui/wizard/logic/WizardTexts.h"
 #include "ui/wizard/pages/MeasurementsPage.h"
+#include "ui/wizard/pages/OperationPage.h"
+#include "ui/wizard/pages/StepAdapters.h"
+#include "ui/wizard/pages/ToolingPage.h"
+#include "ui/wizard/pages/ToolingWizardPage.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -119,10 +123,8 @@ void frmZQWizard::Load()
 {
     try {
         SetUIStrings();
-        if (auto* feed = findChild<QLineEdit*>(QStringLiteral("txtFeed")))
-            feed->clear();
-        if (auto* retraction = findChild<QLineEdit*>(QStringLiteral("txtRetraction")))
-            retraction->clear();
+        if (OperationPage* operation = Operation())
+            operation->ClearFeedAndRetraction();
         m_back->setEnabled(false);
         m_next->setEnabled(false);
         if (Tab() != 0)
@@ -172,6 +174,43 @@ MeasurementsPage* frmZQWizard::Measurements() const
     return qobject_cast<MeasurementsPage*>(Page(2));
 }
 
+ToolingPage* frmZQWizard::Tooling() const
+{
+    auto* step = dynamic_cast<ToolingWizardPage*>(Page(4));
+    return step ? step->Tooling() : nullptr;
+}
+
+PathTypePage* frmZQWizard::PathType() const
+{
+    return PathTypePageOf(Page(5));
+}
+
+ChamferPage* frmZQWizard::Chamfer() const
+{
+    return ChamferPageOf(Page(7));
+}
+
+OperationPage* frmZQWizard::Operation() const
+{
+    return OperationPageOf(Page(8));
+}
+
+void frmZQWizard::SetUnitBoxText(int index, const QString& text, const QString& unitCode)
+{
+    if (index >= 0 && index < 4) {
+        if (MeasurementsPage* measurements = Measurements())
+            measurements->SetUnitBox(index, text, unitCode);
+    } else if (ToolingPage* tooling = Tooling()) {
+        tooling->SetUnitBox(index, text, unitCode);
+    }
+}
+
+void frmZQWizard::SetToolUnitBoxesVisible(bool visible)
+{
+    if (ToolingPage* tooling = Tooling())
+        tooling->SetUnitBoxesVisible(visible);
+}
+
 void frmZQWizard::sstWizard_Click(int previousTab)
 {
     if (auto* count = findChild<QLabel*>(QStringLiteral("lblCount")))
@@ -210,7 +249,7 @@ void frmZQWizard::cmdChangeTab_Click(int index)
         return;
     }
 
-    const int step = GetStepIncrement(page, family, direction);
+    const int step = Page(page)->StepIncrement(direction, family);
     if (page == 8 && m_nextCaption == NextCaption::Restart) {
         SetTab(page + step);
         KillOperation();
@@ -322,13 +361,6 @@ void frmZQWizard::ActivateToolTips(bool really)
         if (control)
             control->setToolTip(really ? GetText(assignment.textId) : QString());
     }
-    if (auto* pitchLabel = findChild<QLabel*>(QStringLiteral("lblDefn(0)"))) {
-        auto* unitBox = findChild<QLineEdit*>(QStringLiteral("txtUM(0)"));
-        pitchLabel->setToolTip(really ? GetText(PitchLabelToolTipId(unitBox ? unitBox->text() : QString()))
-                                      : QString());
-    }
-    if (auto* doLabel = findChild<QLabel*>(QStringLiteral("lblDefn(4)")))
-        doLabel->setToolTip(really && doLabel->text() == QStringLiteral("N.T.S.") ? GetText(1133) : QString());
     for (WizardPage* page : m_pages)
         page->ActivateToolTips(really);
 }
@@ -346,30 +378,15 @@ QString frmZQWizard::GetMaterialName(int matID) const
 
 void frmZQWizard::ShowBlinkingNotice(const QString& text)
 {
-    if (auto* label = findChild<QLabel*>(QStringLiteral("lblComment(2)"))) {
-        label->setText(text);
-        label->setVisible(true);
-    }
+    if (OperationPage* operation = Operation())
+        operation->ShowNotice(text);
     m_timer1->start();
 }
 
 void frmZQWizard::Timer1_Timer()
 {
-    for (const char* name : {"lblComment(0)", "lblComment(2)"}) {
-        auto* label = findChild<QLabel*>(QString::fromLatin1(name));
-        if (!label)
-            continue;
-        QPalette palette = label->palette();
-        if (palette.color(QPalette::Window) == QColor(255, 0, 0)) {
-            palette.setColor(QPalette::Window, QColor(255, 255, 0));
-            palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
-        } else {
-            palette.setColor(QPalette::Window, QColor(255, 0, 0));
-            palette.setColor(QPalette::WindowText, QColor(255, 255, 255));
-        }
-        label->setAutoFillBackground(true);
-        label->setPalette(palette);
-    }
+    for (WizardPage* page : m_pages)
+        page->BlinkNotice();
 }
 
 bool frmZQWizard::InchUnitsChecked() const
@@ -402,10 +419,7 @@ void frmZQWizard::AppendPitch(const QString& pitchText)
 
 void frmZQWizard::SetUnitBox(UnitBox box, const QString& text, const QString& unitCode)
 {
-    if (auto* unitBox = findChild<QLineEdit*>(QStringLiteral("txtUM(%1)").arg(static_cast<int>(box)))) {
-        unitBox->setText(text);
-        unitBox->setProperty("unitCode", unitCode);
-    }
+    SetUnitBoxText(static_cast<int>(box), text, unitCode);
 }
 
 void frmZQWizard::SetNextEnabled(bool enabled)
@@ -415,8 +429,8 @@ void frmZQWizard::SetNextEnabled(bool enabled)
 
 QString frmZQWizard::EntranceFeedText()
 {
-    if (auto* box = findChild<QLineEdit*>(QStringLiteral("txtEntranceFeed")))
-        return box->text();
+    if (OperationPage* operation = Operation())
+        return operation->EntranceFeedText();
     return kDefaultEntranceFeedText;
 }
 

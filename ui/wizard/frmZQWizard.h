@@ -51,8 +51,20 @@ public:
     int Tab() const;
     void SetTab(int index);
     WizardPage* Page(int index) const;
-    // The measurements step (page 2), null when a test put another page there.
+    // The page widgets of the steps other steps and the window talk to, each null when a test
+    // put another page there: measurements (2), tooling (4), path type (5), chamfer (7) and
+    // operation (8).
     class MeasurementsPage* Measurements() const;
+    class ToolingPage* Tooling() const;
+    class PathTypePage* PathType() const;
+    class ChamferPage* Chamfer() const;
+    class OperationPage* Operation() const;
+
+    // A unit box txtUM(n) with its text and unit code: 0 to 3 on the measurements step, 4 and 5
+    // on the tooling step's manual fields.
+    void SetUnitBoxText(int index, const QString& text, const QString& unitCode);
+    // Shows or hides the unit boxes of the tooling step's manual fields.
+    void SetToolUnitBoxesVisible(bool visible);
 
     // Back (0) and Next (1): also Finish and Restart by the Next button's caption.
     void cmdChangeTab_Click(int index);

@@ -1,5 +1,9 @@
 #include "ui/wizard/logic/MeasurementRules.h"
 
+#include "core/CatalogueConnection.h"
+#include "core/ILanguageManager.h"
+#include "core/JobState.h"
+#include "core/ProgramMessages.h"
 #include "core/NumberText.h"
 #include "core/ProgramConstants.h"
 #include "core/VbNumbers.h"
@@ -85,6 +89,145 @@ bool NextRuleAllows(const NextRuleInput& in)
     if (!in.conical)
         return !IsMissingValue(in.majorDia);
     return in.nominalSizeChosen;
+}
+
+namespace {
+
+const QString kOtherPitch = QStringLiteral("OTHER");
+
+// The number at single precision is 0.
+bool SingleIsZero(double value)
+{
+    return static_cast<float>(value) == 0.0f;
+}
+
+} // namespace
+
+MajorDiaOutcome MajorDiaRule(const MajorDiaInput& input)
+{
+    MajorDiaOutcome outcome;
+    if (input.typedPitch.isEmpty()) {
+        outcome.messageId = 1296;
+        outcome.productTitle = true;
+        outcome.reset = BoxReset::Zero;
+        return outcome;
+    }
+    if (IsLoneSeparator(input.doText))
+        return outcome;
+    outcome.updateNextFirst = true;
+    if (!input.doText.isEmpty()) {
+        if (IsMissingValue(input.doText))
+            return outcome;
+        if (input.pitchChosen && input.chosenPitch == kOtherPitch) {
+            if (IsMissingValue(input.typedPitch)) {
+                outcome.messageId = 1297;
+                outcome.reset = BoxReset::Zero;
+                outcome.updateNextAfter = true;
+                return outcome;
+            }
+        } else if (input.pitchChosen) {
+            if (IsMissingValue(input.chosenPitch)) {
+                outcome.messageId = 1096;
+                outcome.updateNextAfter = true;
+                return outcome;
+            }
+        } else {
+            outcome.messageId = 1096;
+            outcome.reset = BoxReset::Empty;
+            return outcome;
+        }
+    }
+    if (input.typedPitch.isEmpty() || input.pitchListText.isEmpty() || input.taper)
+        return outcome;
+    const std::optional<double> value = TextNumber(input.doText.trimmed());
+    if (!value || SingleIsZero(*value))
+        return outcome;
+    outcome.majorDiaMm = input.metric ? *value : *value * kMmPerInch;
+    return outcome;
+}
+
+MinorDiaOutcome MinorDiaRule(double typed, const QString& doText, const QString& standard, bool metric)
+{
+    MinorDiaOutcome outcome;
+    if (!IsTypedStandard(standard))
+        return outcome;
+    const std::optional<double> outer = TextNumber(doText);
+    if (!outer || *outer > typed)
+        outcome.minorDiaMm = ToMillimetres(typed, metric);
+    else
+        outcome.refused = true;
+    return outcome;
+}
+
+std::optional<double> OtherMajorDiaMm(const QString& doText, bool metric)
+{
+    const std::optional<double> value = TextNumber(doText);
+    if (!value)
+        return std::nullopt;
+    return ToMillimetres(*value, metric);
+}
+
+std::optional<double> LengthMm(const QString& text, bool metric)
+{
+    const std::optional<double> value = TextNumber(text);
+    if (!value || SingleIsZero(*value))
+        return std::nullopt;
+    return ToMillimetres(*value, metric);
+}
+
+bool IsTypedStandard(const QString& standard)
+{
+    return standard == QStringLiteral("OTHER CONICAL") || standard == QStringLiteral("OTHER");
+}
+
+bool TaperMissing(double taperValue, const QString& standard)
+{
+    return taperValue <= 0 && standard == QStringLiteral("OTHER CONICAL");
+}
+
+QString TaperSummaryText(double taperValue)
+{
+    return (taperValue < 0 ? QString() : QStringLiteral(" ")) + NumberText(taperValue, u".");
+}
+
+CatalogueConnection* MeasurementRules::Catalogue() const
+{
+    return m_catalogue ? m_catalogue : Job().CatalogueDatabase;
+}
+
+QString MeasurementRules::PitchUnitOf(const QString& standard) const
+{
+    CatalogueConnection* catalogue = Catalogue();
+    if (!catalogue)
+        throw CatalogueError(Message(Msg::CatalogueNotOpen));
+    const QueryRows units = catalogue->RunStoredQuery(QStringLiteral("Get UM from Standard"),
+                                                      {{QStringLiteral("Set Standard"), standard}});
+    return units.isEmpty() || units.row(0).isEmpty() ? QString() : units.value(0, 0).toString();
+}
+
+QStringList MeasurementRules::NominalSizes(const QString& standard, const QString& periodPitch, const QString& ei) const
+{
+    QStringList sizes;
+    CatalogueConnection* catalogue = Catalogue();
+    if (!catalogue)
+        return sizes;
+    const QueryRows rows = catalogue->RunStoredQuery(QStringLiteral("Taper - Get NTS"),
+                                                     {{QStringLiteral("Set Standard"), standard},
+                                                      {QStringLiteral("Set Pitch_Disp"), periodPitch},
+                                                      {QStringLiteral("Set EI"), ei}});
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        sizes << rows.value(r, QStringLiteral("Nominal Thread Size")).toString();
+    return sizes;
+}
+
+MaterialsTable MeasurementRules::Materials() const
+{
+    CatalogueConnection* catalogue = Catalogue();
+    if (!catalogue)
+        throw CatalogueError(Message(Msg::CatalogueNotOpen));
+    ILanguageManager* language = Job().LanguageManager;
+    const int languageId = Job().UseLocalLanguage && language ? language->GetLanguageID() : 0;
+    return LoadMaterialsTable(*catalogue, languageId);
 }
 
 } // namespace zq

@@ -2,6 +2,9 @@
 // The rules of the measurements step without its widgets: reading the boxes' texts, the layout
 // for each family of standards, the display formats and the rule that enables Next.
 #include <QString>
+#include <QStringList>
+
+#include "ui/wizard/logic/MaterialsList.h"
 
 #include <optional>
 
@@ -60,5 +63,81 @@ struct NextRuleInput {
     bool nominalSizeChosen = false;  // an entry of cboNTS is chosen
 };
 bool NextRuleAllows(const NextRuleInput& input);
+
+// How a box is written back after a refused entry.
+enum class BoxReset {
+    None,
+    Zero,   // the zero of the display format
+    Empty,
+};
+
+// What an entry in the Do box of a listed standard decided, in the order the page carries it
+// out: the Next rule first, then the message, the box written back, the Next rule again, and
+// the major diameter stored.
+struct MajorDiaOutcome {
+    bool updateNextFirst = false;
+    int messageId = 0;            // 0: no message
+    bool productTitle = false;    // the message box carries the product name (else no title)
+    BoxReset reset = BoxReset::None;
+    bool updateNextAfter = false;
+    std::optional<double> majorDiaMm;  // the major diameter to store
+};
+struct MajorDiaInput {
+    QString doText;
+    bool pitchChosen = false;  // an entry of the pitch list is chosen
+    QString chosenPitch;       // its text ("" when none is chosen)
+    QString pitchListText;     // the list's shown text
+    QString typedPitch;        // the pitch box
+    bool taper = false;
+    bool metric = true;
+};
+MajorDiaOutcome MajorDiaRule(const MajorDiaInput& input);
+
+// What an entry in the Di box decided: the minor diameter of OTHER and OTHER CONICAL to store,
+// or the message 1081 (titled with text 1110) and the box back to zero when it is not below Do.
+struct MinorDiaOutcome {
+    bool refused = false;              // message 1081, box to zero, nothing more
+    std::optional<double> minorDiaMm;  // OTHER / OTHER CONICAL only
+};
+MinorDiaOutcome MinorDiaRule(double typed, const QString& doText, const QString& standard, bool metric);
+
+// The typed major diameter of OTHER and OTHER CONICAL in millimetres; nullopt when the text is
+// not a number.
+std::optional<double> OtherMajorDiaMm(const QString& doText, bool metric);
+
+// The typed length in millimetres; nullopt when the text is not a number or its number is 0 at
+// single precision.
+std::optional<double> LengthMm(const QString& text, bool metric);
+
+// Whether a standard takes its Do and Di typed (OTHER and OTHER CONICAL).
+bool IsTypedStandard(const QString& standard);
+
+// Leaving the step is refused (message 1167) while OTHER CONICAL has no positive taper.
+bool TaperMissing(double taperValue, const QString& standard);
+// The taper as the data summary shows it: a blank before a value that is not negative.
+QString TaperSummaryText(double taperValue);
+
+class CatalogueConnection;
+
+// The catalogue look-ups of the measurements step. Each runs on the job's catalogue as it is
+// when called, unless a catalogue was given.
+class MeasurementRules {
+public:
+    explicit MeasurementRules(CatalogueConnection* catalogue = nullptr) : m_catalogue(catalogue) {}
+
+    // The pitch unit code of a standard ("" when the catalogue has none). Throws CatalogueError
+    // when no catalogue is open.
+    QString PitchUnitOf(const QString& standard) const;
+    // The nominal thread sizes of a conical standard for a pitch (written with a period) and a
+    // thread side; none without a catalogue.
+    QStringList NominalSizes(const QString& standard, const QString& periodPitch, const QString& ei) const;
+    // The materials table in the shown language (the local one when it is in use). Throws
+    // CatalogueError when no catalogue is open.
+    MaterialsTable Materials() const;
+
+private:
+    CatalogueConnection* Catalogue() const;
+    CatalogueConnection* m_catalogue;
+};
 
 } // namespace zq

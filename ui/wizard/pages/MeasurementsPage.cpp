@@ -1,12 +1,10 @@
 #include "ui/wizard/pages/MeasurementsPage.h"
 
-#include "core/CatalogueConnection.h"
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/NumberText.h"
 #include "core/ProgramConstants.h"
-#include "core/ProgramMessages.h"
 #include "core/SummarySink.h"
 #include "core/VbNumbers.h"
 #include "core/Version.h"
@@ -67,12 +65,6 @@ QLineEdit* NewBox(QWidget* parent, const QString& name, bool locked = false)
     if (locked)
         pages::KeepTextWhole(box, 44);
     return box;
-}
-
-// The leading number at single precision is 0.
-bool SingleIsZero(double value)
-{
-    return static_cast<float>(value) == 0.0f;
 }
 
 } // namespace
@@ -190,7 +182,15 @@ QLineEdit* MeasurementsPage::UnitBox(int index) const
 {
     if (index >= 0 && index < 4)
         return m_txtUM[index];
-    return Wizard()->findChild<QLineEdit*>(QStringLiteral("txtUM(%1)").arg(index));
+    return nullptr;
+}
+
+void MeasurementsPage::SetUnitBox(int index, const QString& text, const QString& unitCode)
+{
+    if (QLineEdit* box = UnitBox(index)) {
+        box->setText(text);
+        box->setProperty("unitCode", unitCode);
+    }
 }
 
 bool MeasurementsPage::MetricUnits() const
@@ -300,10 +300,7 @@ void MeasurementsPage::ApplyLayout(MeasureFamily family)
     m_cboNTS->setVisible(layout.ntsList);
     m_txtD0->setVisible(!layout.ntsList);
     m_txtUM[1]->setVisible(family != MeasureFamily::Conical);
-    for (int i : {4, 5}) {
-        if (QLineEdit* box = UnitBox(i))
-            box->setVisible(layout.extraUnitBoxes);
-    }
+    Wizard()->SetToolUnitBoxesVisible(layout.extraUnitBoxes);
     m_lblDefn[4]->setText(layout.doCaption);
     m_lblDefn[1]->setText(layout.row3TextId == 0 ? QStringLiteral("Di") : GetText(layout.row3TextId));
     if (layout.row4TextId > 0)
@@ -331,10 +328,16 @@ void MeasurementsPage::SetUIStrings()
     FillList();
 }
 
+void MeasurementsPage::ActivateToolTips(bool really)
+{
+    m_lblDefn[0]->setToolTip(really ? GetText(PitchLabelToolTipId(m_txtUM[0]->text())) : QString());
+    m_lblDefn[4]->setToolTip(really && m_lblDefn[4]->text() == QStringLiteral("N.T.S.") ? GetText(1133) : QString());
+}
+
 void MeasurementsPage::Enter()
 {
     // The chamfer choice returns to "Without chamfer" with its rules run, as a click runs them.
-    if (auto* chamfer = Wizard()->findChild<ChamferPage*>())
+    if (ChamferPage* chamfer = Wizard()->Chamfer())
         chamfer->FormLoad();
 
     clsThread& thread = ThreadData();
@@ -364,30 +367,17 @@ void MeasurementsPage::Enter()
         WriteBox(m_txtLength, LengthDisplay(thread.Length(), true));
         WriteBox(m_txtDi, LengthDisplay(thread.MinorDia(), true));
         WriteBox(m_txtPitch, ownText(m_txtPitch));
-        for (int i = 1; i <= 5; ++i) {
-            if (QLineEdit* box = UnitBox(i)) {
-                box->setText(GetText(1293));
-                box->setProperty("unitCode", QStringLiteral("mm"));
-            }
-        }
+        for (int i = 1; i <= 5; ++i)
+            Wizard()->SetUnitBoxText(i, GetText(1293), QStringLiteral("mm"));
     }
 
     if (m_family == MeasureFamily::Parallel || m_family == MeasureFamily::Conical) {
-        CatalogueConnection* catalogue = Job().CatalogueDatabase;
-        if (!catalogue)
-            throw CatalogueError(Message(Msg::CatalogueNotOpen));
-        const QueryRows units = catalogue->RunStoredQuery(QStringLiteral("Get UM from Standard"),
-                                                          {{QStringLiteral("Set Standard"), thread.Standard()}});
-        const QString unit = units.isEmpty() || units.row(0).isEmpty() ? QString() : units.value(0, 0).toString();
+        const QString unit = m_rules.PitchUnitOf(thread.Standard());
         m_txtUM[0]->setText(unit);
         m_txtUM[0]->setProperty("unitCode", unit);
         const bool inch = Wizard()->InchUnitsChecked();
-        for (int i = 1; i <= 5; ++i) {
-            if (QLineEdit* box = UnitBox(i)) {
-                box->setText(GetText(inch ? 1294 : 1293));
-                box->setProperty("unitCode", inch ? QStringLiteral("in") : QStringLiteral("mm"));
-            }
-        }
+        for (int i = 1; i <= 5; ++i)
+            Wizard()->SetUnitBoxText(i, GetText(inch ? 1294 : 1293), inch ? QStringLiteral("in") : QStringLiteral("mm"));
     } else {
         m_txtUM[0]->setText(GetText(metric ? 1293 : 1294));
         m_txtUM[0]->setProperty("unitCode", metric ? QStringLiteral("mm") : QStringLiteral("in"));
@@ -409,7 +399,7 @@ LeaveResult MeasurementsPage::Leave(int direction)
     (void)direction;
     if (!ThreadData().Taper())
         txtD0_Change();
-    if (Job().TaperValue <= 0 && ThreadData().Standard() == QStringLiteral("OTHER CONICAL")) {
+    if (TaperMissing(Job().TaperValue, ThreadData().Standard())) {
         ShowMessage(GetText(1167), MessageIcon::Critical, GetProductName());
         return LeaveResult::Stay;
     }
@@ -442,12 +432,7 @@ void MeasurementsPage::FillList()
         m_grid->setRowCount(0);
         m_grid->setColumnCount(0);
     }
-    CatalogueConnection* catalogue = Job().CatalogueDatabase;
-    if (!catalogue)
-        throw CatalogueError(Message(Msg::CatalogueNotOpen));
-    ILanguageManager* language = Job().LanguageManager;
-    const int languageId = Job().UseLocalLanguage && language ? language->GetLanguageID() : 0;
-    const MaterialsTable table = LoadMaterialsTable(*catalogue, languageId);
+    const MaterialsTable table = m_rules.Materials();
 
     const QSignalBlocker blocker(m_grid);
     m_grid->setRowCount(static_cast<int>(table.rows.size()));
@@ -588,19 +573,12 @@ void MeasurementsPage::cboPitch_Click()
         thread.SetPitch(chosen);
         thread.SetPitchUM(PitchUnitCode());
         if (thread.Taper()) {
-            CatalogueConnection* catalogue = Job().CatalogueDatabase;
-            QueryRows sizes;
-            if (catalogue) {
-                sizes = catalogue->RunStoredQuery(QStringLiteral("Taper - Get NTS"),
-                                                  {{QStringLiteral("Set Standard"), thread.Standard()},
-                                                   {QStringLiteral("Set Pitch_Disp"), LocalToPeriodDecimal(thread.pitch())},
-                                                   {QStringLiteral("Set EI"), thread.EI()}});
-            }
+            const QStringList sizes =
+                m_rules.NominalSizes(thread.Standard(), LocalToPeriodDecimal(thread.pitch()), thread.EI());
             {
                 const QSignalBlocker blocker(m_cboNTS);
                 m_cboNTS->clear();
-                for (qsizetype r = 0; r < sizes.size(); ++r)
-                    m_cboNTS->addItem(sizes.value(r, QStringLiteral("Nominal Thread Size")).toString());
+                m_cboNTS->addItems(sizes);
                 m_cboNTS->setCurrentIndex(-1);
             }
             try {
@@ -656,59 +634,37 @@ void MeasurementsPage::txtD0_Change()
         clsThread& thread = ThreadData();
         const bool metric = MetricUnits();
         const QString standard = thread.Standard();
-        if (standard == QStringLiteral("OTHER CONICAL") || standard == QStringLiteral("OTHER")) {
-            const std::optional<double> value = TextNumber(m_txtD0->text());
-            if (value) {
-                const double mm = ToMillimetres(*value, metric);
+        if (IsTypedStandard(standard)) {
+            if (const std::optional<double> mm = OtherMajorDiaMm(m_txtD0->text(), metric)) {
                 if (standard == QStringLiteral("OTHER"))
-                    thread.SetDoOTHER(mm);
+                    thread.SetDoOTHER(*mm);
                 else
-                    thread.SetDoOTHERCONICAL(mm);
+                    thread.SetDoOTHERCONICAL(*mm);
             }
             return;
         }
         if (!m_cboPitch->isHidden())
             cboPitch_Click();
-        if (m_txtPitch->text().isEmpty()) {
-            ShowMessage(GetText(1296), MessageIcon::Exclamation, GetProductName());
-            WriteBox(m_txtD0, ZeroText());
-            return;
-        }
-        if (IsLoneSeparator(m_txtD0->text()))
-            return;
-        Wizard()->UpdateNextButton(2);
-        const QString doText = m_txtD0->text();
-        if (!doText.isEmpty()) {
-            if (IsMissingValue(doText))
-                return;
-            const QString chosen = ChosenPitchText();
-            if (m_cboPitch->currentIndex() >= 0 && chosen == kOtherPitch) {
-                if (IsMissingValue(m_txtPitch->text())) {
-                    ShowMessage(GetText(1297), MessageIcon::Exclamation, QString());
-                    WriteBox(m_txtD0, ZeroText());
-                    Wizard()->UpdateNextButton(2);
-                    return;
-                }
-            } else if (m_cboPitch->currentIndex() >= 0) {
-                if (IsMissingValue(chosen)) {
-                    ShowMessage(GetText(1096), MessageIcon::Exclamation, QString());
-                    Wizard()->UpdateNextButton(2);
-                    return;
-                }
-            } else {
-                ShowMessage(GetText(1096), MessageIcon::Exclamation, QString());
-                WriteBox(m_txtD0, QString());
-                return;
-            }
-        }
-        if (m_txtPitch->text().isEmpty() || m_cboPitch->currentText().isEmpty())
-            return;
-        if (thread.Taper())
-            return;
-        const std::optional<double> value = TextNumber(m_txtD0->text().trimmed());
-        if (!value || SingleIsZero(*value))
-            return;
-        thread.SetMajorDia(metric ? *value : *value * kMmPerInch);
+        MajorDiaInput input;
+        input.doText = m_txtD0->text();
+        input.pitchChosen = m_cboPitch->currentIndex() >= 0;
+        input.chosenPitch = ChosenPitchText();
+        input.pitchListText = m_cboPitch->currentText();
+        input.typedPitch = m_txtPitch->text();
+        input.taper = thread.Taper();
+        input.metric = metric;
+        const MajorDiaOutcome outcome = MajorDiaRule(input);
+        if (outcome.updateNextFirst)
+            Wizard()->UpdateNextButton(2);
+        if (outcome.messageId != 0)
+            ShowMessage(GetText(outcome.messageId), MessageIcon::Exclamation,
+                        outcome.productTitle ? GetProductName() : QString());
+        if (outcome.reset != BoxReset::None)
+            WriteBox(m_txtD0, outcome.reset == BoxReset::Zero ? ZeroText() : QString());
+        if (outcome.updateNextAfter)
+            Wizard()->UpdateNextButton(2);
+        if (outcome.majorDiaMm)
+            thread.SetMajorDia(*outcome.majorDiaMm);
     });
 }
 
@@ -723,22 +679,19 @@ void MeasurementsPage::txtDi_Change()
         }
         if (IsLoneSeparator(text) || IsMissingValue(text))
             return;
-        const double di = *TextNumber(text);
         clsThread& thread = ThreadData();
         const QString standard = thread.Standard();
-        if (standard == QStringLiteral("OTHER CONICAL") || standard == QStringLiteral("OTHER")) {
-            const std::optional<double> dOuter = TextNumber(m_txtD0->text());
-            if (!dOuter || *dOuter > di) {
-                const double mm = ToMillimetres(di, MetricUnits());
-                if (standard == QStringLiteral("OTHER"))
-                    thread.SetDiOTHER(mm);
-                else
-                    thread.SetDiOTHERCONICAL(mm);
-            } else {
-                ShowMessage(GetText(1081), MessageIcon::Critical, GetText(1110));
-                WriteBox(m_txtDi, ZeroText());
-                return;
-            }
+        const MinorDiaOutcome outcome = MinorDiaRule(*TextNumber(text), m_txtD0->text(), standard, MetricUnits());
+        if (outcome.refused) {
+            ShowMessage(GetText(1081), MessageIcon::Critical, GetText(1110));
+            WriteBox(m_txtDi, ZeroText());
+            return;
+        }
+        if (outcome.minorDiaMm) {
+            if (standard == QStringLiteral("OTHER"))
+                thread.SetDiOTHER(*outcome.minorDiaMm);
+            else
+                thread.SetDiOTHERCONICAL(*outcome.minorDiaMm);
         }
         Wizard()->UpdateNextButton(2);
     });
@@ -754,10 +707,8 @@ void MeasurementsPage::txtLength_Change()
         Wizard()->UpdateNextButton(2);
         if (text.isEmpty())
             return;
-        const std::optional<double> value = TextNumber(text);
-        if (!value || SingleIsZero(*value))
-            return;
-        ThreadData().SetLength(ToMillimetres(*value, MetricUnits()));
+        if (const std::optional<double> mm = LengthMm(text, MetricUnits()))
+            ThreadData().SetLength(*mm);
     });
 }
 
@@ -772,9 +723,7 @@ void MeasurementsPage::txtTaperValue_Change()
             NormalizeNumericTextBox(m_txtTaperValue);
         Job().TaperValue = LeadingNumber(m_txtTaperValue->text());
         if (ThreadData().Standard() == QStringLiteral("OTHER CONICAL")) {
-            const double taper = Job().TaperValue;
-            const QString shown = (taper < 0 ? QString() : QStringLiteral(" ")) + NumberText(taper, u".");
-            WriteSummaryLine(SummaryKey::Text(1237), shown, SummaryToDo::NoChange, 0);
+            WriteSummaryLine(SummaryKey::Text(1237), TaperSummaryText(Job().TaperValue), SummaryToDo::NoChange, 0);
         }
     });
 }

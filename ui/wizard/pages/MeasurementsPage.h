@@ -22,13 +22,18 @@ public:
     void Enter() override;
     LeaveResult Leave(int direction) override;
     void SetUIStrings() override;
+    // The pitch label's tool tip by the pitch unit, and the N.T.S. caption's.
+    void ActivateToolTips(bool really) override;
 
     // The controls other steps write.
     QComboBox* PitchList() const { return m_cboPitch; }
     QComboBox* NtsList() const { return m_cboNTS; }
     QLineEdit* MajorDiaBox() const { return m_txtD0; }
     QLineEdit* TaperBox() const { return m_txtTaperValue; }
+    // The page's unit boxes txtUM(0) to txtUM(3); null for another index.
     QLineEdit* UnitBox(int index) const;
+    // Writes one of them with its unit code; another index changes nothing.
+    void SetUnitBox(int index, const QString& text, const QString& unitCode);
     // What other steps read: the pitch list's text and whether it is shown, the pitch box's and
     // the minor diameter box's texts.
     QString PitchListText() const;
@@ -82,6 +87,7 @@ private:
     QString ChosenPitchText() const;
     void RunHandler(QLineEdit* box);
 
+    MeasurementRules m_rules;
     MeasureFamily m_family = MeasureFamily::Parallel;
     QGroupBox* m_frame2 = nullptr;
     QGridLayout* m_rows = nullptr;

@@ -206,6 +206,28 @@ OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(paren
     Refresh();
 }
 
+void OperationPage::ClearFeedAndRetraction()
+{
+    m_txtFeed->clear();
+    m_txtRetraction->clear();
+}
+
+QString OperationPage::EntranceFeedText() const
+{
+    return m_txtEntranceFeed->text();
+}
+
+bool OperationPage::IncrementalTicked() const
+{
+    return m_chkIncremental->isChecked();
+}
+
+void OperationPage::ShowNotice(const QString& text)
+{
+    m_lblComment2->setText(text);
+    m_lblComment2->setVisible(true);
+}
+
 void OperationPage::FeedSpinnerMoved(int value)
 {
     if (m_spinning)

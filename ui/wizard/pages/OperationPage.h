@@ -39,6 +39,16 @@ public:
     // passing over them changes nothing else).
     void PaintControllers();
 
+    // What the wizard window asks of the page: the feed and retraction boxes emptied at its
+    // load, the entrance feed box's text, and the notice lblComment(2) shown with a text.
+    void ClearFeedAndRetraction();
+    QString EntranceFeedText() const;
+    // Whether the incremental coordinates box is ticked.
+    bool IncrementalTicked() const;
+    void ShowNotice(const QString& text);
+    // The notice the wizard's timer blinks (lblComment(2)).
+    QLabel* BlinkingNotice() const { return m_lblComment2; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

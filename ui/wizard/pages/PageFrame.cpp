@@ -31,4 +31,20 @@ void AddPageFrame(WizardPage* page, const QString& titleLabel)
     }
 }
 
+void BlinkNoticeColours(QLabel* label)
+{
+    if (!label)
+        return;
+    QPalette palette = label->palette();
+    if (palette.color(QPalette::Window) == QColor(255, 0, 0)) {
+        palette.setColor(QPalette::Window, QColor(255, 255, 0));
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    } else {
+        palette.setColor(QPalette::Window, QColor(255, 0, 0));
+        palette.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    }
+    label->setAutoFillBackground(true);
+    label->setPalette(palette);
+}
+
 } // namespace zq

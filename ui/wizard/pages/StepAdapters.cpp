@@ -20,7 +20,6 @@
 #include "ui/wizard/pages/ToolingWizardPage.h"
 #include "ui/wizard/tooling/ToolingStep.h"
 
-#include <QCheckBox>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -187,13 +186,13 @@ public:
         FinishOptions options;
         const auto* path = wizard ? dynamic_cast<const PathStep*>(wizard->Page(5)) : nullptr;
         options.twoPasses = path && !path->Inner_()->FullPassChecked();
-        const auto* incremental = m_inner->findChild<QCheckBox*>(QStringLiteral("chkIncremental"));
-        options.incremental = incremental && incremental->isChecked();
+        options.incremental = m_inner->IncrementalTicked();
         WizardFinishView own(wizard);
         IFinishView* view = wizard && wizard->FinishView() ? wizard->FinishView() : &own;
         FinishWizard(*view, options);
         return LeaveResult::Stay;
     }
+    void BlinkNotice() override { BlinkNoticeColours(m_inner->BlinkingNotice()); }
 
 private:
     // The checks of a tool described by hand. A failure is told and the wizard goes back to the
@@ -272,6 +271,24 @@ private:
 };
 
 } // namespace
+
+PathTypePage* PathTypePageOf(WizardPage* page)
+{
+    auto* step = dynamic_cast<PathStep*>(page);
+    return step ? step->Inner_() : nullptr;
+}
+
+ChamferPage* ChamferPageOf(WizardPage* page)
+{
+    auto* step = dynamic_cast<ChamferStep*>(page);
+    return step ? step->Inner_() : nullptr;
+}
+
+OperationPage* OperationPageOf(WizardPage* page)
+{
+    auto* step = dynamic_cast<OperationStep*>(page);
+    return step ? step->Inner_() : nullptr;
+}
 
 WizardPage* CreateStepPage(int index, frmZQWizard* wizard)
 {

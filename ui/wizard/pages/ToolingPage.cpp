@@ -218,7 +218,7 @@ ToolingPage::ToolingPage(QWidget* parent) : QWidget(parent)
     txtCutterName = box("txtCutterName", QStringLiteral("Default"));
     QLabel* d2 = label("lblD2", QStringLiteral("D2"));
     txtD2 = box("txtD2", QString());
-    QLineEdit* umD2 = box("txtUM(5)", QString());
+    QLineEdit* umD2 = m_unitD2 = box("txtUM(5)", QString());
     QLabel* flutes = label("lblFlutes", QString());
     txtFlutes = box("txtFlutes", QStringLiteral("1"));
     QLabel* insertDetails = label("lblInsertDetails", QString());
@@ -226,7 +226,7 @@ ToolingPage::ToolingPage(QWidget* parent) : QWidget(parent)
     txtInsertName = box("txtInsertName", QStringLiteral("Default"));
     QLabel* le = label("lblLe", QStringLiteral("Le"));
     txtLe = box("txtLe", QString());
-    QLineEdit* umLe = box("txtUM(4)", QString());
+    QLineEdit* umLe = m_unitLe = box("txtUM(4)", QString());
     m_manualControls << lblPickHolder;
     umD2->setReadOnly(true);
     umLe->setReadOnly(true);
@@ -358,6 +358,21 @@ ManualToolBoxes ToolingPage::Boxes() const
     boxes.le = txtLe->text();
     boxes.flutes = txtFlutes->text();
     return boxes;
+}
+
+void ToolingPage::SetUnitBox(int index, const QString& text, const QString& unitCode)
+{
+    QLineEdit* box = index == 4 ? m_unitLe : index == 5 ? m_unitD2 : nullptr;
+    if (!box)
+        return;
+    box->setText(text);
+    box->setProperty("unitCode", unitCode);
+}
+
+void ToolingPage::SetUnitBoxesVisible(bool visible)
+{
+    m_unitLe->setVisible(visible);
+    m_unitD2->setVisible(visible);
 }
 
 QString ToolingPage::NoticeText() const

@@ -75,6 +75,13 @@ public:
     QString NoticeText() const;
     int ToolGridRow = 0;
 
+    // The unit boxes of the manual fields: txtUM(4) beside Le and txtUM(5) beside D2. Another
+    // index changes nothing.
+    void SetUnitBox(int index, const QString& text, const QString& unitCode);
+    void SetUnitBoxesVisible(bool visible);
+    // The notice the wizard's timer blinks (lblComment(0)).
+    QLabel* BlinkingNotice() const { return lblComment[0]; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -120,6 +127,8 @@ private:
     QLineEdit* txtD2 = nullptr;
     QLineEdit* txtLe = nullptr;
     QLineEdit* txtFlutes = nullptr;
+    QLineEdit* m_unitLe = nullptr;  // txtUM(4)
+    QLineEdit* m_unitD2 = nullptr;  // txtUM(5)
     QList<QWidget*> m_manualControls;  // the fifteen controls of the manual tool
 };
 

@@ -40,8 +40,7 @@ ToolingWizardPage::ToolingWizardPage(frmZQWizard* wizard) : WizardPage(wizard, 4
     };
     // The path step exists only after this page was built: it is looked up at each choice.
     hooks.pathPreset = [wizard](const QString& pathType) {
-        WizardPage* pathStep = wizard->Page(5);
-        if (auto* path = pathStep ? pathStep->findChild<PathTypePage*>() : nullptr)
+        if (PathTypePage* path = wizard->PathType())
             path->PresetPath(pathType);
     };
     hooks.toolChosen = [this, wizard] {
@@ -68,6 +67,11 @@ QString ToolingWizardPage::ToolFamilyCode() const
 bool ToolingWizardPage::ManualToolShown() const
 {
     return m_page->ManualToolShown();
+}
+
+void ToolingWizardPage::BlinkNotice()
+{
+    BlinkNoticeColours(m_page->BlinkingNotice());
 }
 
 void ToolingWizardPage::HideManualToolFields()

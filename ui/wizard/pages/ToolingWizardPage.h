@@ -15,6 +15,7 @@ public:
     QString ToolFamilyCode() const override;
     void HideManualToolFields() override;
     bool ManualToolShown() const override;
+    void BlinkNotice() override;
 
     ToolingPage* Tooling() const { return m_page; }
 
