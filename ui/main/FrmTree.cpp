@@ -8,14 +8,16 @@
 #include "ui/main/ResultWindowClose.h"
 #include "ui/main/LanguageApplication.h"
 #include "ui/main/Twips.h"
-#include "ui/main/WaitCursor.h"
 #include "ui/main/frmCNCProgram.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -129,11 +131,20 @@ FrmTree::FrmTree(QWidget* parent)
             UpdateIcon(item);
             return;
         }
-        // The user opened a node: the hourglass while the tree redraws.
-        WaitCursor wait;
-        QCoreApplication::processEvents();
+        // The user opened a node: the hourglass while the tree redraws. The view is still laying
+        // itself out when it reports the expansion, so the redraw runs after this handler, from
+        // the event loop; painting from a nested loop here would draw a half-laid-out tree.
         UpdateIcon(item);
-        QCoreApplication::processEvents();
+        if (!m_expandWait) {
+            m_expandWait = true;
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            // Restored even when the window goes before the redraw.
+            QTimer::singleShot(0, qApp, [self = QPointer<FrmTree>(this)]() {
+                QGuiApplication::restoreOverrideCursor();
+                if (self)
+                    self->m_expandWait = false;
+            });
+        }
     });
     connect(m_tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { UpdateIcon(item); });
 

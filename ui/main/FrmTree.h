@@ -100,6 +100,7 @@ private:
     QHash<QString, QIcon> m_icons;
     bool m_unloading = false;
     bool m_building = false;
+    bool m_expandWait = false;  // the hourglass of an opened node is up until the redraw
 };
 
 } // namespace zq
