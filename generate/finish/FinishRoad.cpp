@@ -120,11 +120,6 @@ void StopWithMessage(const QString& text)
 
 } // namespace
 
-QString ConicalNotAvailableText()
-{
-    return Message(Msg::ConicalNotAvailable);
-}
-
 PassStages DefaultPassStages()
 {
     PassStages stages;

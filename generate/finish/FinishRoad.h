@@ -55,10 +55,6 @@ struct PassStages {
 // yet refuses with its message.
 PassStages DefaultPassStages();
 
-// The message for a conical standard while no taper generator is available (kept for callers
-// that stand in for the dispatchers).
-QString ConicalNotAvailableText();
-
 // One radial pass as it was generated and written. Finish builds one per pass and hands the merge
 // and the chamfer what the pass was actually written with, not what the records hold once the pass
 // is over (a coolant-through tool, for one, is written with a cutting length of its own). A taper

@@ -23,10 +23,6 @@
 namespace zq::test {
 namespace {
 
-// Two radial passes of a taper thread go through the merge; set true to leave them out while
-// the merge refuses taper programs.
-constexpr bool kTwoPassesPending = false;
-
 struct CatalogueThread {
     QString standard, pitch, ei, nts;
 };
@@ -123,8 +119,6 @@ TEST_F(ConicalCatalogueTest, EveryCatalogueThreadGivesAProgram)
                 for (const char* method : {"Climb", "Conventional"}) {
                     for (const Controller& controller : controllers) {
                         for (int passes : {1, 2}) {
-                            if (passes == 2 && kTwoPassesPending)
-                                continue;
                             Job().PathType = pathType;
                             SetController(QString::fromLatin1(controller.name), controller.index);
                             clsOperation& operation = OperationData();
@@ -172,7 +166,7 @@ TEST_F(ConicalCatalogueTest, EveryCatalogueThreadGivesAProgram)
                                    << refused.join(QLatin1Char('\n')).toStdString();
     // NPT, NPTF and BSPT 1/16 external: two units, two hands, two methods, two controllers, and
     // one or two passes.
-    EXPECT_EQ(tooSmall, 3 * 2 * 2 * 2 * 2 * (kTwoPassesPending ? 1 : 2));
+    EXPECT_EQ(tooSmall, 3 * 2 * 2 * 2 * 2 * 2);
 }
 
 } // namespace

@@ -4,8 +4,7 @@
 // passes x chamfer. Each job runs the wizard's Finish road on the real records with a tool the
 // tooling step finds in the shipped catalogue.
 //
-// Conical threads join by adding their sizes to ConicalSizes(); until conical Finish is
-// available (kConicalFinishAvailable), their rows expect Finish to refuse them.
+// Conical threads join by adding their sizes to ConicalSizes().
 #include "tests/interp/ProgramChecks.h"
 
 #include <QString>
@@ -15,14 +14,6 @@
 #include <vector>
 
 namespace zq::interp {
-
-// Switch on when Finish programs conical threads: the conical rows then go through every check.
-inline constexpr bool kConicalFinishAvailable = true;
-
-// Switch on when Finish merges two conical passes with the taper merge: until then the two
-// dialects join the passes of an internal conical thread differently (the straight merge moves
-// the ISO pass 2's start height), and those Heidenhain rows are expected to differ from their twin.
-inline constexpr bool kConicalTwoPassMergeAvailable = true;
 
 struct ThreadSize {
     QString standard;   // "ISO", "UN", ... "OTHER"
@@ -56,12 +47,6 @@ struct GridJob {
     QString Name() const;  // a test name: letters, digits and "_"
     bool IsHeidenhain() const { return controller.startsWith(QLatin1String("Heidenhain")); }
     GridJob IsoTwin() const;  // the same job for Fanuc
-    // A row that waits for the conical two-pass merge (kConicalTwoPassMergeAvailable).
-    bool WaitsForConicalMerge() const
-    {
-        return !kConicalTwoPassMergeAvailable && size.conical && passes == 2 && ei == QLatin1String("I")
-               && IsHeidenhain();
-    }
 };
 
 // Test output names a job by its name.

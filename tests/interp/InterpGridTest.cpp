@@ -68,12 +68,6 @@ TEST_P(IsoGridTest, InterpreterAcceptsAndChecksHold)
 {
     const GridJob& job = GetParam();
     const GeneratedJob generated = Generate(job);
-    if (job.size.conical && !kConicalFinishAvailable) {
-        // Until conical threads are programmed, Finish refuses them with its notice.
-        EXPECT_FALSE(generated.shown);
-        EXPECT_TRUE(generated.messages.contains(ConicalNotAvailableText())) << Text(generated.messages.join(" | "));
-        return;
-    }
     ASSERT_TRUE(generated.shown) << "Finish stopped (tool " << Text(generated.tool)
                                  << "): " << Text(generated.messages.join(" | "));
     const std::string faults = IsoFaults(generated, ProgramPrecision(generated.program));
@@ -148,10 +142,6 @@ TEST_P(HeidenhainGridTest, ReaderMovesMatchIsoTwin)
 {
     const GridJob& job = GetParam();
     const GeneratedJob heidenhain = Generate(job);
-    if (job.size.conical && !kConicalFinishAvailable) {
-        EXPECT_FALSE(heidenhain.shown);
-        return;
-    }
     ASSERT_TRUE(heidenhain.shown) << Text(heidenhain.messages.join(" | "));
     const GeneratedJob twin = Generate(job.IsoTwin());
     ASSERT_TRUE(twin.shown) << Text(twin.messages.join(" | "));
@@ -165,11 +155,6 @@ TEST_P(HeidenhainGridTest, ReaderMovesMatchIsoTwin)
     precision.decimals = std::min(precision.decimals, WrittenDecimals(twin.program.toStdString()));
     const double tolerance = 2 * precision.written() + 2 * precision.reported();
     const std::string faults = CompareMoves(read.moves, iso.moves, tolerance);
-    if (job.WaitsForConicalMerge()) {
-        EXPECT_FALSE(faults.empty()) << "the two passes now agree: switch on kConicalTwoPassMergeAvailable";
-        std::printf("waits for the conical two-pass merge: %s\n%s", Text(job.Name()).c_str(), faults.c_str());
-        return;
-    }
     const QString known = KnownFault(job.Name());
     if (!known.isEmpty()) {
         EXPECT_FALSE(faults.empty()) << "the known fault \"" << Text(known)
