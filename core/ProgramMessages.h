@@ -104,7 +104,9 @@ namespace zq {
     X(FilesSavedAs, 3144)               \
     X(NoFileManager, 3145)              \
     X(Copyright, 3146)                  \
-    X(PrintoutSavedAsPdf, 3147)
+    X(PrintoutSavedAsPdf, 3147)         \
+    X(ThreadLongerThanReach, 3150)      \
+    X(TaperPipeTooSmallExternal, 3151)
 
 enum class Msg : int {
 #define ZQ_MESSAGE_ENUM(name, id) name = id,
