@@ -1,6 +1,7 @@
 // Small threads through the real main window as a new user walks them: the feed the operation
 // page proposes for the small solid cutter of M4 x 0.7 in steel and the feed the program is written
 // with, and the external 1/16" taper pipe size, which the measurements page refuses at once.
+// With ZQ_GRAB_OPERATION_PAGE set to a file name the operation page is saved there as a picture.
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/main/StartUpTestSupport.h"
 
@@ -134,6 +135,11 @@ TEST(SmallThreadsWizard, M4InSteelIsProposedAFeedItsSmallSolidCutterCarriesAndTh
     EXPECT_EQ(shown[0], fz);
     EXPECT_GE(shown[1], shown[0]);
     EXPECT_LE(shown[1], 0.01 * d2 + 0.005);
+
+    // With ZQ_GRAB_OPERATION_PAGE set to a file name the window is saved there as a picture.
+    const QByteArray grab = qgetenv("ZQ_GRAB_OPERATION_PAGE");
+    if (!grab.isEmpty())
+        EXPECT_TRUE(main.grab().save(QString::fromLocal8Bit(grab)));
 
     // Finish with the page's own speed and feed, Fanuc.
     const double speed = Find<QLineEdit>(wizard, QStringLiteral("txtSpeed"))->text().toDouble();

@@ -211,6 +211,29 @@ TEST(FeedRecommendation, SolidCarbideCuttersTakeTheRowOfTheirFamilyAndDiameter)
     }
 }
 
+TEST(FeedRecommendation, AnExternalThreadTakesTheCoolantCuttersRowNotTheRuleForAToolInside)
+{
+    // The rule's geometry is a tool inside the thread: a 16 mm cutter on a 16.5 x 1 external
+    // thread would be given 0.39 to 0.59 mm a tooth. The external thread takes the cutter's row.
+    FakeFeedCatalogue catalogue;
+    catalogue.leType = QStringLiteral("1.5D");
+    catalogue.families.insert(QStringLiteral("WPM160-1ISO-15"), QStringLiteral("WP"));
+    catalogue.cutterFeeds.insert(QStringLiteral("NQX|WP"), IFeedCatalogue::Range{0.0168, 0.042});
+    FeedRuleInput input{QStringLiteral("WPM160-1ISO-15"), QStringLiteral("W1ISO15"), 16, 16.5, 15.273, true};
+    double minimum = 0, maximum = 0;
+    GetFeedRange(input, QStringLiteral("Steel"), QStringLiteral("NQX"), minimum, maximum, catalogue);
+    EXPECT_TRUE(catalogue.percentageAsks.isEmpty());
+    EXPECT_EQ(minimum, 0.0168);
+    EXPECT_EQ(maximum, 0.042);
+
+    // The same cutter inside a thread: the rule answers.
+    input.external = false;
+    GetFeedRange(Example(QStringLiteral("WPM160-1ISO-15")), QStringLiteral("Steel"), QStringLiteral("NQX"), minimum,
+                 maximum, catalogue);
+    EXPECT_EQ(catalogue.percentageAsks.size(), 1);
+    EXPECT_NEAR(minimum, 0.0200664 * 1.3, 1e-7);
+}
+
 TEST(FeedRecommendation, NoRowKeepsTheCallersValues)
 {
     FakeFeedCatalogue catalogue;
