@@ -106,7 +106,11 @@ namespace zq {
     X(Copyright, 3146)                  \
     X(PrintoutSavedAsPdf, 3147)         \
     X(ThreadLongerThanReach, 3150)      \
-    X(TaperPipeTooSmallExternal, 3151)
+    X(TaperPipeTooSmallExternal, 3151)  \
+    X(ResultsInUserFolder, 3160)        \
+    X(DatabaseInUse, 3161)              \
+    X(NoSpaceLeft, 3162)                \
+    X(ProgramSavedSummaryNot, 3163)
 
 enum class Msg : int {
 #define ZQ_MESSAGE_ENUM(name, id) name = id,
