@@ -5,9 +5,11 @@
 #include "core/Notifier.h"
 #include "core/NumberText.h"
 #include "core/ProgramConstants.h"
+#include "core/ProgramMessages.h"
 #include "core/SummarySink.h"
 #include "core/VbNumbers.h"
 #include "core/Version.h"
+#include "model/MillableThread.h"
 #include "model/clsThread.h"
 #include "resources/Pictures.h"
 #include "ui/common/NumericTextBox.h"
@@ -135,6 +137,12 @@ MeasurementsPage::MeasurementsPage(const StepContext& context) : WizardPage(cont
     connect(m_cboNTS, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             cboNTS_Click();
+    });
+    // A size the user chooses that no tool can mill is told at once, not only at Finish.
+    connect(m_cboNTS, &QComboBox::activated, this, [this](int index) {
+        const clsThread& thread = Context().Thread();
+        if (index >= 0 && ExternalTaperPipeTooSmall(thread.EI(), thread.Standard(), m_cboNTS->itemText(index)))
+            Context().Notify(Message(Msg::TaperPipeTooSmallExternal), MessageIcon::Exclamation, GetProductName());
     });
     connect(m_txtPitch, &QLineEdit::textChanged, this, [this] { txtPitch_Change(); });
     connect(m_txtD0, &QLineEdit::textChanged, this, [this] { txtD0_Change(); });
@@ -432,7 +440,13 @@ void MeasurementsPage::Enter()
 
 LeaveResult MeasurementsPage::Leave(int direction)
 {
-    (void)direction;
+    const clsThread& chosen = Context().Thread();
+    if (direction > 0 && chosen.Taper() && m_cboNTS->currentIndex() >= 0
+        && ExternalTaperPipeTooSmall(chosen.EI(), chosen.Standard(), chosen.NTS())) {
+        Context().Notify(Message(Msg::TaperPipeTooSmallExternal), MessageIcon::Critical, GetProductName());
+        m_cboNTS->setFocus();
+        return LeaveResult::Stay;
+    }
     if (!Context().Thread().Taper())
         txtD0_Change();
     if (TaperMissing(Context().Job().TaperValue, Context().Thread().Standard())) {
