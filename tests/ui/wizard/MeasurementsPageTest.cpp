@@ -413,3 +413,36 @@ TEST_F(MeasurementsPageTest, ShortAndEmptyMaterialLists)
     Type("txtLength", QStringLiteral("20"));
     EXPECT_FALSE(NextEnabled());
 }
+
+// A taper all but flat: one pitch down, the thread's diameter would be kilometres across, where
+// Finish's entry-arc fit would step for hours. Leaving the step is refused in both directions with
+// the taper message; an ordinary taper then lets the wizard go on.
+TEST_F(MeasurementsPageTest, TaperTooSmallForTheThreadKeepsTheWizardOnTheStep)
+{
+    Job().SpecialToolingMode = true;
+    MakeWizard();
+    GoToMeasurements(QStringLiteral("OTHER CONICAL"));
+    Type("txtPitch", QStringLiteral("1.5"));
+    Type("txtD0", QStringLiteral("30"));
+    Type("txtDi", QStringLiteral("28"));
+    Type("txtLength", QStringLiteral("15"));
+    notifier.messages.clear();
+    const QString tooSmall = QStringLiteral(
+        "Taper value is too small: the thread's diameter at its bottom would be larger than any program can hold.");
+    for (const char* taper : {"0.000000001", "0.000000000001"}) {
+        SCOPED_TRACE(taper);
+        Type("txtTaperValue", QString::fromLatin1(taper));
+        EXPECT_GT(Job().TaperValue, 0);
+        EXPECT_TRUE(NextEnabled());
+        Next();
+        EXPECT_EQ(wizard->Tab(), 2);
+        ExpectOneMessage(tooSmall, MessageIcon::Critical, GetProductName());
+        Back();
+        EXPECT_EQ(wizard->Tab(), 2);
+        ExpectOneMessage(tooSmall, MessageIcon::Critical, GetProductName());
+    }
+    Type("txtTaperValue", QStringLiteral("16"));
+    Next();
+    EXPECT_EQ(wizard->Tab(), 3);
+    EXPECT_TRUE(notifier.messages.isEmpty());
+}

@@ -9,6 +9,7 @@
 #include "core/SummarySink.h"
 #include "core/VbNumbers.h"
 #include "core/Version.h"
+#include "generate/finish/TypedConical.h"
 #include "model/MillableThread.h"
 #include "model/clsThread.h"
 #include "resources/Pictures.h"
@@ -451,6 +452,11 @@ LeaveResult MeasurementsPage::Leave(int direction)
         txtD0_Change();
     if (TaperMissing(Context().Job().TaperValue, Context().Thread().Standard())) {
         Context().Notify(GetText(1167), MessageIcon::Critical, GetProductName());
+        return LeaveResult::Stay;
+    }
+    // A taper so small that the thread's bottom lies beyond any diameter a program can hold.
+    if (TypedConicalFaultOfRecords() == TypedConicalFault::TaperTooSmall) {
+        ShowTypedConicalFault(TypedConicalFault::TaperTooSmall);
         return LeaveResult::Stay;
     }
     return LeaveResult::Move;
