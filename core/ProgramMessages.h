@@ -104,7 +104,12 @@ namespace zq {
     X(FilesSavedAs, 3144)               \
     X(NoFileManager, 3145)              \
     X(Copyright, 3146)                  \
-    X(PrintoutSavedAsPdf, 3147)
+    X(PrintoutSavedAsPdf, 3147)         \
+    X(PrintoutPdfDialogTitle, 3180)     \
+    X(NoDocumentViewer, 3181)           \
+    X(DocumentOutsideFolder, 3182)      \
+    X(DocumentNotFound, 3183)           \
+    X(PdfFileFilter, 3184)
 
 enum class Msg : int {
 #define ZQ_MESSAGE_ENUM(name, id) name = id,

@@ -176,6 +176,10 @@ OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(paren
     }
     m_lblComment2->hide();
 
+    // Long texts wrap: the page fits a laptop's screen in every language.
+    for (QLabel* label : {m_label1, m_label2, m_lblAbsComments, m_lblFeed, m_lblDesc0, lblDesc1})
+        label->setWordWrap(true);
+
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_fraDesc[0], 0, 0, 2, 1);
     layout->addWidget(m_fraDesc[1], 0, 1);
