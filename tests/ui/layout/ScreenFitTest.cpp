@@ -19,6 +19,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -89,6 +92,28 @@ TEST_P(OnThisScreen, EveryPageFitsOrScrollsEveryControlIntoView)
 {
     LaidOutProgram p(GetParam());
     ASSERT_NE(p.wizard, nullptr);
+    // The tooling step as a machinist reaches it: M16 x 1.5 internal right hand, 20 mm long,
+    // so that its grid holds the catalogue's tools.
+    p.main->findChild<QListWidget*>(QStringLiteral("lstEIRL"))->setCurrentRow(0);
+    p.wizard->NextButton()->click();
+    auto* standards = p.main->findChild<QListWidget*>(QStringLiteral("lstStandard"));
+    const auto iso = standards->findItems(QStringLiteral("ISO"), Qt::MatchStartsWith);
+    ASSERT_FALSE(iso.isEmpty());
+    standards->setCurrentItem(iso.first());
+    p.wizard->NextButton()->click();
+    auto* pitch = p.main->findChild<QComboBox*>(QStringLiteral("cboPitch"));
+    pitch->setCurrentIndex(pitch->findText(QStringLiteral("1.5")));
+    for (const auto& [name, text] : {std::pair{"txtD0", "16"}, std::pair{"txtLength", "20"}}) {
+        auto* box = p.main->findChild<QLineEdit*>(QString::fromLatin1(name));
+        box->setFocus();
+        box->selectAll();
+        box->insert(QString::fromLatin1(text));
+    }
+    p.wizard->NextButton()->click();
+    p.main->findChild<QAbstractButton*>(QStringLiteral("optMethod(0)"))->click();
+    p.wizard->NextButton()->click();
+    ASSERT_EQ(p.wizard->Tab(), 4);
+    SettleLayouts();
     EXPECT_TRUE(Screen().contains(p.main->frameGeometry()))
         << "main window " << Describe(p.main->frameGeometry()).toStdString() << " on "
         << Describe(Screen()).toStdString();

@@ -155,6 +155,13 @@ QStringList CutTexts(const QWidget* root)
                 const int need = header->fontMetrics().horizontalAdvance(text) + 8;
                 if (need > header->sectionSize(column))
                     cut << Describe(grid, text, header->sectionSize(column), need);
+                // The cells of the column ("Adapter" in the L1 column of a shell mill).
+                for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                    const QString cell = grid->model()->index(row, column).data().toString();
+                    const int cellNeed = grid->fontMetrics().horizontalAdvance(cell) + 8;
+                    if (!cell.isEmpty() && cellNeed > grid->columnWidth(column))
+                        cut << Describe(grid, cell, grid->columnWidth(column), cellNeed);
+                }
             }
         }
     }
