@@ -105,6 +105,10 @@ namespace zq {
     X(NoFileManager, 3145)              \
     X(Copyright, 3146)                  \
     X(PrintoutSavedAsPdf, 3147)         \
+    X(ResultsInUserFolder, 3160)        \
+    X(DatabaseInUse, 3161)              \
+    X(NoSpaceLeft, 3162)                \
+    X(ProgramSavedSummaryNot, 3163)     \
     X(PrintoutPdfDialogTitle, 3180)     \
     X(NoDocumentViewer, 3181)           \
     X(DocumentOutsideFolder, 3182)      \
