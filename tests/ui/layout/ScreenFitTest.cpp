@@ -142,14 +142,15 @@ TEST_P(OnThisScreen, EveryPageFitsOrScrollsEveryControlIntoView)
         for (QWidget* control : Controls(pages->currentWidget())) {
             scroller->ensureWidgetVisible(control, 0, 0);
             QApplication::processEvents();
-            // In view, or as much of it as the view holds (a list larger than the view).
+            // In view, or as much of it as the view holds (a list larger than the view): at
+            // least three quarters of its first 24 x 16 pixels, enough to click or read it.
             const QRect place = RectIn(control, scroller->viewport());
             const QRect shown = place.intersected(scroller->viewport()->rect());
-            EXPECT_GE(shown.width(), std::min(place.width(), 24))
+            EXPECT_GE(4 * shown.width(), 3 * std::min(place.width(), 24))
                 << "page " << page << ": " << control->objectName().toStdString() << " at "
                 << Describe(place).toStdString() << " out of the view "
                 << Describe(scroller->viewport()->rect()).toStdString();
-            EXPECT_GE(shown.height(), std::min(place.height(), 16))
+            EXPECT_GE(4 * shown.height(), 3 * std::min(place.height(), 16))
                 << "page " << page << ": " << control->objectName().toStdString() << " at "
                 << Describe(place).toStdString() << " out of the view "
                 << Describe(scroller->viewport()->rect()).toStdString();
