@@ -111,7 +111,12 @@ namespace zq {
     X(ResultsInUserFolder, 3160)        \
     X(DatabaseInUse, 3161)              \
     X(NoSpaceLeft, 3162)                \
-    X(ProgramSavedSummaryNot, 3163)
+    X(ProgramSavedSummaryNot, 3163)     \
+    X(PrintoutPdfDialogTitle, 3180)     \
+    X(NoDocumentViewer, 3181)           \
+    X(DocumentOutsideFolder, 3182)      \
+    X(DocumentNotFound, 3183)           \
+    X(PdfFileFilter, 3184)
 
 enum class Msg : int {
 #define ZQ_MESSAGE_ENUM(name, id) name = id,

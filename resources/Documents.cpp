@@ -1,5 +1,6 @@
 #include "resources/Documents.h"
 
+#include "core/ProgramMessages.h"
 #include "resources/Pictures.h"
 
 #include <QDesktopServices>
@@ -36,19 +37,16 @@ DocumentOpenResult OpenProgramDocument(const QString& name, IDocumentOpener& ope
     const QString root = QDir::cleanPath(folder.absolutePath());
     const QString path = QDir::cleanPath(folder.absoluteFilePath(relative));
     if (relative.isEmpty() || !path.startsWith(root + QLatin1Char('/'))) {
-        result.message = QStringLiteral("The document \"%1\" is not a file of the program folder %2.")
-                             .arg(name, QDir::toNativeSeparators(root));
+        result.message = Message(Msg::DocumentOutsideFolder).arg(name, QDir::toNativeSeparators(root));
         return result;
     }
     const QFileInfo info(path);
     if (!info.isFile()) {
-        result.message = QStringLiteral("The document \"%1\" was not found. The program looked for %2.")
-                             .arg(name, QDir::toNativeSeparators(path));
+        result.message = Message(Msg::DocumentNotFound).arg(name, QDir::toNativeSeparators(path));
         return result;
     }
     if (!opener.OpenUrl(QUrl::fromLocalFile(path))) {
-        result.message = QStringLiteral("No viewer could open the document %1.")
-                             .arg(QDir::toNativeSeparators(path));
+        result.message = Message(Msg::NoDocumentViewer).arg(QDir::toNativeSeparators(path));
         return result;
     }
     result.opened = true;

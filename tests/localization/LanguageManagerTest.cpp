@@ -96,13 +96,14 @@ TEST(LanguageManager, StartsWithTheLocalLanguage)
     EXPECT_EQ(manager->GetStringByID(kProbe), Text("ger", kProbe));
 }
 
-TEST(LanguageManager, FrenchHasNoText1167UnlessEnglishIsChosen)
+// A French user who leaves a taper at 0 reads why in French, not an empty message box.
+TEST(LanguageManager, FrenchExplainsAZeroTaperInFrenchAndInEnglishWhenChosen)
 {
     ComponentFolder folder;
     ScopedLocale locale(QByteArray("fr_FR.UTF-8"));
     const std::unique_ptr<ILanguageManager> manager = CreateLanguageManager(folder.path());
     manager->SetLocalLanguage(true);
-    EXPECT_EQ(manager->GetStringByID(1167), QString());
+    EXPECT_EQ(manager->GetStringByID(1167), QStringLiteral("La valeur de conicité doit être supérieure à zéro."));
     manager->SetLocalLanguage(false);
     EXPECT_EQ(manager->GetStringByID(1167), QStringLiteral("Taper value should be more than zero."));
 }

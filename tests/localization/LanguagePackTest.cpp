@@ -84,7 +84,7 @@ TEST_P(LanguagePack, CarriesEveryTextOfItsTableInside)
 INSTANTIATE_TEST_SUITE_P(Packs, LanguagePack, ::testing::ValuesIn(kLanguages),
                          [](const ::testing::TestParamInfo<LanguageFacts>& info) { return std::string(info.param.code); });
 
-TEST(FrenchPack, HasNoText1167)
+TEST(FrenchPack, HasText1167)
 {
     ComponentFolder folder;
     QString error;
@@ -92,7 +92,7 @@ TEST(FrenchPack, HasNoText1167)
     ASSERT_TRUE(pack) << qPrintable(error);
     QVariant result;
     ASSERT_TRUE(com::CallByName(pack.get(), QStringLiteral("GetStringByID"), {1167}, &result, &error));
-    EXPECT_EQ(result.toString(), QString());
+    EXPECT_EQ(result.toString(), QStringLiteral("La valeur de conicité doit être supérieure à zéro."));
     ASSERT_TRUE(com::CallByName(pack.get(), QStringLiteral("GetStringByID"), {1166}, &result, &error));
     EXPECT_FALSE(result.toString().isEmpty());
 }

@@ -3,8 +3,13 @@
 #include "core/ProgramMessages.h"
 #include "localization/text/TextTable.h"
 #include "tests/localization/LocalizationFixtures.h"
+#include "tests/support/TestEnvironment.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -107,11 +112,6 @@ QString TrailingBlanks(const QString& text)
     return text.right(n);
 }
 
-bool Expected(const QString& code, int id)
-{
-    return !(code == QLatin1String("fre") && id == 1167);
-}
-
 class LanguageTable : public ::testing::TestWithParam<LanguageFacts> {
 protected:
     QString code() const { return QString::fromLatin1(GetParam().code); }
@@ -135,11 +135,8 @@ TEST_P(LanguageTable, HoldsExactlyTheInterfaceLicenceAndMessageNumbers)
     QStringList missing;
     auto check = [&](int first, int last) {
         for (int id = first; id <= last; ++id) {
-            if (Expected(code(), id) && table.text(id).isEmpty())
+            if (table.text(id).isEmpty())
                 missing << QString::number(id);
-            if (!Expected(code(), id)) {
-                EXPECT_FALSE(table.texts.contains(id)) << id << " must be left out";
-            }
         }
     };
     check(1001, 1329);
@@ -203,6 +200,54 @@ TEST_P(LanguageTable, KeepsTheBlanksAndAccessKeysOfEnglish)
 TEST_P(LanguageTable, NamesItsOwnLanguage)
 {
     EXPECT_EQ(SourceTable(code()).text(1299), QString::fromUtf8(GetParam().ownName));
+}
+
+// The text numbers the program's sources ask for: every number written in a GetText call, every
+// number of the interface and licence blocks written anywhere in the program (the caption
+// tables), and every program message.
+QSet<int> TextNumbersTheProgramAsksFor()
+{
+    static const QRegularExpression call(QStringLiteral("GetText\\(([^;]*)"));
+    static const QRegularExpression number(QStringLiteral("\\b([123]\\d{3})\\b"));
+    auto inTextBlocks = [](int id) { return (id >= 1001 && id <= 1329) || (id >= 2001 && id <= 2026); };
+    QSet<int> asked;
+    for (const char* folder : {"core", "model", "generate", "transform", "resources", "ui"}) {
+        QDirIterator files(QDir(SourceFolder()).filePath(QString::fromLatin1(folder)),
+                           {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString source = QString::fromUtf8(file.readAll());
+            for (const QRegularExpressionMatch& match : call.globalMatch(source))
+                for (const QRegularExpressionMatch& id : number.globalMatch(match.captured(1)))
+                    asked.insert(id.captured(1).toInt());
+            for (const QRegularExpressionMatch& id : number.globalMatch(source))
+                if (inTextBlocks(id.captured(1).toInt()))
+                    asked.insert(id.captured(1).toInt());
+        }
+    }
+    for (const Msg message : kProgramMessages)
+        asked.insert(static_cast<int>(message));
+    return asked;
+}
+
+// Every text the program asks for, and every text of the English table, is present and not
+// empty in each table, with the placeholders of English: no language shows an empty message box
+// or drops a value the English text shows.
+TEST_P(LanguageTable, HoldsEveryTextTheProgramAsksForWithTheEnglishPlaceholders)
+{
+    const lang::TextTable& english = SourceTable(QStringLiteral("eng"));
+    const lang::TextTable& table = SourceTable(code());
+    QSet<int> numbers = TextNumbersTheProgramAsksFor();
+    ASSERT_GT(numbers.size(), 300);
+    for (auto it = english.texts.cbegin(); it != english.texts.cend(); ++it)
+        numbers.insert(it.key());
+    for (const int id : numbers) {
+        EXPECT_FALSE(english.text(id).trimmed().isEmpty()) << "English lacks text " << id;
+        EXPECT_FALSE(table.text(id).trimmed().isEmpty()) << "text " << id << " is missing or empty";
+        EXPECT_EQ(Placeholders(table.text(id)), Placeholders(english.text(id))) << id << ": " << qPrintable(table.text(id));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTable, ::testing::ValuesIn(kLanguages),

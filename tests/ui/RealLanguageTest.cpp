@@ -5,7 +5,11 @@
 #include "localization/LanguageManagerFactory.h"
 #include "ui/main/LanguageApplication.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
+#include <QPrinter>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -112,6 +116,33 @@ TEST_F(RealLanguageTest, RussianJapaneseChineseAndKoreanCaptionsComeFromTheirPac
         EXPECT_EQ(nodes, 54);
         Job().LanguageManager = &language;
     }
+}
+
+// With no printer set up, the printout's own file dialog speaks the user's language: its title
+// and its file filter.
+TEST_F(RealLanguageTest, TheNoPrinterFileDialogSpeaksTheUsersLanguage)
+{
+    ScopedLcAll locale("de_DE.UTF-8");
+    const std::unique_ptr<ILanguageManager> manager = CreateLanguageManager(ProgramFolder());
+    manager->SetLocalLanguage(true);
+    Job().LanguageManager = manager.get();
+    commands->SetPrinterFactory([] { return std::unique_ptr<QPrinter>(); });
+    QString title, filters;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters().join(u';');
+            dialog->reject();
+        }
+    });
+    answer.start();
+    commands->PrintSummary();
+    answer.stop();
+    EXPECT_EQ(title, QStringLiteral("Kein Drucker eingerichtet - den Ausdruck als PDF-Datei speichern"));
+    EXPECT_EQ(filters, QStringLiteral("PDF-Dateien (*.pdf)"));
+    Job().LanguageManager = &language;
 }
 
 } // namespace

@@ -7,7 +7,11 @@
 #include "model/clsThread.h"
 #include "ui/main/ActionPanel.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMap>
 #include <QPlainTextEdit>
+#include <QTreeWidgetItemIterator>
 #include <QTreeWidget>
 
 namespace zq::test {
@@ -69,6 +73,31 @@ TEST_F(SummaryTreeTest, SetNodeInformationRoundsAndAddsUnits)
         EXPECT_EQ(information, QString::fromLatin1(c.information2));
         EXPECT_EQ(Picture(c.key), QString::fromLatin1(c.picture));
     }
+}
+
+// "*" opens every node below the chosen one at once; each line keeps the icon it shows when its
+// nodes are opened one by one with the mouse (a document, never a folder).
+TEST_F(SummaryTreeTest, OpeningTheWholeTreeWithTheStarKeepsTheLinesIcons)
+{
+    QString value = QStringLiteral("16 mm");
+    tree->SetNodeInformation(F("Do"), value, QString(), 0);
+    tree->show();
+    QTreeWidget* view = tree->tree();
+    view->collapseAll();
+    QMap<QTreeWidgetItem*, qint64> opened;
+    for (QTreeWidgetItemIterator it(view); *it; ++it) {
+        if ((*it)->childCount() == 0)
+            opened.insert(*it, (*it)->icon(0).cacheKey());
+    }
+    ASSERT_GT(opened.size(), 20);
+    view->setCurrentItem(view->topLevelItem(0));
+    QKeyEvent star(QEvent::KeyPress, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    QApplication::sendEvent(view, &star);
+    ASSERT_TRUE(tree->Node(F("Do"))->parent()->isExpanded());
+    for (auto it = opened.cbegin(); it != opened.cend(); ++it)
+        EXPECT_EQ(it.key()->icon(0).cacheKey(), it.value()) << it.key()->text(0).toStdString();
+    QApplication::processEvents();  // the hourglass of the opening goes
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(SummaryTreeTest, AValueEmptiedAgainShowsTheLabelAlone)

@@ -2,14 +2,17 @@
 
 #include "ui/common/DialogTwips.h"
 #include "ui/main/MDIForm1.h"
+#include "ui/wizard/frmZQWizard.h"
 
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zq {
@@ -80,8 +83,12 @@ ChildNeeds NeededChildSizes(const MDIForm1& main)
     needs.programHeight = Tw(5385, &main);
     if (tree)
         needs.treeWidth = std::max(needs.treeWidth, tree->sizeHint().width());
-    if (wizard)
+    if (wizard) {
         needs.wizard = needs.wizard.expandedTo(wizard->minimumSizeHint());
+        // The page whole, without scrolling, inside the child's frame and caption.
+        if (const auto* pages = qobject_cast<const frmZQWizard*>(wizard->widget()))
+            needs.wizard = needs.wizard.expandedTo(pages->NeededSize() + (wizard->size() - pages->size()));
+    }
     if (program) {
         // Fourteen lines of the program, its scroll bar, frame and caption.
         if (const auto* text = program->findChild<const QPlainTextEdit*>()) {
@@ -114,7 +121,34 @@ QSize OpeningClientSize(const ChildNeeds& needs, QSize available)
     return available.isValid() ? mosaic.boundedTo(available) : mosaic;
 }
 
-void ArrangeChildWindows(MDIForm1& main)
+ChildSizes FitChildSizes(const ChildNeeds& needs, QSize client, bool programShown)
+{
+    ChildSizes sizes;
+    ProportionalChildSizes(needs, client, sizes.treeWidth, sizes.wizardHeight);
+    if (sizes.treeWidth + needs.wizard.width() > client.width()) {
+        const int leastTree = std::min(needs.treeWidth, client.width() / 3);
+        sizes.treeWidth = std::clamp(client.width() - needs.wizard.width(), leastTree, needs.treeWidth);
+    }
+    sizes.treeWidth = std::max(0, std::min(sizes.treeWidth, client.width()));
+    sizes.wizardWidth = client.width() - sizes.treeWidth;
+    const int leastProgram = programShown ? std::min(needs.programHeight, client.height() / 3) : 0;
+    sizes.wizardHeight = std::max(0, std::min(sizes.wizardHeight, client.height() - leastProgram));
+    return sizes;
+}
+
+QSize AvailableClientSize(const MDIForm1& main)
+{
+    const QScreen* screen = main.screen();
+    if (!screen)
+        return {};
+    // Frame and caption as the window system draws them; before the first show a margin stands
+    // for them.
+    const QSize frame = (main.frameGeometry().size() - main.size()).expandedTo(QSize(16, 48));
+    const QSize chrome = main.size() - main.mdiArea()->contentsRect().size();
+    return (screen->availableGeometry().size() - frame - chrome).expandedTo(QSize(0, 0));
+}
+
+void ArrangeChildWindows(MDIForm1& main, bool mayGrow)
 {
     QMdiSubWindow* tree = main.SubWindow(ChildRole::Tree);
     QMdiSubWindow* wizard = main.SubWindow(ChildRole::Wizard);
@@ -129,43 +163,41 @@ void ArrangeChildWindows(MDIForm1& main)
     // it out.
     if (QLayout* layout = main.layout())
         layout->activate();
-    const QSize client = main.mdiArea()->contentsRect().size();
-    ChildLayout l;
-    l.mainState = StateOf(&main);
-    l.mainWidth = tw(client.width()) + kWidthReserve;
-    l.mainHeight = tw(client.height()) + kHeightReserve;
-    const QRect t = tree->geometry(), w = wizard->geometry(), p = program->geometry();
-    l.treeLeft = tw(t.x()); l.treeTop = tw(t.y()); l.treeWidth = tw(t.width()); l.treeHeight = tw(t.height());
-    l.wizardLeft = tw(w.x()); l.wizardTop = tw(w.y()); l.wizardWidth = tw(w.width()); l.wizardHeight = tw(w.height());
-    l.programState = StateOf(program);
-    l.programLeft = tw(p.x()); l.programTop = tw(p.y()); l.programWidth = tw(p.width()); l.programHeight = tw(p.height());
-    if (l.mainState == WindowState::Minimized)
+    const QSize current = main.mdiArea()->contentsRect().size();
+    const WindowState state = StateOf(&main);
+    if (state == WindowState::Minimized)
         return;
 
-    const float startWidth = l.mainWidth, startHeight = l.mainHeight;
-    // The summary's width and the wizard's height follow the main window in proportion, and
-    // the wizard is never narrower than its texts need: a narrow main window widens.
+    // The main window grows to what the children need, within its screen.
     const ChildNeeds needs = NeededChildSizes(main);
-    int treeWidth = 0, wizardHeight = 0;
-    ProportionalChildSizes(needs, client, treeWidth, wizardHeight);
-    l.treeWidth = tw(treeWidth);
-    l.wizardHeight = tw(wizardHeight);
-    const float wizardNeed = tw(needs.wizard.width());
-    if (l.mainState == WindowState::Normal && l.mainWidth - l.treeWidth - kWidthReserve < wizardNeed)
-        l.mainWidth = l.treeWidth + wizardNeed + kWidthReserve;
-    ArrangeChildLayout(l);
-
-    tree->setGeometry(px(l.treeLeft), px(l.treeTop), treeWidth, px(l.treeHeight));
-    wizard->setGeometry(px(l.wizardLeft), px(l.wizardTop), px(l.wizardWidth), wizardHeight);
-    if (l.programState == WindowState::Normal)
-        program->setGeometry(px(l.programLeft), px(l.programTop), px(l.programWidth),
-                             std::max(0, px(l.programHeight)));
-    if (l.mainWidth != startWidth || l.mainHeight != startHeight) {
-        // The client area grows by what the layout asked of the whole window.
-        const int dw = px(l.mainWidth) - px(startWidth);
-        const int dh = px(l.mainHeight) - px(startHeight);
-        main.GrowBy(std::max(0, dw), std::max(0, dh));
+    const bool programShown = !program->isHidden() && StateOf(program) == WindowState::Normal;
+    QSize client = current;
+    if (mayGrow && state == WindowState::Normal) {
+        QSize wanted = client.expandedTo(QSize(needs.treeWidth + needs.wizard.width(), needs.wizard.height()));
+        const QSize limit = AvailableClientSize(main);
+        if (limit.isValid())
+            wanted = wanted.boundedTo(limit.expandedTo(client));
+        client = wanted;
     }
+    const ChildSizes sizes = FitChildSizes(needs, client, programShown);
+
+    // The mosaic at that client size: summary at the left, wizard at the top right, program view
+    // under the wizard, overlapping its lower edge.
+    ChildLayout l;
+    l.mainState = state;
+    l.mainHeight = tw(client.height()) + kHeightReserve;
+    l.treeWidth = tw(sizes.treeWidth);
+    l.wizardWidth = tw(sizes.wizardWidth);
+    l.wizardHeight = tw(sizes.wizardHeight);
+    l.programState = StateOf(program);
+    ArrangeProgramLayout(l);
+    tree->setGeometry(0, 0, sizes.treeWidth, client.height());
+    wizard->setGeometry(sizes.treeWidth, 0, sizes.wizardWidth, sizes.wizardHeight);
+    if (l.programState == WindowState::Normal)
+        program->setGeometry(sizes.treeWidth, px(l.programTop), px(l.programWidth),
+                             std::max(0, client.height() - px(l.programTop)));
+    if (client != current)
+        main.GrowBy(client.width() - current.width(), client.height() - current.height());
     QCoreApplication::processEvents();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The fixed mosaic of the main window's three children: the data summary as a column at the
 // left, the wizard at the top right, the program view under the wizard. Where the main window is
-// too small for it, the main window is enlarged instead of shrinking the children.
+// too small for it, the main window is enlarged, but never past the free area of its screen;
+// what is still too small there shares the room (the wizard's page then scrolls), so that every
+// child stays inside the main window.
 #include <QSize>
 
 namespace zq {
@@ -51,8 +53,24 @@ void ProportionalChildSizes(const ChildNeeds& needs, QSize client, int& treeWidt
 // under it, every one at its needed size, within the screen's free area.
 QSize OpeningClientSize(const ChildNeeds& needs, QSize available);
 
-// Reads the main window and its children, arranges them and applies the result (the main window
-// is resized when it had to grow), then processes pending window events.
-void ArrangeChildWindows(MDIForm1& mainWindow);
+// The children's sizes in a client area, in pixels. With room enough they keep the proportions
+// above; with less, the wizard keeps the width it needs where it can and the summary takes the
+// rest (at least a third, or what it needs when that is less), and a shown program view keeps
+// at least a third of the height under the wizard (or what it needs when that is less).
+struct ChildSizes {
+    int treeWidth = 0;
+    int wizardWidth = 0;
+    int wizardHeight = 0;
+};
+ChildSizes FitChildSizes(const ChildNeeds& needs, QSize client, bool programShown);
+
+// The largest client area the main window may give itself: its screen's free area less its
+// frame, caption and menu bar. Invalid when the window has no screen.
+QSize AvailableClientSize(const MDIForm1& mainWindow);
+
+// Reads the main window and its children, arranges them and applies the result, then processes
+// pending window events. With mayGrow the main window is enlarged as far as its screen allows
+// when the children need more room; without it (the user's own resizing) it keeps its size.
+void ArrangeChildWindows(MDIForm1& mainWindow, bool mayGrow = true);
 
 } // namespace zq

@@ -199,7 +199,9 @@ QTreeWidgetItem* FrmTree::AddNode(QTreeWidgetItem* parent, const SummaryKey& key
 
 void FrmTree::UpdateIcon(QTreeWidgetItem* item)
 {
-    const int role = item->isExpanded() ? OpenPictureRole : PictureRole;
+    // Only a node with lines below it shows itself opened; a line keeps its picture however the
+    // view marks it (opening everything with "*" marks the lines too).
+    const int role = item->isExpanded() && item->childCount() > 0 ? OpenPictureRole : PictureRole;
     item->setIcon(0, Icon(item->data(0, role).toString()));
 }
 

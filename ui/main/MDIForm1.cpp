@@ -345,8 +345,12 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event)
             if (QAction* item = Item(QString::fromLatin1(kWindowItems[index])))
                 item->setChecked(!sub->isHidden());
         }
-        // A page that grew (a longer text, controls shown) may need a larger wizard.
-        if (watched == sub->widget() && event->type() == QEvent::LayoutRequest && !m_arrangePending) {
+        // A page that grew (a longer text, controls shown) may need a larger wizard; a program
+        // view that appears takes its share of the height.
+        const bool programShown = index == Index(ChildRole::ProgramView) && watched == sub
+                                  && event->type() == QEvent::Show;
+        if (((watched == sub->widget() && event->type() == QEvent::LayoutRequest) || programShown)
+            && !m_arrangePending) {
             m_arrangePending = true;
             QTimer::singleShot(0, this, [this] {
                 m_arrangePending = false;
@@ -416,12 +420,12 @@ void MDIForm1::ApplyLanguage()
     RearrangeChildren();
 }
 
-void MDIForm1::RearrangeChildren()
+void MDIForm1::RearrangeChildren(bool mayGrow)
 {
     if (m_arranging || !m_sub[0])
         return;
     m_arranging = true;
-    ArrangeChildWindows(*this);
+    ArrangeChildWindows(*this, mayGrow);
     m_arranging = false;
     CentreIfAsked();
 }
@@ -506,8 +510,9 @@ void MDIForm1::resizeEvent(QResizeEvent* event)
         return;
     }
     // Only a size the program chose (the opening size, a window grown to fit its children)
-    // centres the window; the user's own resizing leaves it where it is.
-    RearrangeChildren();
+    // centres the window; the user's own resizing leaves it where it is, and the children share
+    // the size the user gave it.
+    RearrangeChildren(false);
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event)

@@ -82,7 +82,7 @@ private:
     void ResizeToOpeningSize();
     // Arranges the children again (a resize, another language) and centres the window when
     // the program itself chose its size.
-    void RearrangeChildren();
+    void RearrangeChildren(bool mayGrow = true);
     void CentreIfAsked();
     void ToggleChild(ChildRole role, const QString& itemName);
     void SetToolTipsState(bool on);

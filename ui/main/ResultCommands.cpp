@@ -180,9 +180,8 @@ ResultCommands::ResultCommands(FrmTree* tree, frmCNCProgram* programView, QObjec
         return std::unique_ptr<QFileDevice>(std::move(file));
     };
     m_pdfChooser = [](const QString& suggestedPath) {
-        return QFileDialog::getSaveFileName(QApplication::activeWindow(),
-                                            QStringLiteral("No printer is set up - save the printout as a PDF file"),
-                                            suggestedPath, QStringLiteral("PDF files (*.pdf)"));
+        return QFileDialog::getSaveFileName(QApplication::activeWindow(), Message(Msg::PrintoutPdfDialogTitle),
+                                            suggestedPath, Message(Msg::PdfFileFilter));
     };
     // The buttons of the two windows run the commands with the hourglass. This is their only
     // connection: whoever makes the commands must not wire the buttons again.

@@ -56,6 +56,16 @@ frmDisclaimer::frmDisclaimer(QWidget* parent)
     text->setPalette(palette);
     text->setPlainText(AgreementText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     ApplyLanguageFonts(this);
+    // In the language's own font, whole: a long heading takes a smaller size in its box, a long
+    // caption widens its button to the left.
+    QFont headingFont = title->font();
+    while (title->heightForWidth(title->width()) > title->height() && headingFont.pointSizeF() > 8) {
+        headingFont.setPointSizeF(headingFont.pointSizeF() - 0.75);
+        title->setFont(headingFont);
+    }
+    const int need = proceed->sizeHint().width();
+    if (need > proceed->width())
+        proceed->setGeometry(proceed->geometry().adjusted(proceed->width() - need, 0, 0, 0));
 }
 
 QString frmDisclaimer::AgreementText()

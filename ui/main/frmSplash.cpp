@@ -49,16 +49,11 @@ frmSplash::frmSplash(QWidget* parent)
     version->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     QFont versionFont(QStringLiteral("Arial"), 12, QFont::Bold);
     version->setFont(versionFont);
-    version->adjustSize();
-    // Right-aligned: the label keeps its right edge inside the window.
-    version->move(std::min(Tw(6480), width() - version->width() - Tw(120)), Tw(5040));
 
     auto* notice = new QLabel(LegalNotice(), this);
     notice->setObjectName(QStringLiteral("lblLegalNotice"));
     notice->setStyleSheet(QStringLiteral("background: transparent;"));
     notice->setFont(QFont(QStringLiteral("Arial"), 9));
-    notice->adjustSize();
-    notice->move(std::min(Tw(5280), width() - notice->width() - Tw(60)), Tw(6240) - notice->height() / 2);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
@@ -76,6 +71,19 @@ frmSplash::frmSplash(QWidget* parent)
     });
 
     ApplyLanguageFonts(this);
+    // Placed in the language's own font, each text whole: the labels take their text's size
+    // (right-aligned, inside the window), and a long disclaimer caption widens its button to the
+    // left, OK moving along beside it.
+    version->adjustSize();
+    version->move(std::min(Tw(6480), width() - version->width() - Tw(120)), Tw(5040));
+    notice->adjustSize();
+    notice->move(std::min(Tw(5280), width() - notice->width() - Tw(60)), Tw(6240) - notice->height() / 2);
+    const int need = m_disclaimer->sizeHint().width();
+    if (need > m_disclaimer->width()) {
+        const int gap = m_disclaimer->x() - m_ok->geometry().right();
+        m_disclaimer->setGeometry(m_disclaimer->geometry().adjusted(m_disclaimer->width() - need, 0, 0, 0));
+        m_ok->move(m_disclaimer->x() - gap - m_ok->width(), m_ok->y());
+    }
     version->raise();
     notice->raise();
 }

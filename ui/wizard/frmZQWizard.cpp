@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
@@ -88,13 +90,21 @@ frmZQWizard::frmZQWizard(QWidget* parent, WizardPageFactory factory) : QWidget(p
         m_container->addWidget(page);
     }
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_back);
-    buttons->addWidget(m_next);
+    m_buttons = new QHBoxLayout;
+    m_buttons->addStretch(1);
+    m_buttons->addWidget(m_back);
+    m_buttons->addWidget(m_next);
+    // In a window smaller than the page the page scrolls; Back and Next stay in view below it.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("wizardPageScroller"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidget(m_container);
+    m_scroll->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_container, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(m_scroll, 1);
+    layout->addLayout(m_buttons);
 
     // The texts that read the same in every language.
     for (const FixedText& fixed : FixedTexts()) {
@@ -142,6 +152,26 @@ void frmZQWizard::Load()
     } catch (const std::exception& error) {
         ShowMessage(QString::fromStdString(error.what()), MessageIcon::Critical, QString());
     }
+}
+
+bool frmZQWizard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scroll->viewport() && event->type() == QEvent::LayoutRequest)
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    return QWidget::eventFilter(watched, event);
+}
+
+QSize frmZQWizard::NeededSize() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = 2 * m_scroll->frameWidth();
+    QSize page = m_container->minimumSizeHint().expandedTo(m_container->minimumSize());
+    // Texts that wrap take the height they need at that width.
+    if (m_container->hasHeightForWidth())
+        page.setHeight(std::max(page.height(), m_container->heightForWidth(page.width())));
+    const QSize buttons = m_buttons->sizeHint();
+    return QSize(margins.left() + margins.right() + std::max(page.width() + frame, buttons.width()),
+                 margins.top() + margins.bottom() + page.height() + frame + layout()->spacing() + buttons.height());
 }
 
 int frmZQWizard::Tab() const

@@ -15,7 +15,9 @@
 
 #include <array>
 
+class QHBoxLayout;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTimer;
 
@@ -60,6 +62,12 @@ public:
 
     // The language menu items are enabled only while page 0 is shown.
     void UpdateLanguageMenus();
+
+    // The window's outer size at which every page shows whole without scrolling: the widest and
+    // tallest page, Back and Next below. A smaller window scrolls its page; Back and Next stay.
+    QSize NeededSize() const;
+    // The scroll area that holds the page container.
+    QScrollArea* PageScroller() const { return m_scroll; }
 
     // Texts and tool tips of the current language.
     void SetUIStrings();
@@ -114,6 +122,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Enter that no control takes presses the window's default button, Next.
     void keyPressEvent(QKeyEvent* event) override;
+    // A page that changes its size tells the window, as a page outside a scroll area would.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Back (0) and Next (1): also Finish and Restart by the Next button's caption. A command that
@@ -133,6 +143,8 @@ private:
     IFinishView* m_finishView = nullptr;
     PathTypeRules m_pathRules;
     QStackedWidget* m_container = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QHBoxLayout* m_buttons = nullptr;
     std::array<WizardPage*, kPageCount> m_pages{};
     QPushButton* m_back = nullptr;
     QPushButton* m_next = nullptr;

@@ -36,38 +36,12 @@ namespace {
 constexpr const char* kLocales[] = {"en_US.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "it_IT.UTF-8", "es_ES.UTF-8",
                                     "pl_PL.UTF-8", "ru_RU.UTF-8", "ja_JP.UTF-8", "zh_CN.UTF-8", "ko_KR.UTF-8"};
 
-// Lets every deferred layout and re-arrangement run, also on a busy machine: posted events and
-// zero timers for a fifth of a second.
 void Settle()
 {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QCoreApplication::sendPostedEvents();
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    } while (clock.elapsed() < 200);
+    SettleLayouts();
 }
 
-struct Program {
-    explicit Program(const char* locale) : fixture(locale)
-    {
-        fixture.Set(kSectionOptions, QStringLiteral("UM"), QStringLiteral("Metric"));
-        fixture.Set(kSectionOptions, QStringLiteral("UMTooling"), QStringLiteral("Metric"));
-        session = fixture.Start();
-        if (!session || session->outcome != StartUpOutcome::Running)
-            return;
-        main = session->mainWindow.get();
-        main->show();
-        Settle();
-        wizard = main->findChild<frmZQWizard*>(QStringLiteral("frmZQWizard"));
-        tree = main->findChild<FrmTree*>(QStringLiteral("FrmTree"));
-    }
-    StartUpFixture fixture;
-    std::unique_ptr<ProgramSession> session;
-    MDIForm1* main = nullptr;
-    frmZQWizard* wizard = nullptr;
-    FrmTree* tree = nullptr;
-};
+using Program = LaidOutProgram;
 
 class EveryLanguage : public ::testing::TestWithParam<const char*> {};
 

@@ -1,12 +1,16 @@
 // A tool, not a test of CTest: walks the wizard as a machinist does in the languages given by
 // ZQ_SHOT_LOCALES (default: en_US, de_DE, ja_JP, ru_RU) and writes a picture of the main window
-// at every page, and of the summary and the program after Finish, into ZQ_SHOT_DIR. Run it
-// under a real display (xvfb-run) or offscreen.
+// at every page, and of the summary and the program after Finish, into ZQ_SHOT_DIR; under a
+// real display (xvfb-run -s "-screen 0 1366x768x24") also a picture of the whole screen at each
+// step ("-screen"), and pictures of the About window and the licence. Run it under a real
+// display (xvfb-run) or offscreen.
 #include "tests/ui/layout/TextFit.h"
 #include "tests/ui/main/StartUpTestSupport.h"
 
 #include "core/Settings.h"
 #include "ui/main/MDIForm1.h"
+#include "ui/main/frmDisclaimer.h"
+#include "ui/main/frmSplash.h"
 #include "ui/wizard/WizardPage.h"
 #include "ui/wizard/frmZQWizard.h"
 
@@ -15,6 +19,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -65,12 +71,26 @@ TEST(Screenshots, EveryPageInTheChosenLanguages)
         auto shot = [&](const QString& what) {
             Settle();
             main.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, locale, what));
+            if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+                QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    QStringLiteral("%1/%2-%3-screen.png").arg(folder, locale, what));
             const QStringList cut = CutTexts(&main);
             if (!cut.isEmpty())
                 ADD_FAILURE() << locale.toStdString() << " " << what.toStdString() << ":\n  "
                               << cut.join(QStringLiteral("\n  ")).toStdString();
         };
         shot(QStringLiteral("page0"));
+        {
+            frmSplash about(&main);
+            about.ShowAboutButtons();
+            about.show();
+            Settle();
+            about.grab().save(QStringLiteral("%1/%2-about.png").arg(folder, locale));
+            frmDisclaimer licence(&main);
+            licence.show();
+            Settle();
+            licence.grab().save(QStringLiteral("%1/%2-licence.png").arg(folder, locale));
+        }
         main.findChild<QListWidget*>(QStringLiteral("lstEIRL"))->setCurrentRow(0);
         next->click();
         auto* standards = main.findChild<QListWidget*>(QStringLiteral("lstStandard"));

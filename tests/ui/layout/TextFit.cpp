@@ -1,5 +1,13 @@
 #include "tests/ui/layout/TextFit.h"
 
+#include "core/Settings.h"
+#include "ui/main/FrmTree.h"
+#include "ui/main/MDIForm1.h"
+#include "ui/wizard/frmZQWizard.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -15,6 +23,30 @@
 #include <QTableView>
 
 namespace zq::test {
+
+void SettleLayouts()
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    } while (clock.elapsed() < 200);
+}
+
+LaidOutProgram::LaidOutProgram(const char* locale) : fixture(locale)
+{
+    fixture.Set(kSectionOptions, QStringLiteral("UM"), QStringLiteral("Metric"));
+    fixture.Set(kSectionOptions, QStringLiteral("UMTooling"), QStringLiteral("Metric"));
+    session = fixture.Start();
+    if (!session || session->outcome != StartUpOutcome::Running)
+        return;
+    main = session->mainWindow.get();
+    main->show();
+    SettleLayouts();
+    wizard = main->findChild<frmZQWizard*>(QStringLiteral("frmZQWizard"));
+    tree = main->findChild<FrmTree*>(QStringLiteral("FrmTree"));
+}
 
 namespace {
 
@@ -123,6 +155,13 @@ QStringList CutTexts(const QWidget* root)
                 const int need = header->fontMetrics().horizontalAdvance(text) + 8;
                 if (need > header->sectionSize(column))
                     cut << Describe(grid, text, header->sectionSize(column), need);
+                // The cells of the column ("Adapter" in the L1 column of a shell mill).
+                for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                    const QString cell = grid->model()->index(row, column).data().toString();
+                    const int cellNeed = grid->fontMetrics().horizontalAdvance(cell) + 8;
+                    if (!cell.isEmpty() && cellNeed > grid->columnWidth(column))
+                        cut << Describe(grid, cell, grid->columnWidth(column), cellNeed);
+                }
             }
         }
     }

@@ -11,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -98,6 +99,25 @@ TEST_F(PageTest, EnteringForM16FillsTheGridAndChoosesTheFirstTool)
     EXPECT_EQ(families->currentRow(), 0);
     EXPECT_FALSE(wait.open);
     EXPECT_EQ(wait.shown.size(), 1);
+}
+
+// Every heading and every cell of the shown columns reads whole: the shell mill's "Adapter" in
+// the L1 column as well as the lengths.
+TEST_F(PageTest, TheGridShowsItsHeadingsAndCellsWhole)
+{
+    SetIsoM16Internal(20.0);
+    page->Enter();
+    ASSERT_EQ(Cell(1, 6), "Adapter");
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        if (grid->isColumnHidden(column))
+            continue;
+        const QString heading = grid->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_GE(grid->columnWidth(column), grid->horizontalHeader()->fontMetrics().horizontalAdvance(heading) + 8)
+            << heading.toStdString();
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            EXPECT_GE(grid->columnWidth(column), grid->fontMetrics().horizontalAdvance(Cell(row, column)) + 8)
+                << row << "," << column << " " << Cell(row, column).toStdString();
+    }
 }
 
 TEST_F(PageTest, MovingToAnotherRowChoosesItAndEnterGoesOn)

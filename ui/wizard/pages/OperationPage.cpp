@@ -186,6 +186,10 @@ OperationPage::OperationPage(const StepContext& context) : WizardPage(context, 8
     }
     m_lblComment2->hide();
 
+    // Long texts wrap: the page fits a laptop's screen in every language.
+    for (QLabel* label : {m_label1, m_label2, m_lblAbsComments, m_lblFeed, m_lblDesc0, lblDesc1})
+        label->setWordWrap(true);
+
     auto* layout = new QGridLayout(body);
     layout->addWidget(m_fraDesc[0], 0, 0, 2, 1);
     layout->addWidget(m_fraDesc[1], 0, 1);

@@ -16,6 +16,7 @@ void AddPageFrame(WizardPage* page, const QString& titleLabel)
     QPalette palette = title->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 192));
     title->setPalette(palette);
+    title->setWordWrap(true);
     auto* logoO = new QLabel(page);
     logoO->setObjectName(QStringLiteral("logo_o(%1)").arg(page->PageIndex()));
     auto* logoQ = new QLabel(page);

@@ -49,6 +49,7 @@ PathTypePage::PathTypePage(const StepContext& context) : WizardPage(context, 5),
     m_txtFirstPassPercentage->setMaximumWidth(60);
     m_label5 = Named(new QLabel(m_frame5), QStringLiteral("Label5(0)"));
     m_label6 = Named(new QLabel(m_frame5), QStringLiteral("Label6"));
+    m_label6->setWordWrap(true);  // the unit of the first pass wraps rather than widen the page
     auto* image4 = Named(new QLabel(m_frame5), QStringLiteral("Image4"));
     image4->setPixmap(LoadPicture(QStringLiteral("Two Passes")).scaled(160, 90, Qt::KeepAspectRatio));
     auto* passLayout = new QGridLayout(m_frame5);

@@ -447,9 +447,11 @@ void ToolingPage::Bind(const CandidateRows& rows)
     for (int c = 0; c < kToolGridColumns; ++c) {
         const int width = GridColumnWidthTwips(c);
         grdTools->setColumnHidden(c, width == 0);
+        // The designed width, wider where the heading or a cell needs it ("Adapter" under L1).
         if (width > 0)
-            grdTools->setColumnWidth(c, std::max(Pixels(width) + (c >= 5 ? 12 : 0),
-                                                 grdTools->horizontalHeader()->sectionSizeHint(c)));
+            grdTools->setColumnWidth(c, std::max({Pixels(width) + (c >= 5 ? 12 : 0),
+                                                  grdTools->horizontalHeader()->sectionSizeHint(c),
+                                                  static_cast<QAbstractItemView*>(grdTools)->sizeHintForColumn(c) + 4}));
     }
     // Every column in view beside the family filter.
     int columns = 2 * grdTools->frameWidth() + grdTools->verticalScrollBar()->sizeHint().width();
