@@ -11,6 +11,7 @@
 #include "resources/Pictures.h"
 #include "ui/main/ArrangeChildWindows.h"
 #include "ui/common/DialogTwips.h"
+#include "ui/common/QtTranslations.h"
 #include "ui/main/StartUp.h"
 #include "ui/main/frmSplash.h"
 #include "ui/main/frmWhatsNew.h"
@@ -400,6 +401,17 @@ void MDIForm1::ChooseLanguage(bool local)
 
 void MDIForm1::ApplyLanguage()
 {
+    // Qt's own buttons and dialogs speak the language of the program's texts.
+    int languageId = 0;
+    if (ILanguageManager* manager = Job().LanguageManager) {
+        try {
+            if (manager->LocalLanguage())
+                languageId = manager->GetLanguageID();
+        } catch (const std::exception&) {
+            languageId = 0;
+        }
+    }
+    UseQtTranslation(languageId);
     if (m_children.tree.setUIStrings)
         m_children.tree.setUIStrings();
     SetUIStringsThis();

@@ -321,6 +321,13 @@ void MeasurementsPage::ApplyLayout(MeasureFamily family)
     m_txtTaperValue->setVisible(rowsShown >= 5);
     m_txtLength->setVisible(rowOfTop(layout.lengthTop) < rowsShown);
     m_txtDi->setVisible(rowOfTop(layout.diTop) < rowsShown);
+
+    // Tab goes through the boxes top to bottom as they stand in this layout.
+    QWidget* third = rowOfTop(layout.lengthTop) <= rowOfTop(layout.diTop) ? m_txtLength : m_txtDi;
+    QWidget* fourth = third == m_txtLength ? m_txtDi : m_txtLength;
+    QWidget* const order[] = {m_cboPitch, m_txtPitch, m_txtD0, m_cboNTS, third, fourth, m_txtTaperValue};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void MeasurementsPage::SetUIStrings()

@@ -101,6 +101,8 @@ void StandardPage::lstStandard_Click()
         pitchList && pitchList->currentIndex() >= 0 ? pitchList->currentText() : QString();
 
     clsThread& thread = ThreadData();
+    const QString previousStandard = thread.Standard();
+    const int previousSize = thread.NTSIndx();
     thread.SetStandard(item->text());
     Job().TaperValue = -1;
     thread.SetNTSIndx(-1);
@@ -127,6 +129,15 @@ void StandardPage::lstStandard_Click()
         measurements->WriteBox(measurements->TaperBox(), TaperBoxText(Job().TaperValue));
     }
     thread.SetLength(0);
+    // The same conical standard again (the step entered anew, as after Restart) with its pitch
+    // still chosen keeps the nominal size the thread had: the list and the summary show it.
+    if (measurements && pitchList && thread.Taper() && entry->code == previousStandard && previousSize >= 0
+        && !rememberedPitch.isEmpty() && pitchList->currentText() == rememberedPitch) {
+        try {
+            measurements->SelectNominalSize(previousSize);
+        } catch (const std::exception&) {
+        }
+    }
     Wizard()->SetNextEnabled(true);
 }
 

@@ -169,6 +169,7 @@ ToolingPage::ToolingPage(QWidget* parent) : QWidget(parent)
     grdTools->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTools->setSelectionMode(QAbstractItemView::SingleSelection);
     grdTools->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdTools->setTabKeyNavigation(false);  // Tab goes on to the next control; the arrows choose a tool
     grdTools->verticalHeader()->hide();
     // The right button shows a row's information (see eventFilter); no context menu.
     grdTools->setContextMenuPolicy(Qt::PreventContextMenu);
