@@ -369,6 +369,19 @@ TEST(SummaryOfAProgram, HoldsEveryChamferValueTheProgramWasWrittenWith)
     }
 }
 
+TEST(SummaryOfAProgram, HoldsThePassChoiceTheWizardStartedWith)
+{
+    RealProgram app;
+    ASSERT_TRUE(app.Start());
+    ASSERT_NO_FATAL_FAILURE(app.WalkToOperation());  // one pass, as the wizard starts
+    app.Finish();
+    ASSERT_TRUE(Job().ProgramGenerated) << app.fixture.messages.messages.value(0).text.toStdString();
+    const QString text = app.tree->CreateText();
+    for (const QString& expected : {GetText(1267) + QStringLiteral(" = 1"), GetText(1268) + QStringLiteral(" = 100 %"),
+                                    GetText(1269) + QStringLiteral(" = 0 %")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+}
+
 // ---- Restart of a conical job -------------------------------------------------------------------
 
 TEST(RestartOfAConicalJob, TheNominalSizeListShowsTheSizeTheSummaryShows)

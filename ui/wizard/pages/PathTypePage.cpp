@@ -98,6 +98,7 @@ void PathTypePage::Enter()
     }
     const std::optional<ChosenTool> tool = m_inputs.Tool();
     m_rules.ApplyPathRule(tool ? tool->family : QString(), m_inputs.StandardListText());
+    m_rules.ShowPassesInSummary();
     Refresh();
 }
 
