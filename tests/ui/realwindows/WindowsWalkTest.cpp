@@ -5,6 +5,7 @@
 
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
+#include "core/Settings.h"
 #include "core/SummarySink.h"
 #include "core/VbNumbers.h"
 #include "model/clsOperation.h"
@@ -164,9 +165,16 @@ QListWidgetItem* StandardItem(RealProgram& app, const QString& name)
     return found.isEmpty() ? nullptr : found.first();
 }
 
+// Special-tooling mode: the standard list offers every standard, the typed ones too.
+void OfferEveryStandard()
+{
+    SaveSetting(kSpecialToolingKey, kSectionOptions, kSpecialToolingValue, QStringLiteral("1"));
+}
+
 TEST(TabOrder, TabGoesThroughEveryBoxOfEveryStepInTheOrderTheBoxesStand)
 {
     RealProgram app;
+    OfferEveryStandard();
     ASSERT_TRUE(app.Start());
     TabOrderCheck tab(app);
 
@@ -217,6 +225,7 @@ TEST(TabOrder, TabGoesThroughEveryBoxOfEveryStepInTheOrderTheBoxesStand)
     app.wizard->SetTab(8);
     ASSERT_EQ(app.wizard->Tab(), 8);
     tab.Check(QStringLiteral("operation"));
+    ASSERT_TRUE(StandardItem(app, QStringLiteral("OTHER CONICAL")));
 
     // The chamfer step as a chamfering cutter opens it, with the chamfer chosen.
     app.wizard->SetTab(4);
@@ -234,6 +243,36 @@ TEST(TabOrder, TabGoesThroughEveryBoxOfEveryStepInTheOrderTheBoxesStand)
     app.Find<QAbstractButton>(QStringLiteral("optWithChamfer"))->click();
     tab.Check(QStringLiteral("chamfer"));
     EXPECT_EQ(tab.checked, 2 + 2 * standards->count() + 6);
+}
+
+// The tooling step with the fields of a tool described by hand, as an "OTHER PARALLEL" thread
+// opens it, and the measurements step of that thread filled in.
+TEST(TabOrder, TheFieldsOfAToolDescribedByHandFollowTheScreenToo)
+{
+    RealProgram app;
+    OfferEveryStandard();
+    ASSERT_TRUE(app.Start());
+    TabOrderCheck tab(app);
+    app.Find<QListWidget>(QStringLiteral("lstEIRL"))->setCurrentRow(0);
+    app.next->click();
+    QListWidgetItem* other = StandardItem(app, QStringLiteral("OTHER PARALLEL"));
+    ASSERT_NE(other, nullptr);
+    app.Find<QListWidget>(QStringLiteral("lstStandard"))->setCurrentItem(other);
+    app.next->click();
+    ASSERT_EQ(app.wizard->Tab(), 2);
+    TypeInto(app.Box(QStringLiteral("txtPitch")), QStringLiteral("1.5"));
+    TypeInto(app.Box(QStringLiteral("txtD0")), QStringLiteral("16"));
+    TypeInto(app.Box(QStringLiteral("txtDi")), QStringLiteral("14"));
+    TypeInto(app.Box(QStringLiteral("txtLength")), QStringLiteral("20"));
+    tab.Check(QStringLiteral("measurements, typed"));
+    app.next->click();
+    ASSERT_EQ(app.wizard->Tab(), 3) << app.fixture.messages.messages.value(0).text.toStdString();
+    app.Find<QAbstractButton>(QStringLiteral("optMethod(0)"))->click();
+    app.next->click();
+    ASSERT_EQ(app.wizard->Tab(), 4);
+    ASSERT_TRUE(app.Box(QStringLiteral("txtD2"))->isVisible());
+    tab.Check(QStringLiteral("tooling, a tool described by hand"));
+    EXPECT_EQ(tab.checked, 2);
 }
 
 // ---- A refused Finish ---------------------------------------------------------------------------

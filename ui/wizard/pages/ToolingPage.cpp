@@ -250,6 +250,11 @@ ToolingPage::ToolingPage(QWidget* parent) : QWidget(parent)
     manual->addWidget(txtLe, 2, 4);
     manual->addWidget(umLe, 2, 5);
     layout->addLayout(manual);
+    // Tab goes row by row, as the boxes stand: the two names, D2 and Le, the flutes.
+    setTabOrder(txtCutterName, txtInsertName);
+    setTabOrder(txtInsertName, txtD2);
+    setTabOrder(txtD2, txtLe);
+    setTabOrder(txtLe, txtFlutes);
 
     // Hidden at load: the manual fields, the grid and the pictures.
     for (QWidget* w : m_manualControls)
