@@ -138,6 +138,8 @@ bool ProgramNumbersWritable()
         values[2] = {1277, operation.F2_ApproachFeedAtToolCenter(), 1e12};
     } catch (const ValueRefused&) {
         return true;  // the pass refuses what it cannot compute, with its own message
+    } catch (const CatalogueError&) {
+        return true;  // likewise a catalogue that cannot answer
     }
     for (const Written& written : values) {
         if (!std::isfinite(written.value) || std::fabs(written.value) >= written.limit) {

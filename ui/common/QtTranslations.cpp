@@ -1,9 +1,12 @@
 #include "ui/common/QtTranslations.h"
 
+#include "core/ILanguageManager.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <exception>
 #include <memory>
 
 namespace zq {
@@ -63,9 +66,18 @@ bool UseQtTranslation(int languageId)
     return true;
 }
 
-int QtTranslationLanguage()
+bool UseQtTranslationOf(ILanguageManager* manager)
 {
-    return InstalledLanguage();
+    int languageId = 0;
+    if (manager) {
+        try {
+            if (manager->LocalLanguage())
+                languageId = manager->GetLanguageID();
+        } catch (const std::exception&) {
+            languageId = 0;
+        }
+    }
+    return UseQtTranslation(languageId);
 }
 
 } // namespace zq

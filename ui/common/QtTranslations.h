@@ -5,6 +5,8 @@
 
 namespace zq {
 
+class ILanguageManager;
+
 // The name of Qt's translation for a Windows locale id ("de" for 1031, "zh_CN" for 2052); empty
 // for English and for a language Qt has no translation of.
 QString QtTranslationName(int languageId);
@@ -14,7 +16,8 @@ QString QtTranslationName(int languageId);
 // has a translation that could not be loaded (Qt's texts then stay English).
 bool UseQtTranslation(int languageId);
 
-// The language whose translation is in use; 0 while Qt speaks English.
-int QtTranslationLanguage();
+// The translation of the language the manager answers in now: its pack's language when it
+// speaks the local language, English otherwise or without a manager.
+bool UseQtTranslationOf(ILanguageManager* manager);
 
 } // namespace zq

@@ -402,16 +402,7 @@ void MDIForm1::ChooseLanguage(bool local)
 void MDIForm1::ApplyLanguage()
 {
     // Qt's own buttons and dialogs speak the language of the program's texts.
-    int languageId = 0;
-    if (ILanguageManager* manager = Job().LanguageManager) {
-        try {
-            if (manager->LocalLanguage())
-                languageId = manager->GetLanguageID();
-        } catch (const std::exception&) {
-            languageId = 0;
-        }
-    }
-    UseQtTranslation(languageId);
+    UseQtTranslationOf(Job().LanguageManager);
     if (m_children.tree.setUIStrings)
         m_children.tree.setUIStrings();
     SetUIStringsThis();

@@ -9,6 +9,7 @@
 #include "core/VbNumbers.h"
 #include "core/Version.h"
 #include "localization/LanguageManagerFactory.h"
+#include "ui/common/QtTranslations.h"
 #include "resources/Pictures.h"
 #include "ui/main/ArrangeChildWindows.h"
 #include "ui/main/MDIForm1.h"
@@ -203,6 +204,8 @@ std::unique_ptr<ProgramSession> StartUp(const StartUpEnvironment& environment)
         Job().UseLocalLanguage = manager.IsLocalizeble()
             && TextToFlag(GetSetting(kAppKey, kSectionGeneral, QStringLiteral("IsLocalLanguage"), QStringLiteral("True")), true);
         manager.SetLocalLanguage(Job().UseLocalLanguage);
+        // The start-up windows' standard buttons already in that language.
+        UseQtTranslationOf(&manager);
     } catch (const std::exception& error) {
         return fail(QString::fromLocal8Bit(error.what()));
     }
