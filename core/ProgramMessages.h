@@ -106,6 +106,10 @@ namespace zq {
     X(NoFileManager, 3145)              \
     X(Copyright, 3146)                  \
     X(PrintoutSavedAsPdf, 3147)         \
+    X(ResultsInUserFolder, 3160)        \
+    X(DatabaseInUse, 3161)              \
+    X(NoSpaceLeft, 3162)                \
+    X(ProgramSavedSummaryNot, 3163)     \
     X(NumberNotWrittenWhole, 3170)
 
 enum class Msg : int {
