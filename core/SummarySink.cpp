@@ -36,6 +36,12 @@ void WriteSummaryLine(const SummaryKey& key, const QString& information, Summary
         sink->SetLine(SummaryLine{key, information, toDo, static_cast<qint16>(decimalPlaces)});
 }
 
+void ClearResultLines()
+{
+    for (int id : kResultLineTexts)
+        WriteSummaryLine(SummaryKey::Text(id), QString(), SummaryToDo::NoChange, 0);
+}
+
 void AddSummaryLine(const SummaryKey& parent, const SummaryKey& line, const QString& closedPicture,
                     const QString& openPicture)
 {

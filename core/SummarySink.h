@@ -75,6 +75,12 @@ void AddSummaryLine(const SummaryKey& parent, const SummaryKey& line, const QStr
                     const QString& openPicture);
 void RemoveSummaryLine(const SummaryKey& key);
 
+// The lines of a program's results: cutting time, cycles, the feeds at the cutting edge and at
+// the tool centre, the spindle speed. The clearance and the approach feed keep their values.
+inline constexpr int kResultLineTexts[] = {1271, 1273, 1274, 1275, 1276};
+// Empties the result lines (each shows its label alone), as a changed input does.
+void ClearResultLines();
+
 // The unit a "Change" line gets: " %" for the approach and the two pass percentages (texts 1263,
 // 1268, 1269), otherwise " mm" when the units are exactly "Metric" and " in" for anything else.
 QString SummaryUnit(const SummaryKey& key, const QString& measurementUnits);

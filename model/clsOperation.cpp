@@ -98,7 +98,11 @@ void clsOperation::SetSecondPassPercentage(double value)
 void clsOperation::SetCuttingTime(double value)
 {
     m_cuttingTime = value;
-    Line(1271, NumberText(Int(value * 1000) / 1000) + QStringLiteral(" min"), SummaryToDo::NoChange, 0);
+    // A time below zero is no time: the line shows none.
+    if (!(value >= 0) || !std::isfinite(value))
+        Line(1271, QString(), SummaryToDo::NoChange, 0);
+    else
+        Line(1271, NumberText(Int(value * 1000) / 1000) + QStringLiteral(" min"), SummaryToDo::NoChange, 0);
 }
 
 void clsOperation::SetMethod(const QString& value)

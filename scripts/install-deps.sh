@@ -12,6 +12,8 @@ packages=(
   python3
   # glyphs for the Russian, Chinese, Japanese and Korean texts
   fonts-dejavu-core fonts-droid-fallback fonts-nanum
+  # Qt's own texts (standard buttons, file and print dialogs) in the program's languages
+  qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do

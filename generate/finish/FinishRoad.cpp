@@ -9,6 +9,7 @@
 #include "core/NumberText.h"
 #include "core/ProgramConstants.h"
 #include "core/ProgramMessages.h"
+#include "core/SummarySink.h"
 #include "core/VbNumbers.h"
 #include "core/Version.h"
 #include "generate/straight/ControllerAdaptation.h"
@@ -29,6 +30,7 @@
 #include "transform/MergeTwoPasses.h"
 #include "transform/ProgramLines.h"
 
+#include <cmath>
 #include <memory>
 
 namespace zq {
@@ -119,6 +121,37 @@ private:
 void StopWithMessage(const QString& text)
 {
     ShowMessage(text, MessageIcon::Exclamation, GetProductName());
+}
+
+// A program writes a number in at most 15 significant digits: the spindle speed as a whole
+// number, a feed with up to three decimals. A larger value would come out with other digits
+// than the summary shows, so the job is refused with the value named.
+bool ProgramNumbersWritable()
+{
+    const clsOperation& operation = OperationData();
+    struct Written {
+        int label;
+        double value;
+        double limit;
+    };
+    Written values[3];
+    try {
+        values[0] = {1276, operation.N_SpindleSpeed(), 1e15};
+        values[1] = {1275, operation.F2_FeedAtToolCentre(), 1e12};
+        values[2] = {1277, operation.F2_ApproachFeedAtToolCenter(), 1e12};
+    } catch (const ValueRefused&) {
+        return true;  // the pass refuses what it cannot compute, with its own message
+    } catch (const CatalogueError&) {
+        return true;  // likewise a catalogue that cannot answer
+    }
+    for (const Written& written : values) {
+        if (!std::isfinite(written.value) || std::fabs(written.value) >= written.limit) {
+            ShowMessage(Message(Msg::NumberNotWrittenWhole).arg(GetText(written.label), NumberText(written.value)),
+                        MessageIcon::Critical, GetProductName());
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -318,7 +351,7 @@ bool CheckFinishInputs(const FinishOptions&)
             return false;
         }
     }
-    return true;
+    return ProgramNumbersWritable();
 }
 
 double GetStartZ(const QString& program)
@@ -364,9 +397,11 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
     clsTooling& tooling = ToolingData();
     FinishResult result;
     operation.SetCuttingTime(0);
-    // A stop leaves the program view as it was and no time of a pass behind.
+    // A stop leaves the program view as it was and no time of a pass behind: the result lines
+    // are empty, as a changed input leaves them, never numbers of a program not written.
     auto stop = [&] {
         operation.SetCuttingTime(0);
+        ClearResultLines();
         return result;
     };
 

@@ -60,6 +60,8 @@ TEST_F(OperationRecordTest, EveryWriteAndItsLine)
         {"second pass", inch, [](clsOperation& o) { o.SetSecondPassPercentage(30); }, SummaryKey::Text(1269), "30", SummaryToDo::Change, 2, "30 %"},
         {"cutting time", metric, [](clsOperation& o) { o.SetCuttingTime(1.23456); }, SummaryKey::Text(1271), "1.234 min", SummaryToDo::NoChange, 0, "1.234 min"},
         {"cutting time cut", metric, [](clsOperation& o) { o.SetCuttingTime(0.9999); }, SummaryKey::Text(1271), "0.999 min", SummaryToDo::NoChange, 0, "0.999 min"},
+        // A time below zero is no time: the line shows its label alone.
+        {"negative cutting time", metric, [](clsOperation& o) { o.SetCuttingTime(-1.058); }, SummaryKey::Text(1271), "", SummaryToDo::NoChange, 0, ""},
         {"climb", metric, [](clsOperation& o) { o.SetMethod("Climb"); }, SummaryKey::Text(1260), "Climb", SummaryToDo::NoChange, 0, "Climb"},
         {"conventional", metric, [](clsOperation& o) { o.SetMethod("Conventional"); }, SummaryKey::Text(1260), "Conventional", SummaryToDo::NoChange, 0, "Conventional"},
         {"other method", metric, [](clsOperation& o) { o.SetMethod("climb"); }, SummaryKey::Text(1260), "Conventional", SummaryToDo::NoChange, 0, "Conventional"},

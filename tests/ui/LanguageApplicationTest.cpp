@@ -178,9 +178,14 @@ TEST_F(LanguageApplicationTest, JapaneseGivesEveryControlTheUnicodeFont)
     Job().LanguageManager = &japanese;
     programView->SetUIStrings();
     tree->SetUIStrings();
+    // The program's text keeps its fixed-pitch family, so that its columns line up.
+    auto* programText = programView->findChild<QWidget*>(QStringLiteral("txtCNCProgram"));
+    ASSERT_NE(programText, nullptr);
     for (QWidget* window : std::initializer_list<QWidget*>{programView.get(), tree.get()}) {
         for (QWidget* control : window->findChildren<QWidget*>()) {
-            EXPECT_EQ(control->font().family(), QStringLiteral("Arial Unicode MS")) << control->objectName().toStdString();
+            const bool columns = control == programText || programText->isAncestorOf(control);
+            EXPECT_EQ(control->font().family(), columns ? QStringLiteral("Courier New") : QStringLiteral("Arial Unicode MS"))
+                << control->objectName().toStdString();
             EXPECT_EQ(Charset(control), 128) << control->objectName().toStdString();
         }
     }

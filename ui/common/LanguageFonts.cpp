@@ -31,10 +31,23 @@ QStringList Installed(const QStringList& wanted)
 const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
 const QString kArialUnicode = QStringLiteral("Arial Unicode MS");
 
+bool IsFixedPitch(const QFont& font)
+{
+    return font.fixedPitch() || font.styleHint() == QFont::TypeWriter;
+}
+
 void SetCharset(QWidget* widget, QFont& font, int charset)
 {
     widget->setProperty("fontCharset", charset);
     QStringList families{font.family()};
+    // A fixed-pitch family keeps its fixed-pitch stand-ins ahead of the language's families,
+    // which are tried first otherwise.
+    if (IsFixedPitch(font)) {
+        for (const QString& family : QFont::substitutes(font.family())) {
+            if (!families.contains(family))
+                families.append(family);
+        }
+    }
     for (const QString& family : FontFamiliesForCharset(charset)) {
         if (!families.contains(family))
             families.append(family);
@@ -150,7 +163,9 @@ void ApplyLanguageFonts(QWidget* form)
                 SetCharset(control, font, 129);
             }
         }
-        if (haveName && languageName == QStringLiteral("Japanese"))
+        // A text of columns (the program view) keeps its fixed-pitch family first; the
+        // language's glyphs come from the families behind it.
+        if (haveName && languageName == QStringLiteral("Japanese") && !IsFixedPitch(font))
             SetFamily(font, kArialUnicode);
 
         control->setFont(font);

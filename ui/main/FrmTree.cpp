@@ -281,7 +281,7 @@ void FrmTree::Addnodes(const SummaryKey& Parent, const SummaryKey& Kid, bool& Do
 
 void FrmTree::KillOperation()
 {
-    for (int id : {1271, 1273, 1274, 1275, 1276}) {
+    for (int id : kResultLineTexts) {
         QString empty;
         SetNodeInformation(SummaryKey::Text(id), empty, QStringLiteral("NoChange"), 0);
     }

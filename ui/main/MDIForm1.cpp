@@ -11,6 +11,7 @@
 #include "resources/Pictures.h"
 #include "ui/main/ArrangeChildWindows.h"
 #include "ui/common/DialogTwips.h"
+#include "ui/common/QtTranslations.h"
 #include "ui/main/StartUp.h"
 #include "ui/main/frmSplash.h"
 #include "ui/main/frmWhatsNew.h"
@@ -404,6 +405,8 @@ void MDIForm1::ChooseLanguage(bool local)
 
 void MDIForm1::ApplyLanguage()
 {
+    // Qt's own buttons and dialogs speak the language of the program's texts.
+    UseQtTranslationOf(Job().LanguageManager);
     if (m_children.tree.setUIStrings)
         m_children.tree.setUIStrings();
     SetUIStringsThis();

@@ -10,6 +10,7 @@
 #include "core/Version.h"
 #include "generate/taper/TaperDispatch.h"
 #include "localization/LanguageManagerFactory.h"
+#include "ui/common/QtTranslations.h"
 #include "resources/Pictures.h"
 #include "ui/main/ArrangeChildWindows.h"
 #include "ui/main/MDIForm1.h"
@@ -227,6 +228,8 @@ std::unique_ptr<ProgramSession> StartUp(const StartUpEnvironment& environment)
         Job().UseLocalLanguage = manager.IsLocalizeble()
             && TextToFlag(GetSetting(kAppKey, kSectionGeneral, QStringLiteral("IsLocalLanguage"), QStringLiteral("True")), true);
         manager.SetLocalLanguage(Job().UseLocalLanguage);
+        // The start-up windows' standard buttons already in that language.
+        UseQtTranslationOf(&manager);
     } catch (const std::exception& error) {
         return fail(QString::fromLocal8Bit(error.what()));
     }

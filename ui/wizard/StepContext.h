@@ -62,6 +62,7 @@ struct StepNews {
         StandardChoosing,     // step 1 is about to reset the thread for another standard
         StandardChosen,       // ... chose it; number: 1 pitch list and Do shown, 2 Do emptied (bits)
         StandardTaperSet,     // ... and set the job's taper value
+        StandardSettled,      // ... and cleared the thread's measurements
         StandardLeft,         // step 1 was left: the nominal size follows the thread record
         MeasurementsEntered,  // step 2 was entered: the chamfer starts again "Without chamfer"
         PitchListCleared,     // the thread record emptied the pitch list

@@ -121,6 +121,8 @@ TEST_F(OperationStep, ASpeedOrRetractionThatIsNoUsableNumberNeverReachesAProgram
     };
     const Case cases[] = {
         {"txtSpeed", "abc"}, {"txtSpeed", "0"}, {"txtSpeed", "-150"}, {"txtSpeed", ""},
+        // Above the arrows' range: a typed speed obeys it too.
+        {"txtSpeed", "10001"}, {"txtSpeed", "99999999999999999999"},
         {"txtRetraction", "abc"}, {"txtRetraction", "0"}, {"txtRetraction", "-5"},
         {"txtEntranceFeed", "0"},
     };
@@ -148,6 +150,30 @@ TEST_F(OperationStep, ASpeedOrRetractionThatIsNoUsableNumberNeverReachesAProgram
     ASSERT_TRUE(Job().ProgramGenerated) << Messages().join(u'|').toStdString();
     EXPECT_DOUBLE_EQ(OperationData().V_CuttingSpeed(), 160.0);
     EXPECT_DOUBLE_EQ(OperationData().Zr_ZAxisRetraction(), 50.0);
+}
+
+// The spindle speed beside the speed box is the one a typed speed gives; a box that holds no
+// speed shows none, never the speed of an earlier number.
+TEST_F(OperationStep, TheRpmLabelShowsNoNumberWhileTheSpeedBoxHoldsNoSpeed)
+{
+    ASSERT_NO_FATAL_FAILURE(app.WalkToOperation());
+    QLineEdit* speed = app.Box(QStringLiteral("txtSpeed"));
+    auto* rpm = app.Find<QLabel>(QStringLiteral("lblRPM"));
+    const double d2 = ToolingData().D2();
+    ASSERT_GT(d2, 0.0);
+    const struct {
+        const char* typed;
+        double speed;  // 0: none
+    } cases[] = {{"150", 150}, {"0", 0}, {"120", 120}, {"abc", 0}, {"", 0}, {"90", 90}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TypeInto(speed, QString::fromLatin1(c.typed));
+        if (c.speed == 0) {
+            EXPECT_TRUE(rpm->text().isEmpty()) << rpm->text().toStdString();
+        } else {
+            EXPECT_EQ(rpm->text(), QString::number(static_cast<int>(c.speed * 1000 / (d2 * 3.14159265358979))));
+        }
+    }
 }
 
 // The thread steps for an internal "OTHER PARALLEL" thread, 1.5 pitch, 16 x 14 x 20, reaching

@@ -86,6 +86,9 @@ void ChamferRules::OnChoice(Choice choice)
         if (m_path)
             m_path->SelectPath(PathOption::Interrupted);
         tooling.SetWPKPathType(QStringLiteral("With Chamfer"));
+        // The gap in force joins the path's lines in the summary: it was filled in long before
+        // (the default of the form's load), possibly before the summary was last rebuilt.
+        tooling.SetChamferGap(tooling.ChamferGap());
         m_state.boxesEnabled = true;
         CalcChamferGapMax();
         CalcChamferMaxDiameter();

@@ -215,8 +215,10 @@ void OperationRules::SetCarbideText(const QString& text)
 void OperationRules::SetSpeedText(const QString& text)
 {
     m_state.speedText = text;
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        m_state.rpmText.clear();
         return;
+    }
     if (text == QStringLiteral(".") || text == QStringLiteral("-")) {
         SetSpeedText(QString());
         return;
@@ -225,7 +227,11 @@ void OperationRules::SetSpeedText(const QString& text)
     if (v != 0)
         OperationData().SetV_CuttingSpeed(Metric() ? v : v / kFeetPerMetre);
     InvalidateGeneratedProgram(m_reset);
-    ShowSpindleSpeed();
+    // A box that holds no speed ("0", a letter) shows no spindle speed: none would be used.
+    if (v > 0)
+        ShowSpindleSpeed();
+    else
+        m_state.rpmText.clear();
 }
 
 template <typename Store>
@@ -287,8 +293,9 @@ OperationBox OperationRules::CheckLeave(int direction, bool finishCaption)
     }
     if (direction < 0)
         return OperationBox::None;
+    // A typed speed obeys the arrows' range.
     const std::optional<double> speed = PositiveNumber(m_state.speedText);
-    if (!speed) {
+    if (!speed || *speed > kSpeedSpinner.maximum) {
         ShowFieldProblem(1261);
         return OperationBox::Speed;
     }

@@ -89,6 +89,17 @@ void PathTypeRules::OnPassesChosen(PassOption option)
     }
 }
 
+void PathTypeRules::ShowPassesInSummary()
+{
+    if (m_state.passes == PassOption::None)
+        return;
+    WriteSummaryLine(SummaryKey::Text(1267), m_state.passes == PassOption::One ? QStringLiteral("1") : QStringLiteral("2"),
+                     SummaryToDo::NoChange, 0);
+    clsOperation& operation = OperationData();
+    operation.SetFirstPassPercentage(operation.FirstPassPercentage());
+    operation.SetSecondPassPercentage(operation.SecondPassPercentage());
+}
+
 void PathTypeRules::SetPercentageText(const QString& text)
 {
     m_state.percentageText = NormalizeNumericText(text);

@@ -34,6 +34,9 @@ public:
     // The path rule run on each entry to the step. `family` is the chosen row's family code,
     // `standardListText` the text of the selected entry of the standard list.
     void ApplyPathRule(const QString& family, const QString& standardListText);
+    // Writes the pass choice and its percentages into the summary again, as they stand: the
+    // form's load chose them before the summary was last rebuilt, and the program is made of them.
+    void ShowPassesInSummary();
 
     // Selects an option as a click does: its handling runs only when the selection changes.
     void SelectPath(PathOption option);

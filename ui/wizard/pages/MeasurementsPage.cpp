@@ -193,6 +193,21 @@ void MeasurementsPage::Hear(const StepNews& news)
     switch (news.kind) {
     case Kind::StandardChoosing:
         m_rememberedPitch = m_cboPitch->currentIndex() >= 0 ? m_cboPitch->currentText() : QString();
+        m_rememberedStandard = Context().Thread().Standard();
+        m_rememberedSize = Context().Thread().NTSIndx();
+        break;
+    case Kind::StandardSettled:
+        // The same conical standard again (the step entered anew, as after Restart) with its
+        // pitch still chosen keeps the nominal size the thread had: the list and the summary
+        // show it, and the thread has its diameters and length again.
+        if (Context().Thread().Taper() && Context().Thread().Standard() == m_rememberedStandard
+            && m_rememberedSize >= 0 && !m_rememberedPitch.isEmpty() && m_cboPitch->currentIndex() >= 0
+            && m_cboPitch->currentText() == m_rememberedPitch) {
+            try {
+                SelectNominalSize(m_rememberedSize);
+            } catch (const std::exception&) {
+            }
+        }
         break;
     case Kind::StandardChosen:
         if (news.number & 1)
@@ -367,6 +382,13 @@ void MeasurementsPage::ApplyLayout(MeasureFamily family)
     m_txtTaperValue->setVisible(rowsShown >= 5);
     m_txtLength->setVisible(rowOfTop(layout.lengthTop) < rowsShown);
     m_txtDi->setVisible(rowOfTop(layout.diTop) < rowsShown);
+
+    // Tab goes through the boxes top to bottom as they stand in this layout.
+    QWidget* third = rowOfTop(layout.lengthTop) <= rowOfTop(layout.diTop) ? m_txtLength : m_txtDi;
+    QWidget* fourth = third == m_txtLength ? m_txtDi : m_txtLength;
+    QWidget* const order[] = {m_cboPitch, m_txtPitch, m_txtD0, m_cboNTS, third, fourth, m_txtTaperValue};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void MeasurementsPage::SetUIStrings()

@@ -89,6 +89,8 @@ private:
     MaterialsGrid* m_grid = nullptr;
     // The pitch chosen before another standard was chosen, chosen again after it.
     QString m_rememberedPitch;
+    QString m_rememberedStandard;  // the thread's standard and nominal size before step 1 chose
+    int m_rememberedSize = -1;
 
     // Re-entry guards of the handlers.
     bool m_inPitchClick = false;

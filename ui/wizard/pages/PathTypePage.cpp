@@ -99,6 +99,7 @@ void PathTypePage::Enter()
     Wizard().Announce({StepNews::Kind::PathEntering});
     const StepFacts facts = Wizard().Facts();
     m_rules.ApplyPathRule(facts.tool ? facts.tool->family : QString(), facts.standardText);
+    m_rules.ShowPassesInSummary();
     Refresh();
 }
 

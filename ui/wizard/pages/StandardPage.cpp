@@ -105,6 +105,8 @@ void StandardPage::lstStandard_Click()
     m_picture->setProperty("pictureName", entry->picture);
     Wizard().Announce({StepNews::Kind::StandardTaperSet});
     thread.SetLength(0);
+    // Settled: the measurements step may choose again the nominal size a conical thread had.
+    Wizard().Announce({StepNews::Kind::StandardSettled});
     Wizard().SetNextEnabled(true);
 }
 

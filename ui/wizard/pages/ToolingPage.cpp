@@ -175,6 +175,7 @@ ToolingPage::ToolingPage(const StepContext& context) : WizardPage(context, 4)
     grdTools->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTools->setSelectionMode(QAbstractItemView::SingleSelection);
     grdTools->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdTools->setTabKeyNavigation(false);  // Tab goes on to the next control; the arrows choose a tool
     grdTools->verticalHeader()->hide();
     // The right button shows a row's information (see eventFilter); no context menu.
     grdTools->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -255,6 +256,11 @@ ToolingPage::ToolingPage(const StepContext& context) : WizardPage(context, 4)
     manual->addWidget(txtLe, 2, 4);
     manual->addWidget(umLe, 2, 5);
     layout->addLayout(manual);
+    // Tab goes row by row, as the boxes stand: the two names, D2 and Le, the flutes.
+    setTabOrder(txtCutterName, txtInsertName);
+    setTabOrder(txtInsertName, txtD2);
+    setTabOrder(txtD2, txtLe);
+    setTabOrder(txtLe, txtFlutes);
 
     // Hidden at load: the manual fields, the grid and the pictures.
     for (QWidget* w : m_manualControls)
