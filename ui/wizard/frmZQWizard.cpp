@@ -427,13 +427,6 @@ void frmZQWizard::SetNextEnabled(bool enabled)
     m_next->setEnabled(enabled);
 }
 
-QString frmZQWizard::EntranceFeedText()
-{
-    if (OperationPage* operation = Operation())
-        return operation->EntranceFeedText();
-    return kDefaultEntranceFeedText;
-}
-
 void frmZQWizard::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

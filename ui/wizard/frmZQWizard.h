@@ -113,7 +113,6 @@ public:
     void AppendPitch(const QString& pitchText) override;
     void SetUnitBox(UnitBox box, const QString& text, const QString& unitCode) override;
     void SetNextEnabled(bool enabled) override;
-    QString EntranceFeedText() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -136,7 +135,6 @@ private:
     QTimer* m_timer1 = nullptr;
     NextCaption m_nextCaption = NextCaption::Next;
     bool m_closingForGood = false;
-    bool m_inPageEntry = false;
 };
 
 } // namespace zq

@@ -212,11 +212,6 @@ void OperationPage::ClearFeedAndRetraction()
     m_txtRetraction->clear();
 }
 
-QString OperationPage::EntranceFeedText() const
-{
-    return m_txtEntranceFeed->text();
-}
-
 bool OperationPage::IncrementalTicked() const
 {
     return m_chkIncremental->isChecked();

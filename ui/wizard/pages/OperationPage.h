@@ -40,9 +40,8 @@ public:
     void PaintControllers();
 
     // What the wizard window asks of the page: the feed and retraction boxes emptied at its
-    // load, the entrance feed box's text, and the notice lblComment(2) shown with a text.
+    // load and the notice lblComment(2) shown with a text.
     void ClearFeedAndRetraction();
-    QString EntranceFeedText() const;
     // Whether the incremental coordinates box is ticked.
     bool IncrementalTicked() const;
     void ShowNotice(const QString& text);
