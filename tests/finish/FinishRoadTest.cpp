@@ -427,6 +427,7 @@ TEST_F(FinishTest, StoppedGenerationLeavesEverythingAsItWas)
             ThreadData().SetPitch(QStringLiteral("1.5"));  // typed values Finish accepts
             ThreadData().SetPitchUM(QStringLiteral("mm"));
             ThreadData().SetLength(200);  // far more than two cycles of a 10 mm cutting length
+            ToolingData().SetL1(250);     // and a tool that reaches it
             Job().TaperValue = 16;
         } else {
             stages.straightMetric = [](QString&) { return StraightResult{}; };

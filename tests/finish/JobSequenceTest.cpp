@@ -73,7 +73,7 @@ std::vector<SequenceJob> Jobs()
 }
 
 // Writes the records anew and runs Finish; the program shown, or "" when it stopped.
-QString Run(FinishEnvironment& env, const SequenceJob& job)
+QString RunJob(FinishEnvironment& env, const SequenceJob& job)
 {
     ThreadData() = clsThread();
     ToolingData() = clsTooling();
@@ -91,7 +91,7 @@ TEST(JobSequenceTest, EveryJobGivesItsOwnProgramWhateverRanBefore)
     for (const SequenceJob& job : jobs) {
         FinishEnvironment env;
         ASSERT_TRUE(env.ok()) << "the shipped catalogue is not built";
-        alone.push_back(Run(env, job));
+        alone.push_back(RunJob(env, job));
         ASSERT_FALSE(alone.back().isEmpty()) << job.name;
     }
     for (size_t first = 0; first < jobs.size(); ++first) {
@@ -100,10 +100,10 @@ TEST(JobSequenceTest, EveryJobGivesItsOwnProgramWhateverRanBefore)
                 continue;
             SCOPED_TRACE(std::string(jobs[first].name) + " then " + jobs[second].name);
             FinishEnvironment env;
-            EXPECT_EQ(Run(env, jobs[first]), alone[first]);
-            EXPECT_EQ(Run(env, jobs[second]), alone[second]);
+            EXPECT_EQ(RunJob(env, jobs[first]), alone[first]);
+            EXPECT_EQ(RunJob(env, jobs[second]), alone[second]);
             // And the first once more, after the second.
-            EXPECT_EQ(Run(env, jobs[first]), alone[first]);
+            EXPECT_EQ(RunJob(env, jobs[first]), alone[first]);
         }
     }
 }
