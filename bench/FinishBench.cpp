@@ -1,7 +1,7 @@
 // Finish without dialogs for two straight jobs: M16 x 1.5 internal in two passes for Fanuc, and a
 // 1/2-13 UN external thread in inch mode for the vertical Heidenhain; and for a conical job, 1/2-14
-// NPT internal for Fanuc; and M16 x 1.5 with a coolant-through cutter and the chamfer path. Goal:
-// under 2 ms each.
+// NPT internal for Fanuc (reported as skipped while Finish refuses conical threads). Goal: under
+// 2 ms each.
 #include "generate/finish/FinishRoad.h"
 #include "tests/finish/FinishJobs.h"
 
@@ -83,45 +83,44 @@ void BM_FinishConicalNptInternalFanuc(benchmark::State& state)
     }
 }
 
-// M16 x 1.5 in two passes with a coolant-through cutter and the chamfer path: the holder family
-// decides the pass diameter, the cutting length and the inserts that cut, and is read from the
-// catalogue once per Finish.
-void BM_FinishCoolantToolTwoPassesChamfer(benchmark::State& state)
+// An "OTHER CONICAL" internal thread cut from the bottom up (Do 30, Di 28, pitch 1.5, length 20)
+// with a taper all but flat: the flattest the typed-taper guard lets through, whose entry-arc fit
+// at the thread's bottom starts furthest out, and one beyond it, refused before any fit. Goal:
+// under a second each, whatever the taper.
+void RunFlatTaper(benchmark::State& state, double taper)
 {
     zq::test::FinishEnvironment env;
     if (!env.ok()) {
         state.SkipWithError("the shipped catalogue is not built");
         return;
     }
-    zq::test::SetMetricInternalM16Job(2);
-    zq::clsTooling& tooling = zq::ToolingData();
-    tooling.SetHolder(QStringLiteral("WPKM100-1.5ISO"));
-    tooling.SetInsert(QStringLiteral("W1.5ISO15K"));
-    tooling.SetD2(10);
-    tooling.SetL1(27);
-    tooling.SetLe(18);
-    tooling.SetNumberOfInserts(3);
-    tooling.SetEffectiveInserts(3);
-    tooling.SetShankDiameter(12);
-    tooling.SetWPKPathType(QStringLiteral("With Chamfer"));
-    tooling.SetChamferLargeDiameter(15.5);
-    tooling.SetChamferGap(0.01);
-    zq::FinishOptions options;
-    options.twoPasses = true;
+    zq::test::SetMetricInternalM16Job(1);
+    zq::Job().TaperValue = taper;
+    zq::clsThread& thread = zq::ThreadData();
+    thread.SetStandard(QStringLiteral("OTHER CONICAL"));
+    thread.SetPitch(QStringLiteral("1.5"));
+    thread.SetMajorDia(30);
+    thread.SetMinorDia(28);
     for (auto _ : state) {
         env.notifier.messages.clear();
-        const zq::FinishResult result = zq::FinishWizard(env.view, options);
-        if (result.outcome != zq::FinishOutcome::Shown) {
-            state.SkipWithError("Finish stopped");
-            return;
-        }
+        const zq::FinishResult result = zq::FinishWizard(env.view, {});
         benchmark::DoNotOptimize(result.program.size());
     }
 }
 
+void BM_FinishFlattestTaperLetThrough(benchmark::State& state)
+{
+    RunFlatTaper(state, (20 + 3 * 1.5) / (5.0e5 - 15) * 1.0001);
+}
+void BM_FinishTaperTooSmallRefused(benchmark::State& state)
+{
+    RunFlatTaper(state, 1e-12);
+}
+
 BENCHMARK(BM_FinishMetricInternalTwoPassesFanuc)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FinishCoolantToolTwoPassesChamfer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FinishInchExternalHeidenhainVertical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FinishConicalNptInternalFanuc)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FinishFlattestTaperLetThrough)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinishTaperTooSmallRefused)->Unit(benchmark::kMicrosecond);
 
 } // namespace
