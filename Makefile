@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test ubsan clean
 
 all: build
 
@@ -21,5 +21,12 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The golden and refused jobs through a job runner built with the undefined-behaviour sanitizer
+# (its own build folder, build-ubsan; any report fails the job).
+ubsan: deps
+	@cmake --preset ubsan >/dev/null
+	@cmake --build --preset ubsan -j $(JOBS)
+	ctest --preset ubsan -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-ubsan

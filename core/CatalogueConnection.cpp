@@ -155,6 +155,9 @@ std::unique_ptr<CatalogueConnection> CatalogueConnection::Open(const QString& fi
         QSqlQuery temp(db);
         // The candidate table lives in memory: it is rebuilt row by row at every tool search.
         temp.exec(QStringLiteral("PRAGMA temp_store = MEMORY"));
+        // A page cache that holds what one tool search reads (the default 2 MB does not once the
+        // catalogue grows, and every page missed is read again from the file): 32 MB at most.
+        temp.exec(QStringLiteral("PRAGMA cache_size = -32768"));
         if (!temp.exec(kCreateCandidateTable)) {
             const QString error = temp.lastError().text();
             temp = QSqlQuery();

@@ -18,15 +18,6 @@ enum class MillingMethod { Climb, Conventional };
 enum class UnitSystem { Metric, Inch };
 // The two program languages: ISO G-code, and the conversational code of the Heidenhain controllers.
 enum class Dialect { Iso, Heidenhain };
-// The helix path: one continuous helix, or one cycle per pitch with the tool leaving between them.
-enum class PathType { Continues, Interrupted };
-
-// Readers of the record texts; nullopt-free: anything but the second value gives the first.
-inline ThreadSide SideFromText(const QString& ei) { return ei == QLatin1String("E") ? ThreadSide::External : ThreadSide::Internal; }
-inline ThreadHand HandFromText(const QString& rl) { return rl == QLatin1String("L") ? ThreadHand::Left : ThreadHand::Right; }
-inline UnitSystem UnitsFromText(const QString& units) { return units == QLatin1String("Inch") ? UnitSystem::Inch : UnitSystem::Metric; }
-inline PathType PathTypeFromText(const QString& path) { return path == kPathContinues ? PathType::Continues : PathType::Interrupted; }
-
 // Strict readers: nullopt for a text that is neither value.
 inline std::optional<UnitSystem> UnitsOf(const QString& text)
 {

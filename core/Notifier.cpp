@@ -26,4 +26,9 @@ void ShowMessage(const QString& text, MessageIcon icon, const QString& title)
         notifier->ShowMessage(text, icon, title);
 }
 
+void ShowRefusal(const Refusal& refusal)
+{
+    ShowMessage(refusal.text, refusal.icon, refusal.title);
+}
+
 } // namespace zq

@@ -40,7 +40,6 @@ namespace zq {
     X(LoopsCutTheThread, 3020)          \
     X(NoEntryArcAtBottom, 3021)         \
     X(NoProgramForSideHandMethod, 3022) \
-    X(TaperMemberNotAvailable, 3023)    \
     X(StraightNotComputable, 3025)      \
     X(LoopFirst, 3026)                  \
     X(LoopHelix, 3027)                  \

@@ -1,8 +1,7 @@
 #pragma once
 // What the job records reach of the wizard without knowing its window: the pitch list, the unit
-// boxes beside the measurement boxes, the Next button and the entry-feed percentage. With no port
-// registered the records still work: list and box writes are dropped and the entry feed reads
-// its start value "30.0".
+// boxes beside the measurement boxes and the Next button. With no port registered the records
+// still work: list and box writes are dropped.
 #include <QString>
 
 namespace zq {
@@ -23,15 +22,10 @@ public:
     virtual void SetUnitBox(UnitBox box, const QString& text, const QString& unitCode) = 0;
     // Enables or disables the Next button.
     virtual void SetNextEnabled(bool enabled) = 0;
-    // The current text of the entry-feed box (percent of the feed at the cutting edge).
-    virtual QString EntranceFeedText() = 0;
 };
 
 // The registration point. Null unregisters; the caller keeps ownership.
 void SetWizardPort(IWizardPort* port);
 IWizardPort* WizardPort();
-
-// The entry-feed box's start value, used while no wizard is registered.
-inline const QString kDefaultEntranceFeedText = QStringLiteral("30.0");
 
 } // namespace zq

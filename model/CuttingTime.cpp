@@ -4,7 +4,6 @@
 #include "core/ProgramConstants.h"
 #include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
-#include "core/WizardPort.h"
 #include "model/RecordSupport.h"
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"
@@ -22,10 +21,8 @@ constexpr double kPi = kPiSevenDecimals;
 
 double EntranceFeedPercent()
 {
-    IWizardPort* wizard = WizardPort();
-    const QString text = wizard ? wizard->EntranceFeedText() : kDefaultEntranceFeedText;
-    double percent = 0.0;
-    if (!TryParseLocaleNumber(text, &percent))
+    const double percent = OperationData().EntranceFeedPercent();
+    if (!std::isfinite(percent))
         throw ValueRefused(Message(Msg::EntryFeedNotNumber));
     return percent;
 }

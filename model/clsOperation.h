@@ -53,6 +53,10 @@ public:
     // 0 absolute, 1 incremental.
     qint32 CoordinatesType() const { return m_coordinatesType; }
     void SetCoordinatesType(qint32 value);
+    // The entry feed of the cutting time, in percent of the feed per tooth: what the operation
+    // step's entry-feed box holds (not a number when the box cannot be read). Starts at 30.
+    double EntranceFeedPercent() const { return m_entranceFeedPercent; }
+    void SetEntranceFeedPercent(double value) { m_entranceFeedPercent = value; }
     // Entry feed in percent of the feed at the tool centre.
     double Approach() const { return m_approach; }
     void SetApproach(double value);
@@ -77,6 +81,7 @@ private:
     double m_firstPassPercentage = 0.0;
     double m_secondPassPercentage = 0.0;
     double m_approach = 0.0;
+    double m_entranceFeedPercent = 30.0;
     qint32 m_coordinatesType = 0;
 };
 

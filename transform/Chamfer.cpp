@@ -3,7 +3,6 @@
 #include "core/CatalogueConnection.h"
 #include "core/Controllers.h"
 #include "core/JobState.h"
-#include "core/Notifier.h"
 #include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "model/ChamferRoom.h"
@@ -54,25 +53,33 @@ bool Finite(const ChamferJob& job, const ChamferValues& v)
         && std::isfinite(inchFeedA) && std::isfinite(inchFeedC);
 }
 
-void RefuseChamfer(const QString& why)
+bool RefuseChamfer(Refusal* refusal, const QString& why)
 {
-    ShowMessage(Message(Msg::ChamferRefused).arg(why), MessageIcon::Exclamation);
+    if (refusal)
+        *refusal = Refusal{Message(Msg::ChamferRefused).arg(why), MessageIcon::Exclamation, QString(), 0};
+    return false;
+}
+
+bool RefuseNoRoom(Refusal* refusal, double di)
+{
+    if (refusal)
+        *refusal = Refusal{ChamferNoRoomText(di), MessageIcon::Exclamation, QString(), 0};
+    return false;
 }
 
 // Finds the marker line and the insertion point after the line that follows it.
-bool FindInsertionPoint(const ProgramLineArray& lines, const QString& marker, int& position)
+bool FindInsertionPoint(const ProgramLineArray& lines, const QString& marker, int& position, Refusal* refusal)
 {
     for (int k = 0; k < lines.size(); ++k) {
         if (!MarkerForm(lines.at(k).Text).contains(marker))
             continue;
         if (k + 1 >= lines.size()) {
-            RefuseChamfer(Message(Msg::ChamferMarkerIsLast).arg(marker));
-            return false;
+            return RefuseChamfer(refusal, Message(Msg::ChamferMarkerIsLast).arg(marker));
         }
         position = k + 2;
         return true;
     }
-    RefuseChamfer(Message(Msg::ChamferNoMarker).arg(marker));
+    RefuseChamfer(refusal, Message(Msg::ChamferNoMarker).arg(marker));
     return false;
 }
 
@@ -162,25 +169,21 @@ ProgramLineArray BuildHeidenhainChamferPath(const ChamferJob& job, const Chamfer
     return path;
 }
 
-bool AddIsoChamfer(QString& program, const ChamferJob& job, ChamferValues* values)
+bool AddIsoChamfer(QString& program, const ChamferJob& job, ChamferValues* values, Refusal* refusal)
 {
     ProgramLineArray lines;
     SplitProgramLines(program, lines);
     const QString marker = LengthOffsetWord(job.controllerIndex);
     int P = 0;
-    if (!FindInsertionPoint(lines, marker, P))
+    if (!FindInsertionPoint(lines, marker, P, refusal))
         return false;
     // The plunge starts from where the tool really stands, whatever the first move's own mode.
     const ToolAxisState before = IsoToolAxisAfter(lines, P - 1);
     const ChamferValues v = ComputeChamferValues(job, before.height);
-    if (!Finite(job, v)) {
-        RefuseChamfer(Message(Msg::ChamferNoPath));
-        return false;
-    }
-    if (!ChamferHasRoom(job.D2, job.gap, job.Di)) {
-        ShowMessage(ChamferNoRoomText(job.Di), MessageIcon::Exclamation);
-        return false;
-    }
+    if (!Finite(job, v))
+        return RefuseChamfer(refusal, Message(Msg::ChamferNoPath));
+    if (!ChamferHasRoom(job.D2, job.gap, job.Di))
+        return RefuseNoRoom(refusal, job.Di);
     ProgramLineArray path = BuildIsoChamferPath(job, v);
     Q_ASSERT(path.size() == kIsoPathLines);
     // The path is incremental: a program that was absolute at the insertion point is made
@@ -192,7 +195,8 @@ bool AddIsoChamfer(QString& program, const ChamferJob& job, ChamferValues* value
     return Insert(program, lines, P, path);
 }
 
-bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertical, ChamferValues* values)
+bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertical, ChamferValues* values,
+                          Refusal* refusal)
 {
     ProgramLineArray lines;
     SplitProgramLines(program, lines);
@@ -207,23 +211,19 @@ bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertic
     }
     if (spindle >= 0 && spindle + 1 < lines.size())
         P = spindle + 2;
-    else if (!FindInsertionPoint(lines, QStringLiteral("R0"), P))
+    else if (!FindInsertionPoint(lines, QStringLiteral("R0"), P, refusal))
         return false;
     const ChamferValues v = ComputeChamferValues(job, ConversationalToolHeightAfter(lines, P - 1, isVertical));
-    if (!Finite(job, v)) {
-        RefuseChamfer(Message(Msg::ChamferNoPath));
-        return false;
-    }
-    if (!ChamferHasRoom(job.D2, job.gap, job.Di)) {
-        ShowMessage(ChamferNoRoomText(job.Di), MessageIcon::Exclamation);
-        return false;
-    }
+    if (!Finite(job, v))
+        return RefuseChamfer(refusal, Message(Msg::ChamferNoPath));
+    if (!ChamferHasRoom(job.D2, job.gap, job.Di))
+        return RefuseNoRoom(refusal, job.Di);
     if (values)
         *values = v;
     return Insert(program, lines, P, BuildHeidenhainChamferPath(job, v, isVertical));
 }
 
-bool AddChamfer(QString& program, int controllerIndex, ChamferValues* values)
+bool AddChamfer(QString& program, int controllerIndex, ChamferValues* values, Refusal* refusal)
 {
     if (ThreadData().EI() == QStringLiteral("E") || controllerIndex < 0 || controllerIndex > 6)
         return false;
@@ -242,22 +242,17 @@ bool AddChamfer(QString& program, int controllerIndex, ChamferValues* values)
     try {
         job.z = CuttingInsertCount();
     } catch (const CatalogueError& error) {
-        RefuseChamfer(QString::fromUtf8(error.what()));
-        return false;
+        return RefuseChamfer(refusal, QString::fromUtf8(error.what()));
     }
     job.spindleSpeed = operation.N_SpindleSpeed();
     job.approach = operation.Approach();
 
     ChamferValues v;
     const bool added = IsConversationalController(controllerIndex)
-        ? AddHeidenhainChamfer(program, job, controllerIndex == 4, &v)
-        : AddIsoChamfer(program, job, &v);
-    if (added) {
-        OperationData().SetChamferApproachFeed(v.fa);
-        OperationData().SetChamferFeed(v.fc);
-        if (values)
-            *values = v;
-    }
+        ? AddHeidenhainChamfer(program, job, controllerIndex == 4, &v, refusal)
+        : AddIsoChamfer(program, job, &v, refusal);
+    if (added && values)
+        *values = v;
     return added;
 }
 

@@ -3,6 +3,7 @@
 // move down the tool axis: a plunge to the chamfer depth, a half circle out to the chamfer radius,
 // a full circle about the thread axis, a half circle back and a rapid return to the height it
 // started from, so that the program goes on from the same point.
+#include "core/Notifier.h"
 #include "transform/ProgramLines.h"
 
 #include <QString>
@@ -48,15 +49,17 @@ ProgramLineArray BuildHeidenhainChamferPath(const ChamferJob& job, const Chamfer
 // spindle line "... M3", with or without "R0", or else a line with "R0", for
 // the conversational programs), or whose marker line is its last line, is refused with a message
 // and left unchanged; so is a job whose numbers cannot be computed. `values`, when given, receives
-// the numbers used.
-bool AddIsoChamfer(QString& program, const ChamferJob& job, ChamferValues* values = nullptr);
-bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertical, ChamferValues* values = nullptr);
+// the numbers used. A refusal's message goes to `refusal` when given; nothing is shown.
+bool AddIsoChamfer(QString& program, const ChamferJob& job, ChamferValues* values = nullptr,
+                   Refusal* refusal = nullptr);
+bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertical, ChamferValues* values = nullptr,
+                          Refusal* refusal = nullptr);
 
 // The job's chamfer: nothing for an external thread or a controller index outside 0 to 6;
-// otherwise the path of the controller's dialect, and the two feeds stored in the operation
-// record (ChamferApproachFeed, ChamferFeed, mm/min). Returns true when a path was inserted;
-// `values`, when given, then receives the numbers used, the start height among them. A chamfer
-// circle with no room (see model/ChamferRoom.h) is refused with a message.
-bool AddChamfer(QString& program, int controllerIndex, ChamferValues* values = nullptr);
+// otherwise the path of the controller's dialect. Returns true when a path was inserted; `values`,
+// when given, then receives the numbers used: the start height and the two feeds (fa, fc, mm/min)
+// that Finish stores in the operation record. A chamfer circle with no room (see
+// model/ChamferRoom.h) is refused; its message goes to `refusal` when given.
+bool AddChamfer(QString& program, int controllerIndex, ChamferValues* values = nullptr, Refusal* refusal = nullptr);
 
 } // namespace zq

@@ -2,7 +2,6 @@
 
 #include "core/Controllers.h"
 #include "core/JobState.h"
-#include "core/Notifier.h"
 #include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "model/ValueRefused.h"
@@ -388,10 +387,11 @@ void AddExternalTaperRetract(ProgramLineArray& pass1, const MergeJob& job, doubl
 }
 
 bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString& pass2Text, const MergeJob& job,
-                    const CycleCount& cycles)
+                    const CycleCount& cycles, Refusal* refusal)
 {
-    const auto refuse = [](const QString& why) {
-        ShowMessage(Message(Msg::MergeRefused).arg(why), MessageIcon::Exclamation);
+    const auto refuse = [refusal](const QString& why) {
+        if (refusal)
+            *refusal = Refusal{Message(Msg::MergeRefused).arg(why), MessageIcon::Exclamation, QString(), 0};
         return false;
     };
 
@@ -485,11 +485,6 @@ MergeJob CurrentMergeJob()
     job.majorDia = thread.MajorDia();
     job.shankDiameter = ToolingData().ShankDiameter();
     return job;
-}
-
-bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString& pass2Text)
-{
-    return MergeTwoPasses(resultText, pass1Text, pass2Text, CurrentMergeJob(), [] { return OperationData().CYCLES(); });
 }
 
 } // namespace zq

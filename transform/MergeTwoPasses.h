@@ -3,6 +3,7 @@
 // lines of pass 2 (up to and including its tool line) are dropped, pass 2's first tool-axis move
 // of an incremental program is rewritten to start where pass 1 ends, and an external taper thread
 // in absolute coordinates gets two retract lines between the passes.
+#include "core/Notifier.h"
 #include "transform/ProgramLines.h"
 
 #include <QString>
@@ -63,15 +64,12 @@ bool AnalyseHeidenhainPasses(ProgramLineArray& pass1, ProgramLineArray& pass2, c
 // shank diameter plus half the major diameter plus 5 mm, in the program's units.
 void AddExternalTaperRetract(ProgramLineArray& pass1, const MergeJob& job, double retractValue1, double retractValue2);
 
-// Merges with the job given. Returns false, with a message shown and `resultText` unchanged,
-// when the passes cannot be merged.
+// Merges with the job given. Returns false, with `resultText` unchanged and the message in
+// `refusal` when given (nothing is shown), when the passes cannot be merged. Finish gives the
+// cycles pass 1 was written with.
 bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString& pass2Text, const MergeJob& job,
-                    const CycleCount& cycles);
+                    const CycleCount& cycles, Refusal* refusal = nullptr);
 // The merge's job as the job state and the records give it.
 MergeJob CurrentMergeJob();
-// Merges with the job state and the job records, counting the cycles the operation record gives
-// now. Finish gives the cycles pass 1 was written with instead (the records may no longer hold
-// the cutting length the pass was generated with).
-bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString& pass2Text);
 
 } // namespace zq

@@ -16,6 +16,7 @@
 #include "generate/straight/ProgramWriter.h"
 #include "generate/straight/VerticalSpindle.h"
 #include "model/ChamferRoom.h"
+#include "generate/finish/JobCheck.h"
 #include "generate/finish/TypedConical.h"
 #include "generate/taper/TaperDispatch.h"
 #include "model/CuttingTime.h"
@@ -31,7 +32,6 @@
 #include "transform/ProgramLines.h"
 
 #include <cmath>
-#include <memory>
 
 namespace zq {
 
@@ -118,9 +118,9 @@ private:
     bool m_leDone = false;
 };
 
-void StopWithMessage(const QString& text)
+Refusal StopRefusal(const QString& text)
 {
-    ShowMessage(text, MessageIcon::Exclamation, GetProductName());
+    return Refusal{text, MessageIcon::Exclamation, GetProductName(), 0};
 }
 
 // A program writes a number in at most 15 significant digits: the spindle speed as a whole
@@ -159,42 +159,45 @@ bool ProgramNumbersWritable()
 PassStages DefaultPassStages()
 {
     PassStages stages;
-    // The incremental conversion takes the loops of the program the dispatcher last wrote: the
-    // signed exit X of each loop and whether there are two, which no line of the program states.
-    auto loops = std::make_shared<TaperLoops>();
-    const auto dispatching = [loops](bool (*dispatch)(QString&, taper::TaperOutcome&)) {
-        return [loops, dispatch](QString& text) {
-            taper::TaperOutcome written;
-            *loops = TaperLoops{};
-            if (!dispatch(text, written))
-                return false;
-            *loops = TaperLoops{written.twoLoops, written.exitX1, written.exitX2};
-            return true;
-        };
+    stages.internalTaper = [](const taper::TaperXValues& x) {
+        return taper::GenerateTaperPass(ThreadSide::Internal, x);
     };
-    stages.internalTaper = dispatching(taper::GenerateInternalTaperProgram);
-    stages.externalTaper = dispatching(taper::GenerateExternalTaperProgram);
+    stages.externalTaper = [](const taper::TaperXValues& x) {
+        return taper::GenerateTaperPass(ThreadSide::External, x);
+    };
     stages.straightMetric = GenerateStraightProgramMetric;
     stages.straightInch = GenerateStraightProgramInch;
     stages.adapt = AdaptProgramToController;
     stages.makeAllPeriods = MakeAllPeriods;
-    stages.incremental = [loops](QString& text, int controllerIndex) {
-        ConvertToIncremental(text, controllerIndex, CurrentIncrementalJob(*loops));
+    // The conversion takes the loops of the program the pass wrote: the signed exit X of each loop
+    // and whether there are two, which no line of the program states.
+    stages.incremental = [](QString& text, int controllerIndex, const TaperLoops& loops) {
+        ConvertToIncremental(text, controllerIndex, CurrentIncrementalJob(loops));
     };
     stages.vertical = [](QString& text) { ConvertToHeidenhainVertical(text); };
     return stages;
 }
 
-bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& options, const PassStages& stages)
+CatalogueFacts ReadCatalogueFacts()
+{
+    CatalogueFacts facts;
+    const QString holder = ToolingData().Holder();
+    facts.holderFamily = holder.isEmpty() ? QString() : LookupHolderFamily(holder);
+    return facts;
+}
+
+bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& options, const PassStages& stages,
+                  const CatalogueFacts* facts, const taper::TaperXValues& xBefore)
 {
     clsThread& thread = ThreadData();
     clsTooling& tooling = ToolingData();
     QString& program = pass.program;
     pass.firstPass = firstPass;
     pass.taper = thread.Taper();
+    pass.xValues = xBefore;
     try {
         PassRestore restore;
-        const QString family = tooling.Holder().isEmpty() ? QString() : LookupHolderFamily(tooling.Holder());
+        const QString family = facts ? facts->holderFamily : ReadCatalogueFacts().holderFamily;
 
         // Typed conical diameters: the pass works from the typed Do and Di, whatever the adjusted
         // major diameter holds (a job that never saw the measurements page leaves it unset).
@@ -240,21 +243,21 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
             pass.ro1Dia = thread.Ro1Dia();
             pass.le = tooling.Le();
         };
-        // What it wrote with: read while the pass's values are still in force.
-        const auto noteWritten = [&] {
-            pass.cuttingTime = OperationData().CuttingTime();
-            try {
-                pass.cycles = OperationData().CYCLES();
-            } catch (const ValueRefused&) {
-                pass.cycles = 0;  // not known: a merge that needs it refuses
-            }
-        };
         if (thread.Taper()) {
             const auto& dispatch = thread.EI() == QLatin1String("I") ? stages.internalTaper : stages.externalTaper;
             notePassValues();
-            if (!dispatch || !dispatch(program))
+            if (!dispatch)
                 return false;
-            noteWritten();
+            const taper::TaperPassResult written = dispatch(xBefore);
+            pass.cycles = written.cycles;
+            pass.cuttingTime = written.cuttingTime;
+            if (!written.written) {
+                pass.refusal = written.refusal;
+                return false;
+            }
+            program = written.outcome.program;
+            pass.xValues = written.xValues;
+            pass.loops = TaperLoops{written.outcome.twoLoops, written.outcome.exitX1, written.outcome.exitX2};
         } else {
             if (family == QLatin1String("WPK") || family == QLatin1String("WP") || family == QLatin1String("WPT")) {
                 const std::optional<double> coolantLe =
@@ -264,13 +267,16 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
             const auto& generate = Job().MeasurementUnits == kMetric ? stages.straightMetric : stages.straightInch;
             notePassValues();
             const StraightResult result = generate(program);
-            if (result.Outcome == StraightOutcome::Refused)
-                return false;  // the generator has shown why
-            if (result.Outcome == StraightOutcome::NoBlock) {
-                StopWithMessage(Message(Msg::NoProgramForSideHandMethod));
+            if (result.Outcome == StraightOutcome::Refused) {
+                pass.refusal = result.Refused;
                 return false;
             }
-            noteWritten();
+            if (result.Outcome == StraightOutcome::NoBlock) {
+                pass.refusal = StopRefusal(Message(Msg::NoProgramForSideHandMethod));
+                return false;
+            }
+            pass.cuttingTime = result.CuttingTime;
+            pass.cycles = result.Cycles;
         }
         restore.RestoreDiameters();
 
@@ -280,27 +286,18 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
         if (stages.makeAllPeriods)
             stages.makeAllPeriods(program);
         if (IsConicalStandard(thread.Standard()) && options.incremental && stages.incremental)
-            stages.incremental(program, controllerIndex);
+            stages.incremental(program, controllerIndex, pass.loops);
         if (IsVerticalSpindleController(Job().ControllerName) && stages.vertical)
             stages.vertical(program);
         restore.RestoreLe();
         pass.startZ = GetStartZ(program);
         return true;
     } catch (const ValueRefused& e) {
-        StopWithMessage(e.description());
+        pass.refusal = StopRefusal(e.description());
     } catch (const CatalogueError& e) {
-        StopWithMessage(QString::fromUtf8(e.what()));
+        pass.refusal = StopRefusal(QString::fromUtf8(e.what()));
     }
     return false;
-}
-
-bool GeneratePassProgram(QString& program, bool firstPass, const FinishOptions& options, const PassStages& stages)
-{
-    PassProgram pass;
-    pass.program = program;
-    const bool generated = GeneratePass(pass, firstPass, options, stages);
-    program = pass.program;
-    return generated;
 }
 
 bool CheckFinishInputs(const FinishOptions&)
@@ -308,6 +305,11 @@ bool CheckFinishInputs(const FinishOptions&)
     // Typed conical diameters and taper the measurements page would not have let through.
     if (!CheckTypedConicalInputs())
         return false;
+    // Every value a pass uses: a finite number in its range or a known choice.
+    if (const std::optional<Refusal> refused = CheckJobValues(ReadJobValues())) {
+        ShowRefusal(*refused);
+        return false;
+    }
     // The path page's percentage rules (a single pass is always cut at 100 %).
     const double p = OperationData().FirstPassPercentage();
     int refusal = 0;
@@ -370,6 +372,20 @@ double GetStartZ(const QString& program)
     return next.isEmpty() ? 0.0 : GetWordValue(next.first().Text, QStringLiteral("Z"));
 }
 
+namespace {
+
+// A whole count of minutes or seconds as a wide integer. A value no integer holds (not a number,
+// or beyond the range) is written as 0 rather than converted: such a conversion is undefined.
+qint64 WholeCount(double value)
+{
+    constexpr double kLimit = 9.0e18;
+    if (!(value > -kLimit && value < kLimit))
+        return 0;
+    return static_cast<qint64>(value);
+}
+
+} // namespace
+
 QString ClosingMessage(double cuttingTime, double toolDiameterMM, bool inch)
 {
     // Whole minutes and seconds in wide integers: long cutting times keep their seconds right.
@@ -377,8 +393,8 @@ QString ClosingMessage(double cuttingTime, double toolDiameterMM, bool inch)
     const double seconds = Int(cuttingTime * 60 - minutes * 60);
     const QString diameter = inch ? FormatNumber(toolDiameterMM / 25.4, u"0.0000") : NumberText(toolDiameterMM);
     return GetText(1171) + FormatNumber(cuttingTime, u"#0.0##") + QLatin1Char(' ') + GetText(1305)
-        + QStringLiteral(" (") + QString::number(static_cast<qint64>(minutes)) + QLatin1Char(' ') + GetText(1306)
-        + QLatin1Char(' ') + QString::number(static_cast<qint64>(seconds)) + QLatin1Char(' ') + GetText(1307)
+        + QStringLiteral(" (") + QString::number(WholeCount(minutes)) + QLatin1Char(' ') + GetText(1306)
+        + QLatin1Char(' ') + QString::number(WholeCount(seconds)) + QLatin1Char(' ') + GetText(1307)
         + QStringLiteral(").") + QLatin1Char('\r') + GetText(1326) + diameter + QLatin1Char(' ')
         + GetText(inch ? 1294 : 1293) + QStringLiteral("\r\n") + GetText(1329);
 }
@@ -396,17 +412,42 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
     clsOperation& operation = OperationData();
     clsTooling& tooling = ToolingData();
     FinishResult result;
+    // The taper X values travel from pass to pass and are stored once, however Finish ends.
+    JobState& job = Job();
+    taper::TaperXValues x{job.TaperEntryX1, job.TaperExitX1, job.TaperEntryX2, job.TaperExitX2};
+    const auto storeX = [&] {
+        job.TaperEntryX1 = x.TaperEntryX1;
+        job.TaperExitX1 = x.TaperExitX1;
+        job.TaperEntryX2 = x.TaperEntryX2;
+        job.TaperExitX2 = x.TaperExitX2;
+    };
     operation.SetCuttingTime(0);
     // A stop leaves the program view as it was and no time of a pass behind: the result lines
-    // are empty, as a changed input leaves them, never numbers of a program not written.
-    auto stop = [&] {
+    // are empty, as a changed input leaves them, never numbers of a program not written. Its
+    // message, if it has one, is shown here and only here.
+    const auto stop = [&](const Refusal& why = Refusal{}) {
+        storeX();
         operation.SetCuttingTime(0);
         ClearResultLines();
+        if (!why.text.isEmpty())
+            ShowRefusal(why);
         return result;
     };
 
     if (!CheckFinishInputs(options))
         return stop();
+
+    CatalogueFacts facts;
+    try {
+        facts = ReadCatalogueFacts();
+    } catch (const CatalogueError& e) {
+        return stop(StopRefusal(QString::fromUtf8(e.what())));
+    }
+    const auto generate = [&](PassProgram& pass, bool firstPass) {
+        const bool generated = GeneratePass(pass, firstPass, options, stages, &facts, x);
+        x = pass.xValues;
+        return generated;
+    };
 
     QString program;
     double t1 = 0.0;
@@ -414,18 +455,18 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
     double tc = 0.0;
     if (!options.twoPasses) {
         PassProgram pass;
-        if (!GeneratePass(pass, true, options, stages))
-            return stop();
+        if (!generate(pass, true))
+            return stop(pass.refusal);
         program = pass.program;
         t1 = pass.cuttingTime;
     } else {
         PassProgram pass1;
         PassProgram pass2;
-        if (!GeneratePass(pass1, true, options, stages))
-            return stop();
+        if (!generate(pass1, true))
+            return stop(pass1.refusal);
         t1 = pass1.cuttingTime;
-        if (!GeneratePass(pass2, false, options, stages))
-            return stop();
+        if (!generate(pass2, false))
+            return stop(pass2.refusal);
         t2 = pass2.cuttingTime;
         try {
             // The depth that joins the passes is counted over the cycles pass 1 was written with.
@@ -434,27 +475,34 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
                     throw ValueRefused(Message(Msg::CycleCountUnknown));
                 return n;
             };
-            if (!MergeTwoPasses(program, pass1.program, pass2.program, CurrentMergeJob(), cycles))
-                return stop();  // the merge has shown why
+            Refusal why;
+            if (!MergeTwoPasses(program, pass1.program, pass2.program, CurrentMergeJob(), cycles, &why))
+                return stop(why);
         } catch (const ValueRefused& e) {
-            StopWithMessage(e.description());
-            return stop();
+            return stop(StopRefusal(e.description()));
         }
     }
+    // The work file the conical members leave beside their programs (best effort).
+    if (ThreadData().Taper())
+        taper::WriteTaperWorkFile();
 
     if (tooling.WPKPathType() == QLatin1String("With Chamfer")) {
         const int index = Job().ControllerIndex;
         const bool takesChamfer = ThreadData().EI() != QLatin1String("E") && index >= 0 && index <= 6;
         ChamferValues chamfer;
-        if (AddChamfer(program, index, &chamfer)) {
+        Refusal why;
+        if (AddChamfer(program, index, &chamfer, &why)) {
+            operation.SetChamferApproachFeed(chamfer.fa);
+            operation.SetChamferFeed(chamfer.fc);
             // The chamfer's time starts at the height its own path starts from.
             tc = CalculateChamferTime(tooling.L1(), tooling.ChamferLargeDiameter(), ThreadData().MinorDia(),
                                       tooling.ChamferGap(), tooling.D2(), operation.ChamferApproachFeed(),
                                       operation.ChamferFeed(), chamfer.startZ);
         } else if (takesChamfer) {
-            return stop();  // the chamfer path was refused with a message
+            return stop(why);
         }
     }
+    storeX();
 
     const double total = t1 + t2 + tc;
     operation.SetCuttingTime(total);

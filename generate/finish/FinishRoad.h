@@ -6,6 +6,8 @@
 // Plain code over the job records, the generators and the program transformations. What the
 // windows show goes through IFinishView; messages through the notifier (core/Notifier.h).
 #include "generate/straight/StraightGenerators.h"
+#include "generate/taper/TaperDispatch.h"
+#include "transform/Incremental.h"
 
 #include <QDateTime>
 #include <QString>
@@ -38,22 +40,30 @@ struct FinishOptions {
 
 // The stages one pass goes through, in this order: generator, controller adaptation, commas to
 // periods, incremental coordinates (conical threads, when asked), vertical spindle. Each defaults
-// to the system's own; a test may put a recording stage in place of any of them.
+// to the system's own; a test may put a recording stage in place of any of them. The generators
+// hand their pass back as a value; no stage shows a message or stores a result.
 struct PassStages {
-    // The taper dispatchers: false when the thread is refused (the dispatcher has shown why).
-    std::function<bool(QString&)> internalTaper;
-    std::function<bool(QString&)> externalTaper;
+    // The taper dispatcher, for each side: the pass, from the taper X values the job holds so far.
+    std::function<taper::TaperPassResult(const taper::TaperXValues&)> internalTaper;
+    std::function<taper::TaperPassResult(const taper::TaperXValues&)> externalTaper;
     std::function<StraightResult(QString&)> straightMetric;
     std::function<StraightResult(QString&)> straightInch;
     std::function<void(QString&)> adapt;
     std::function<void(QString&)> makeAllPeriods;
-    std::function<void(QString&, int)> incremental;
+    // The incremental conversion, with the loops of the taper program the pass wrote.
+    std::function<void(QString&, int, const TaperLoops&)> incremental;
     std::function<void(QString&)> vertical;
 };
 
-// The system's stages. Conical threads go to the taper dispatchers; a member that is not built
-// yet refuses with its message.
+// The system's stages.
 PassStages DefaultPassStages();
+
+// The catalogue facts a pass needs, read once per Finish.
+struct CatalogueFacts {
+    QString holderFamily;  // the family of the tooling record's holder ("" for none or unknown)
+};
+// Reads them from the catalogue the job state holds. Throws CatalogueError when it cannot.
+CatalogueFacts ReadCatalogueFacts();
 
 // One radial pass as it was generated and written. Finish builds one per pass and hands the merge
 // and the chamfer what the pass was actually written with, not what the records hold once the pass
@@ -72,26 +82,29 @@ struct PassProgram {
     qint32 cycles = 0;          // the helix cycles of the program
     double cuttingTime = 0.0;   // minutes
     double startZ = 0.0;        // the height of the first move after the tool call (program units)
+    taper::TaperXValues xValues;  // the job's taper X values after the pass (a taper pass)
+    TaperLoops loops;           // the loops of a taper program
+    // Why the pass stopped (an empty text: it stopped without a message).
+    Refusal refusal;
 };
 
-// One radial pass into `pass` (its program empty on entry); the same rules as below.
+// One radial pass into `pass` (its program empty on entry). `firstPass` true cuts the pass to the
+// operation's first-pass percentage of the profile height (the single pass of a one-pass job is
+// such a pass, at 100 %). `xBefore` holds the taper X values the job holds before the pass;
+// `facts`, when given, the catalogue facts already read. Returns false when generation stopped:
+// a zero percentage, a refused taper or straight thread, or a value the generator cannot work
+// with; `pass.refusal` then says why. Nothing is shown.
 bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& options,
-                  const PassStages& stages = DefaultPassStages());
+                  const PassStages& stages = DefaultPassStages(), const CatalogueFacts* facts = nullptr,
+                  const taper::TaperXValues& xBefore = {});
 
 // Refuses, with the wizard pages' own messages, a job that no page would have let through:
-// typed conical diameters or taper that cannot be used (TypedConical.h), a first-pass percentage
+// typed conical diameters or taper that cannot be used (TypedConical.h), a value of the job that
+// is not a finite number in its range or not a known choice (JobCheck.h), a first-pass percentage
 // outside the path page's range, a chamfer diameter below the minor diameter, a chamfer path with
 // no room for the tool between the thread axis and the bore.
 // Returns false after the message.
 bool CheckFinishInputs(const FinishOptions& options = {});
-
-// One radial pass into `program` (empty on entry). `firstPass` true cuts the pass to the
-// operation's first-pass percentage of the profile height (the single pass of a one-pass job is
-// such a pass, at 100 %). The thread and tooling values changed for the pass are restored however
-// the pass ends. Returns false when generation stopped: a zero percentage, a refused taper or
-// straight thread, or a value the generator cannot work with (its message has been shown).
-bool GeneratePassProgram(QString& program, bool firstPass, const FinishOptions& options,
-                         const PassStages& stages = DefaultPassStages());
 
 // The height at which the tool path starts: the "Z" word of the line after the first line that
 // holds "H10"; 0 for an empty text, a text without such a line or with no line after it.

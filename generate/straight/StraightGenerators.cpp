@@ -2,7 +2,6 @@
 
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
-#include "core/Notifier.h"
 #include "generate/straight/StraightBlocks.h"
 #include "model/CuttingTime.h"
 #include "model/ValueRefused.h"
@@ -61,7 +60,7 @@ StraightResult Refuse(int textId, const QString& message, MessageIcon icon)
     result.Outcome = StraightOutcome::Refused;
     result.TextId = textId;
     result.Message = message;
-    ShowMessage(message, icon, QString());
+    result.Refused = Refusal{message, icon, QString(), textId};
     return result;
 }
 
@@ -85,11 +84,12 @@ StraightResult GenerateStraightProgram(QString& text, bool inch)
         // A value of the records that cannot be had: nothing is stored and nothing written.
         return Refuse(0, refused.description(), MessageIcon::Critical);
     }
-    OperationData().SetCuttingTime(cuttingTime);
 
     // The block writes into a copy, so the caller's text changes only when a block ran.
     ProgramLines lines(text);
     StraightResult result;
+    result.CuttingTime = cuttingTime;
+    result.Cycles = in.CYCLES;
     if (WriteStraightBlock(in, g, lines)) {
         text = lines.Take();
         result.Outcome = StraightOutcome::Generated;

@@ -1,21 +1,28 @@
 #pragma once
 // The two generators of a cylindrical thread program: they read the job records, compute the
-// entry geometry, refuse a geometry that cannot be milled, store the cutting time and write the
-// program block of the thread side, hand, method and dialect.
+// entry geometry, refuse a geometry that cannot be milled, and write the program block of the
+// thread side, hand, method and dialect. They hand back what they wrote (or why not) as a value:
+// the cutting time, the cycles and the refusal message are Finish's to store and to show.
+#include "core/Notifier.h"
+
 #include <QString>
+#include <QtGlobal>
 
 namespace zq {
 
 enum class StraightOutcome {
     Generated,  // the block has written the program
-    Refused,    // a check failed: the message has been shown, no cutting time, the text unchanged
-    NoBlock,    // no block for the side, method or hand: the cutting time is stored, text unchanged
+    Refused,    // a check failed: `Refusal` says why, no cutting time, the text unchanged
+    NoBlock,    // no block for the side, method or hand: the cutting time is known, text unchanged
 };
 
 struct StraightResult {
     StraightOutcome Outcome = StraightOutcome::NoBlock;
     int TextId = 0;   // the language text of a refusal (0 when it has none)
-    QString Message;  // the message shown for a refusal
+    QString Message;  // the message of a refusal
+    Refusal Refused;  // the refusal as Finish shows it (text, icon)
+    double CuttingTime = 0.0;  // minutes (Generated and NoBlock)
+    qint32 Cycles = 0;         // the helix cycles the program was written with
     bool Generated() const { return Outcome == StraightOutcome::Generated; }
 };
 

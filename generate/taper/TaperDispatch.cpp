@@ -2,7 +2,6 @@
 
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
-#include "core/Notifier.h"
 #include "core/ProgramConstants.h"
 #include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
@@ -180,10 +179,14 @@ bool WriteTaperWorkFile()
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
-namespace {
-
-bool GenerateTaperProgram(ThreadSide side, QString& text, TaperOutcome* written)
+TaperPassResult GenerateTaperPass(ThreadSide side, const TaperXValues& before)
 {
+    TaperPassResult result;
+    result.xValues = before;
+    const auto refuse = [&result](const QString& text, MessageIcon icon) {
+        result.refusal = Refusal{text, icon, QString(), 0};
+        return result;
+    };
     clsThread& thread = ThreadData();
     clsTooling& tooling = ToolingData();
     clsOperation& operation = OperationData();
@@ -195,10 +198,8 @@ bool GenerateTaperProgram(ThreadSide side, QString& text, TaperOutcome* written)
     v.Q = operation.Q();
     v.TEETH = operation.TEETH();
     v.CYCLES = operation.CYCLES();
-    if (v.CYCLES > 2) {
-        ShowMessage(TooManyCyclesText(side), MessageIcon::Information, QString());
-        return false;
-    }
+    if (v.CYCLES > 2)
+        return refuse(TooManyCyclesText(side), MessageIcon::Information);
     v.MeasurementUnits = Job().MeasurementUnits;
     v.MinorDia = thread.MinorDia();
     v.MajorDia = thread.MajorDia();
@@ -210,58 +211,25 @@ bool GenerateTaperProgram(ThreadSide side, QString& text, TaperOutcome* written)
     v.IsHeidenhain = Job().IsHeidenhain;
     v.RL = thread.RL();
     v.Method = operation.Method();
+    result.cycles = v.CYCLES;
 
     const TaperCall call = PrepareTaperCall(v);
-    if (!call.refusal.isEmpty()) {
-        ShowMessage(call.refusal, call.tooManyCycles ? MessageIcon::Information : MessageIcon::Exclamation,
-                    QString());
-        return false;
-    }
-    operation.SetCuttingTime(
-        CalculateCuttingTime(call.time.entryAngleDeg, call.time.entryRadius, call.time.helixRadius, 0, 0, 0));
-    if (!call.member) {
-        ShowMessage(NoTaperMemberText(), MessageIcon::Exclamation, QString());
-        return false;
-    }
+    if (!call.refusal.isEmpty())
+        return refuse(call.refusal, call.tooManyCycles ? MessageIcon::Information : MessageIcon::Exclamation);
+    result.cuttingTime =
+        CalculateCuttingTime(call.time.entryAngleDeg, call.time.entryRadius, call.time.helixRadius, 0, 0, 0);
+    result.timeKnown = true;
+    if (!call.member)
+        return refuse(NoTaperMemberText(), MessageIcon::Exclamation);
 
-    WriteTaperWorkFile();  // best effort: the file is a relic that nothing reads
-    JobState& job = Job();
-    TaperXValues state{job.TaperEntryX1, job.TaperExitX1, job.TaperEntryX2, job.TaperExitX2};
+    TaperXValues state = before;
     const TaperOutcome outcome = RunTaperCall(call, state);
-    if (!outcome.written) {
-        ShowMessage(outcome.refusal, MessageIcon::Exclamation, QString());
-        return false;
-    }
-    job.TaperEntryX1 = state.TaperEntryX1;
-    job.TaperExitX1 = state.TaperExitX1;
-    job.TaperEntryX2 = state.TaperEntryX2;
-    job.TaperExitX2 = state.TaperExitX2;
-    text = outcome.program;
-    if (written)
-        *written = outcome;
-    return true;
-}
-
-} // namespace
-
-bool GenerateInternalTaperProgram(QString& text)
-{
-    return GenerateTaperProgram(ThreadSide::Internal, text, nullptr);
-}
-
-bool GenerateExternalTaperProgram(QString& text)
-{
-    return GenerateTaperProgram(ThreadSide::External, text, nullptr);
-}
-
-bool GenerateInternalTaperProgram(QString& text, TaperOutcome& written)
-{
-    return GenerateTaperProgram(ThreadSide::Internal, text, &written);
-}
-
-bool GenerateExternalTaperProgram(QString& text, TaperOutcome& written)
-{
-    return GenerateTaperProgram(ThreadSide::External, text, &written);
+    if (!outcome.written)
+        return refuse(outcome.refusal, MessageIcon::Exclamation);
+    result.written = true;
+    result.xValues = state;
+    result.outcome = outcome;
+    return result;
 }
 
 } // namespace zq::taper

@@ -1,10 +1,11 @@
 #pragma once
-// The two taper dispatchers: from the job records to one conical-thread member call.
+// The taper dispatcher: from the job records to one conical-thread member call.
 //
 // The work is split so that every step can be run without the records: PrepareTaperCall turns the
 // record values into the member's arguments, the cutting-time inputs and the member to call (or a
-// refusal); RunTaperCall runs the member on the job's taper X values. The dispatchers read the
-// records, store the cutting time, show every refusal and hand the program to Finish.
+// refusal); RunTaperCall runs the member on the job's taper X values. The dispatcher reads the
+// records and hands the pass back to Finish as a value.
+#include "core/Notifier.h"
 #include "generate/taper/TaperMember.h"
 
 #include <QString>
@@ -67,18 +68,24 @@ TaperOutcome RunTaperCall(const TaperCall& call, TaperXValues& state);
 // The folder of the work file "ZQCNC.TXT" (the program folder). Empty: the application's folder,
 // when it holds the catalogue.
 void SetTaperWorkFolder(const QString& folder);
-// Creates the empty work file; true when it could be written. Its failure stops nothing.
+// Creates the empty work file; true when it could be written. Its failure stops nothing. Finish
+// writes it once for a conical thread.
 bool WriteTaperWorkFile();
 
-// The dispatchers the wizard's Finish calls for a conical thread. They read the records, refuse
-// more than two cycles, store the cutting time, run the member, leave its taper X values in the
-// job state and put its program into `text`. False, with the message shown, when nothing was
-// written (the text and, for the cycle limit, the cutting time are left as they were).
-bool GenerateInternalTaperProgram(QString& text);
-bool GenerateExternalTaperProgram(QString& text);
-// The same, handing back the member's whole outcome (its loops and signed exit X among it) when
-// the program was written.
-bool GenerateInternalTaperProgram(QString& text, TaperOutcome& written);
-bool GenerateExternalTaperProgram(QString& text, TaperOutcome& written);
+// What the dispatcher gives for one pass of a conical thread.
+struct TaperPassResult {
+    bool written = false;       // false: `refusal` says why and nothing was written
+    Refusal refusal;
+    bool timeKnown = false;     // the cutting time was computed (the cycle limit refuses before it)
+    double cuttingTime = 0.0;   // minutes
+    qint32 cycles = 0;          // the helix cycles of the program
+    TaperXValues xValues;       // the job's taper X values after the member (those it did not write kept)
+    TaperOutcome outcome;       // the member's program, loops and signed exit X
+};
+
+// The dispatcher the wizard's Finish calls for a conical thread: it reads the records, refuses
+// more than two cycles, computes the cutting time and runs the member on the taper X values
+// `before`. Nothing is shown and nothing is stored: Finish does both with the value.
+TaperPassResult GenerateTaperPass(ThreadSide side, const TaperXValues& before);
 
 } // namespace zq::taper

@@ -12,7 +12,5 @@ TaperOutcome WriteInchInternalTaper(const TaperMember& member, const TaperArgs& 
 TaperOutcome WriteInchExternalTopDownTaper(const TaperMember& member, const TaperArgs& args, TaperXValues& state);
 TaperOutcome WriteInchExternalBottomUpTaper(const TaperMember& member, const TaperArgs& args, TaperXValues& state);
 
-// The refusal of a member whose family is not built yet.
-TaperOutcome NotBuiltYet(const TaperMember& member);
 
 } // namespace zq::taper

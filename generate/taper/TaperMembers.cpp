@@ -79,12 +79,6 @@ TaperOutcome Refused(const QString& message)
     return outcome;
 }
 
-TaperOutcome NotBuiltYet(const TaperMember& member)
-{
-    return Refused(Message(Msg::TaperMemberNotAvailable)
-                       .arg(QLatin1String(member.name)));
-}
-
 TaperOutcome RunTaperMember(const TaperMember& member, const TaperArgs& args, TaperXValues& state)
 {
     // What every member needs: a taper and a pitch to divide by, a block kind it knows.

@@ -1,4 +1,5 @@
 #include "tests/finish/FinishJobs.h"
+#include "tests/support/JobReset.h"
 
 #include "core/JobState.h"
 #include "core/NumberText.h"
@@ -30,14 +31,8 @@ EnglishLanguage::EnglishLanguage()
 
 FinishEnvironment::FinishEnvironment()
 {
-    ThreadData() = clsThread();
-    ToolingData() = clsTooling();
-    OperationData() = clsOperation();
+    ResetJob();
     JobState& job = Job();
-    job = JobState();
-    job.MeasurementUnits = kMetric;
-    job.ToolingUnits = kMetric;
-    job.PathType = kPathInterrupted;
     job.LanguageManager = &language;
     SetController(QStringLiteral("Fanuc"), 0);
     SetDecimalSeparatorOverride(QStringLiteral("."));

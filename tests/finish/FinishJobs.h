@@ -52,8 +52,6 @@ public:
     void AppendPitch(const QString&) override {}
     void SetUnitBox(UnitBox, const QString&, const QString&) override {}
     void SetNextEnabled(bool) override {}
-    QString EntranceFeedText() override { return entranceFeed; }
-    QString entranceFeed = QStringLiteral("30");
 };
 
 class RecordingView : public IFinishView {

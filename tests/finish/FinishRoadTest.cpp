@@ -37,19 +37,36 @@ class FinishTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(env.ok()) << "the shipped catalogue is not built"; }
 
-    // An OTHER thread with the diameters given, so no catalogue formula changes them.
+    // An OTHER thread with the diameters given, so no catalogue formula changes them, and a tool
+    // and cutting data that Finish accepts.
     static void SetOtherThread(const QString& ei, double major, double minor, double ro1)
     {
         clsThread& thread = ThreadData();
         thread.SetEI(ei);
         thread.SetRL(QStringLiteral("R"));
         thread.SetStandard(QStringLiteral("OTHER"));
+        thread.SetPitch(QStringLiteral("1.5"));
+        thread.SetPitchUM(QStringLiteral("mm"));
         thread.SetDoOTHER(major);
         thread.SetDiOTHER(minor);
         thread.SetRo1Dia(ro1);
+        thread.SetLength(15);
+        clsTooling& tooling = ToolingData();
+        tooling.SetD2(8);
+        tooling.SetL1(20);
+        tooling.SetLe(10);
+        tooling.SetNumberOfInserts(3);
+        tooling.SetEffectiveInserts(3);
+        tooling.SetShankDiameter(16);
+        clsOperation& operation = OperationData();
+        operation.SetMethod(QStringLiteral("Climb"));
+        operation.SetV_CuttingSpeed(150);
+        operation.SetF_FeedPerTooth(0.1);
+        operation.SetZr_ZAxisRetraction(5);
+        operation.SetApproach(30);
     }
 
-    // Stages that log their names; the generator writes `program` and stores `time`.
+    // Stages that log their names; the generator writes `program` and hands back `time`.
     PassStages LoggingStages(QStringList* log, const QString& program, std::vector<double> times = {1.0})
     {
         PassStages stages;
@@ -59,20 +76,25 @@ protected:
             seenMinor.push_back(ThreadData().MinorDia());
             text = program;
             const size_t i = std::min(seenRo1.size() - 1, times.size() - 1);
-            OperationData().SetCuttingTime(times[i]);
             StraightResult r;
             r.Outcome = StraightOutcome::Generated;
+            r.CuttingTime = times[i];
+            r.Cycles = 1;
             return r;
         };
         stages.straightMetric = generator;
         stages.straightInch = generator;
-        auto taper = [log, program, this](QString& text) {
+        auto taper = [log, program, this](const taper::TaperXValues&) {
             log->append(QStringLiteral("taper"));
             seenPassRadial.push_back(ThreadData().PassRadial());
             seenLength.push_back(ThreadData().Length());
             seenMajor.push_back(ThreadData().MajorDia());
-            text = program;
-            return true;
+            taper::TaperPassResult r;
+            r.written = true;
+            r.cycles = 1;
+            r.outcome.written = true;
+            r.outcome.program = program;
+            return r;
         };
         stages.internalTaper = taper;
         stages.externalTaper = taper;
@@ -81,7 +103,7 @@ protected:
             log->append(QStringLiteral("periods"));
             text.replace(QLatin1Char(','), QLatin1Char('.'));
         };
-        stages.incremental = [log](QString&, int) { log->append(QStringLiteral("incremental")); };
+        stages.incremental = [log](QString&, int, const TaperLoops&) { log->append(QStringLiteral("incremental")); };
         stages.vertical = [log](QString&) { log->append(QStringLiteral("vertical")); };
         return stages;
     }
@@ -111,8 +133,8 @@ TEST_F(FinishTest, FirstPassDepthAndRestoredDiameters)
         SetOtherThread(QString::fromLatin1(c.ei), c.major, c.minor, c.ro1);
         OperationData().SetFirstPassPercentage(70);
         QStringList log;
-        QString program;
-        ASSERT_TRUE(GeneratePassProgram(program, true, {}, LoggingStages(&log, FakeIsoPass())));
+        PassProgram program;
+        ASSERT_TRUE(GeneratePass(program, true, {}, LoggingStages(&log, FakeIsoPass())));
         ASSERT_EQ(seenRo1.size(), 1u);
         EXPECT_NEAR(seenRo1[0], c.expectRo1, 1e-12);
         EXPECT_NEAR(seenMinor[0], c.expectMinor, 1e-12);
@@ -122,7 +144,7 @@ TEST_F(FinishTest, FirstPassDepthAndRestoredDiameters)
         // The second pass cuts to full depth.
         seenRo1.clear();
         seenMinor.clear();
-        ASSERT_TRUE(GeneratePassProgram(program, false, {}, LoggingStages(&log, FakeIsoPass())));
+        ASSERT_TRUE(GeneratePass(program, false, {}, LoggingStages(&log, FakeIsoPass())));
         EXPECT_EQ(seenRo1[0], c.ro1);
         EXPECT_EQ(seenMinor[0], c.minor);
     }
@@ -133,10 +155,10 @@ TEST_F(FinishTest, ZeroPercentStopsThePassAndRestores)
     SetOtherThread(QStringLiteral("E"), 12, 10, 12);
     OperationData().SetFirstPassPercentage(0);
     QStringList log;
-    QString program;
-    EXPECT_FALSE(GeneratePassProgram(program, true, {}, LoggingStages(&log, FakeIsoPass())));
+    PassProgram program;
+    EXPECT_FALSE(GeneratePass(program, true, {}, LoggingStages(&log, FakeIsoPass())));
     EXPECT_TRUE(log.isEmpty());
-    EXPECT_TRUE(program.isEmpty());
+    EXPECT_TRUE(program.program.isEmpty());
     EXPECT_EQ(ThreadData().MinorDia(), 10);
 }
 
@@ -173,8 +195,8 @@ TEST_F(FinishTest, FamilyRuleUsesTheMajorDiameterAndRestoresIt)
         OperationData().SetFirstPassPercentage(100);
         QStringList log;
         PassStages stages = LoggingStages(&log, FakeIsoPass());
-        QString program;
-        ASSERT_TRUE(GeneratePassProgram(program, true, {}, stages));
+        PassProgram program;
+        ASSERT_TRUE(GeneratePass(program, true, {}, stages));
         ASSERT_EQ(seenRo1.size(), 1u);
         EXPECT_EQ(seenRo1[0], c.expectRo1);
         EXPECT_EQ(thread.Ro1Dia(), 11.5);
@@ -209,10 +231,10 @@ TEST_F(FinishTest, StagesRunInOrder)
         FinishOptions options;
         options.incremental = c.incremental;
         QStringList log;
-        QString program;
-        ASSERT_TRUE(GeneratePassProgram(program, true, options, LoggingStages(&log, QStringLiteral("X1,5 Y-2,25"))));
+        PassProgram program;
+        ASSERT_TRUE(GeneratePass(program, true, options, LoggingStages(&log, QStringLiteral("X1,5 Y-2,25"))));
         EXPECT_EQ(log, c.expected);
-        EXPECT_EQ(program, QStringLiteral("X1.5 Y-2.25"));
+        EXPECT_EQ(program.program, QStringLiteral("X1.5 Y-2.25"));
     }
 }
 
@@ -234,8 +256,8 @@ TEST_F(FinishTest, ConicalInternalFirstPassKeepsTheLengthAndRestoresTheMajorDiam
     thread.SetLength(15);
     OperationData().SetFirstPassPercentage(50);
     QStringList log;
-    QString program;
-    ASSERT_TRUE(GeneratePassProgram(program, true, {}, LoggingStages(&log, FakeIsoPass())));
+    PassProgram program;
+    ASSERT_TRUE(GeneratePass(program, true, {}, LoggingStages(&log, FakeIsoPass())));
     ASSERT_EQ(seenPassRadial.size(), 1u);
     EXPECT_EQ(seenPassRadial[0], 1);
     EXPECT_EQ(seenLength[0], 15);
@@ -248,13 +270,14 @@ TEST_F(FinishTest, ConicalInternalFirstPassKeepsTheLengthAndRestoresTheMajorDiam
     EXPECT_EQ(thread.Ro1Dia(), 20);
 
     // Refused by the taper stage (the job has no taper and no pitch): the same values come back.
-    EXPECT_FALSE(GeneratePassProgram(program, true, {}));
+    EXPECT_FALSE(GeneratePass(program, true, {}));
     EXPECT_EQ(thread.MajorDia(), 20);
     EXPECT_EQ(thread.MinorDia(), 18);
     EXPECT_EQ(thread.Length(), 15);
     EXPECT_EQ(thread.PassRadial(), 0);
-    ASSERT_FALSE(env.notifier.messages.isEmpty());
-    EXPECT_TRUE(env.notifier.messages.last().text.startsWith(QStringLiteral("The ")));
+    // The refusal comes back with the pass; only Finish shows it.
+    EXPECT_TRUE(program.refusal.text.startsWith(QStringLiteral("The ")));
+    EXPECT_TRUE(env.notifier.messages.isEmpty());
 }
 
 TEST_F(FinishTest, StartZIsTheDepthAfterTheToolLine)
@@ -299,6 +322,9 @@ TEST_F(FinishTest, ClosingMessageTexts)
                   + tail);
     // Long times keep their minutes and seconds (no 16-bit overflow at 547 minutes and more).
     EXPECT_TRUE(ClosingMessage(600.5, 16, false).contains(QStringLiteral("(600 min. 30 sec.)")));
+    // A time no whole number holds gives no minutes and no seconds, and no undefined conversion.
+    for (double t : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300})
+        EXPECT_TRUE(ClosingMessage(t, 16, false).contains(QStringLiteral("(0 min. 0 sec.)"))) << t;
     // The user's decimal separator.
     SetDecimalSeparatorOverride(QStringLiteral(","));
     EXPECT_TRUE(ClosingMessage(2.5, 12.5, false).startsWith(QStringLiteral("The cutting time is 2,5 minutes")));
@@ -384,10 +410,11 @@ TEST_F(FinishTest, StoppedGenerationLeavesEverythingAsItWas)
                 StraightResult r;
                 if (++calls == 1) {
                     text = FakeIsoPass();
-                    OperationData().SetCuttingTime(1.5);
+                    r.CuttingTime = 1.5;
+                    r.Cycles = 1;
                     r.Outcome = StraightOutcome::Generated;
                 } else {
-                    ShowMessage(QStringLiteral("dX too small"), MessageIcon::Exclamation, QString());
+                    r.Refused = Refusal{QStringLiteral("dX too small"), MessageIcon::Exclamation, QString(), 0};
                     r.Outcome = StraightOutcome::Refused;
                 }
                 return r;
@@ -399,6 +426,8 @@ TEST_F(FinishTest, StoppedGenerationLeavesEverythingAsItWas)
             ThreadData().SetDiOTHERCONICAL(10);
             ThreadData().SetPitch(QStringLiteral("1.5"));  // typed values Finish accepts
             ThreadData().SetPitchUM(QStringLiteral("mm"));
+            ThreadData().SetLength(200);  // far more than two cycles of a 10 mm cutting length
+            ToolingData().SetL1(250);     // and a tool that reaches it
             Job().TaperValue = 16;
         } else {
             stages.straightMetric = [](QString&) { return StraightResult{}; };
@@ -413,8 +442,9 @@ TEST_F(FinishTest, StoppedGenerationLeavesEverythingAsItWas)
         EXPECT_EQ(ThreadData().MinorDia(), 10);
         ASSERT_EQ(env.notifier.messages.size(), 1);  // the stage's own message, no closing message
         if (stop == Stop::ConicalThread) {
-            // No milling method chosen: no taper member matches.
-            EXPECT_EQ(env.notifier.messages[0].text, taper::NoTaperMemberText());
+            // The taper dispatcher's cycle limit, shown by Finish.
+            EXPECT_EQ(env.notifier.messages[0].text, taper::TooManyCyclesText(ThreadSide::External));
+            EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Information);
         }
         EXPECT_FALSE(env.notifier.messages[0].text.startsWith(QStringLiteral("The cutting time")));
     }

@@ -56,10 +56,13 @@ protected:
     PassStages RecordingStages()
     {
         PassStages stages;
-        auto taper = [this](QString& text) {
+        auto taper = [this](const taper::TaperXValues&) {
             seen.push_back({ThreadData().MajorDia(), ThreadData().MinorDia()});
-            text = QStringLiteral("%\r\nO0001\r\nM30\r\n%");
-            return true;
+            taper::TaperPassResult r;
+            r.written = true;
+            r.outcome.written = true;
+            r.outcome.program = QStringLiteral("%\r\nO0001\r\nM30\r\n%");
+            return r;
         };
         stages.internalTaper = taper;
         stages.externalTaper = taper;
@@ -102,9 +105,9 @@ TEST_F(TypedConicalTest, EveryPassWorksFromTheTypedDiameters)
         SetThread(c.ei, c.throughPage, c.staleRo1);
         const double ro1Before = ThreadData().Ro1Dia();
         OperationData().SetFirstPassPercentage(c.percent);
-        QString first, second;
-        ASSERT_TRUE(GeneratePassProgram(first, true, {}, RecordingStages()));
-        ASSERT_TRUE(GeneratePassProgram(second, false, {}, RecordingStages()));
+        PassProgram first, second;
+        ASSERT_TRUE(GeneratePass(first, true, {}, RecordingStages()));
+        ASSERT_TRUE(GeneratePass(second, false, {}, RecordingStages()));
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_NEAR(seen[0].majorDia, c.first.majorDia, 1e-12);
         EXPECT_NEAR(seen[0].minorDia, c.first.minorDia, 1e-12);

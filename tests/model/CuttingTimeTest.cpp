@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace zq;
 
 namespace {
@@ -32,7 +34,7 @@ protected:
         // N = 75.41663 x 1000 / (12 x 3.1415926) = 2000.4999...: n = 2000.
         OperationData().SetV_CuttingSpeed(75.41663);
         OperationData().SetF_FeedPerTooth(Job().MeasurementUnits == kInch ? 0.1 / 25.4 : 0.1);
-        wizard.entranceFeed = QStringLiteral("30.0");
+        OperationData().SetEntranceFeedPercent(30);
     }
 };
 
@@ -90,7 +92,6 @@ TEST_F(CuttingTimeTest, InchModeWorksInMillimetres)
     Job().MeasurementUnits = kInch;
     test::ScopedDecimalSeparator comma(QStringLiteral(","));
     SetJob(QStringLiteral("I"), 20.5);
-    wizard.entranceFeed = QStringLiteral("30,0");
     EXPECT_NEAR(CalculateCuttingTime(90, 7.75, 10.25, 6, 2.5, 7.75), kWithApproach, 5e-8);
 }
 
@@ -104,11 +105,12 @@ TEST_F(CuttingTimeTest, NoSpindleSpeedNoTime)
 TEST_F(CuttingTimeTest, ZeroFeedsAreRefused)
 {
     SetJob(QStringLiteral("I"), 17.4);
-    wizard.entranceFeed = QStringLiteral("0");
+    OperationData().SetEntranceFeedPercent(0);
     EXPECT_THROW(CalculateCuttingTime(90, 7.75, 10.25, 6, 2.5, 7.75), ValueRefused);
-    wizard.entranceFeed = QStringLiteral("abc");
+    // The entry-feed box could not be read: the operation step stores no number.
+    OperationData().SetEntranceFeedPercent(std::numeric_limits<double>::quiet_NaN());
     EXPECT_THROW(CalculateCuttingTime(90, 7.75, 10.25, 6, 2.5, 7.75), ValueRefused);
-    wizard.entranceFeed = QStringLiteral("30");
+    OperationData().SetEntranceFeedPercent(30);
     OperationData().SetF_FeedPerTooth(0);
     EXPECT_THROW(CalculateCuttingTime(90, 7.75, 10.25, 6, 2.5, 7.75), ValueRefused);
     OperationData().SetF_FeedPerTooth(0.1);
@@ -120,11 +122,10 @@ TEST_F(CuttingTimeTest, ZeroFeedsAreRefused)
     EXPECT_THROW(CalculateCuttingTime(90, 7.75, 10.25, 6, 2.5, 7.75), ValueRefused);
 }
 
-TEST_F(CuttingTimeTest, WithoutAWizardTheEntryFeedIsItsStartValue)
+// The operation step writes the entry feed; a job that never saw it cuts at the box's start value.
+TEST_F(CuttingTimeTest, TheEntryFeedStartsAtThirtyPercent)
 {
-    SetJob(QStringLiteral("I"), 17.4);
-    SetWizardPort(nullptr);
-    EXPECT_NEAR(CalculateCuttingTime(90, 7.75, 10.25, 6, 2.5, 7.75), kWithoutApproach, 5e-8);
+    EXPECT_EQ(clsOperation().EntranceFeedPercent(), 30);
 }
 
 TEST_F(CuttingTimeTest, ChamferTime)

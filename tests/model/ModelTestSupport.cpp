@@ -1,4 +1,5 @@
 #include "tests/model/ModelTestSupport.h"
+#include "tests/support/JobReset.h"
 
 #include "core/JobState.h"
 #include "core/NumberText.h"
@@ -95,14 +96,8 @@ QString MakeModelCatalogue(const QString& folder)
 
 void ModelTest::SetUp()
 {
-    ThreadData() = clsThread();
-    ToolingData() = clsTooling();
-    OperationData() = clsOperation();
+    ResetJob();
     JobState& job = Job();
-    job = JobState();
-    job.MeasurementUnits = kMetric;
-    job.ToolingUnits = kMetric;
-    job.PathType = kPathInterrupted;
     job.LanguageManager = &language;
     catalogue = CatalogueConnection::Open(MakeModelCatalogue(m_dir.path()));
     job.CatalogueDatabase = catalogue.get();

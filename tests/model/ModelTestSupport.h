@@ -69,14 +69,12 @@ public:
         boxOrder.append(box);
     }
     void SetNextEnabled(bool enabled) override { nextEnabled.append(enabled); }
-    QString EntranceFeedText() override { return entranceFeed; }
 
     QStringList pitchList;
     int clears = 0;
     QMap<int, Box> boxes;
     QList<UnitBox> boxOrder;
     QList<bool> nextEnabled;
-    QString entranceFeed = QStringLiteral("30.0");
 };
 
 class RecordingNotifier : public INotifier {

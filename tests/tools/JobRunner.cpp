@@ -3,8 +3,10 @@
 //
 // Runs the wizard's Finish on one job without a window (one or two radial passes, their merge, the
 // chamfer path) and writes the program it shows, byte for byte, to standard output. When Finish
-// stops, the message texts go to standard error and the runner ends with status 1; a job file that
-// cannot be read, or that is larger than a few megabytes, ends with status 2.
+// stops, the message texts go to standard error and the runner ends with status 1; so does a job
+// whose file names a key the runner does not know or holds a value it cannot read (each named on
+// standard error, nothing run). A job file that cannot be read at all, or that is larger than a
+// few megabytes, ends with status 2.
 //
 // The job file is INI text with the sections [Job], [Thread], [Tooling] and [Operation], one
 // key=value a line; a key left out keeps the record's start value. Numbers use ".", except the
@@ -17,7 +19,6 @@
 #include "core/Notifier.h"
 #include "core/NumberText.h"
 #include "core/VbNumbers.h"
-#include "core/WizardPort.h"
 #include "generate/finish/FinishRoad.h"
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"
@@ -35,7 +36,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <QLocale>
+
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -83,17 +88,6 @@ public:
     QStringList messages;
 };
 
-// The wizard as far as the records reach it: only the entry-feed box matters here.
-class JobWizard : public zq::IWizardPort {
-public:
-    void ClearPitchList() override {}
-    void AppendPitch(const QString&) override {}
-    void SetUnitBox(zq::UnitBox, const QString&, const QString&) override {}
-    void SetNextEnabled(bool) override {}
-    QString EntranceFeedText() override { return entranceFeed; }
-    QString entranceFeed = zq::kDefaultEntranceFeedText;
-};
-
 // The windows Finish writes to: only the program matters here.
 class JobView : public zq::IFinishView {
 public:
@@ -121,6 +115,102 @@ QString CatalogueFile(const QString& given)
     return QDir(folder).filePath(QStringLiteral("ZQCNCGen.db"));
 }
 
+// The keys of each section, as the job file format gives them.
+const std::map<QString, QStringList>& KnownKeys()
+{
+    static const std::map<QString, QStringList> keys{
+        {QStringLiteral("Job"),
+         {QStringLiteral("MeasurementUnits"), QStringLiteral("ToolingUnits"), QStringLiteral("ControllerName"),
+          QStringLiteral("PathType"), QStringLiteral("TaperValue"), QStringLiteral("Incremental"),
+          QStringLiteral("Passes"), QStringLiteral("FirstPassPercent"), QStringLiteral("DecimalSeparator")}},
+        {QStringLiteral("Thread"),
+         {QStringLiteral("EI"), QStringLiteral("RL"), QStringLiteral("Standard"), QStringLiteral("Pitch"),
+          QStringLiteral("PitchUM"), QStringLiteral("NTS"), QStringLiteral("MajorDia"), QStringLiteral("MinorDia"),
+          QStringLiteral("Length")}},
+        {QStringLiteral("Tooling"),
+         {QStringLiteral("Holder"), QStringLiteral("Insert"), QStringLiteral("Carbide"), QStringLiteral("D2"),
+          QStringLiteral("L1"), QStringLiteral("Le"), QStringLiteral("NumberOfInserts"),
+          QStringLiteral("EffectiveInserts"), QStringLiteral("ShankDiameter"), QStringLiteral("ChamferPath"),
+          QStringLiteral("ChamferDiameter"), QStringLiteral("ChamferGap")}},
+        {QStringLiteral("Operation"),
+         {QStringLiteral("Method"), QStringLiteral("CuttingSpeed"), QStringLiteral("FeedPerTooth"),
+          QStringLiteral("Approach"), QStringLiteral("Zr"), QStringLiteral("EntranceFeed")}},
+    };
+    return keys;
+}
+
+// The keys whose value is a number written with "."; the two counts must be whole and fit 16 bits.
+bool IsNumberKey(const QString& section, const QString& key)
+{
+    static const QStringList numbers{
+        QStringLiteral("Job/TaperValue"), QStringLiteral("Job/Passes"), QStringLiteral("Job/FirstPassPercent"),
+        QStringLiteral("Thread/MajorDia"), QStringLiteral("Thread/MinorDia"), QStringLiteral("Thread/Length"),
+        QStringLiteral("Tooling/D2"), QStringLiteral("Tooling/L1"), QStringLiteral("Tooling/Le"),
+        QStringLiteral("Tooling/NumberOfInserts"), QStringLiteral("Tooling/EffectiveInserts"),
+        QStringLiteral("Tooling/ShankDiameter"), QStringLiteral("Tooling/ChamferDiameter"),
+        QStringLiteral("Tooling/ChamferGap"), QStringLiteral("Operation/CuttingSpeed"),
+        QStringLiteral("Operation/FeedPerTooth"), QStringLiteral("Operation/Approach"), QStringLiteral("Operation/Zr"),
+        QStringLiteral("Operation/EntranceFeed")};
+    return numbers.contains(section + QLatin1Char('/') + key);
+}
+
+bool IsCountKey(const QString& section, const QString& key)
+{
+    return section == QLatin1String("Tooling")
+        && (key == QLatin1String("NumberOfInserts") || key == QLatin1String("EffectiveInserts"));
+}
+
+// A number of the job file: "." as the point, nothing else around it. MinorDia may be left empty.
+bool ReadNumber(const QString& text, double* value)
+{
+    bool ok = false;
+    *value = QLocale::c().toDouble(text, &ok);
+    return ok;
+}
+
+// The keys the runner does not know and the values it cannot read, one line each; empty for a
+// job it can run.
+QStringList JobFileProblems(const JobFile& job)
+{
+    QStringList problems;
+    for (const auto& [section, values] : job) {
+        const auto known = KnownKeys().find(section);
+        for (const auto& [key, text] : values) {
+            const QString where = QStringLiteral("[%1] %2").arg(section, key);
+            if (known == KnownKeys().end() || !known->second.contains(key)) {
+                problems << QStringLiteral("Unknown key %1 in the job file.").arg(where);
+                continue;
+            }
+            if (!IsNumberKey(section, key) || (key == QLatin1String("MinorDia") && text.isEmpty()))
+                continue;
+            double number = 0.0;
+            bool readable = ReadNumber(text, &number);
+            if (readable && IsCountKey(section, key))
+                readable = std::isfinite(number) && number == std::floor(number)
+                    && number >= std::numeric_limits<qint16>::min() && number <= std::numeric_limits<qint16>::max();
+            if (readable && key == QLatin1String("Passes"))
+                readable = number == 1 || number == 2;
+            if (!readable)
+                problems << QStringLiteral("The value of %1 cannot be read: \"%2\".").arg(where, text);
+        }
+    }
+    const QString separator = job.count(QStringLiteral("Job")) && job.at(QStringLiteral("Job")).count(QStringLiteral("DecimalSeparator"))
+        ? job.at(QStringLiteral("Job")).at(QStringLiteral("DecimalSeparator"))
+        : QStringLiteral(".");
+    if (separator != QLatin1String(".") && separator != QLatin1String(","))
+        problems << QStringLiteral("The value of [Job] DecimalSeparator cannot be read: \"%1\".").arg(separator);
+    for (const char* key : {"Incremental"}) {
+        const auto s = job.find(QStringLiteral("Job"));
+        if (s == job.end())
+            continue;
+        const auto v = s->second.find(QString::fromLatin1(key));
+        if (v != s->second.end() && v->second.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0
+            && v->second.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0)
+            problems << QStringLiteral("The value of [Job] %1 cannot be read: \"%2\".").arg(QString::fromLatin1(key), v->second);
+    }
+    return problems;
+}
+
 class Runner {
 public:
     explicit Runner(const JobFile& job) : m_job(job) {}
@@ -138,10 +228,12 @@ public:
         const auto v = s->second.find(QString::fromLatin1(key));
         return v == s->second.end() ? QString() : v->second;
     }
-    // A number of the job file, always written with ".".
+    // A number of the job file, always written with "." (JobFileProblems has checked it).
     double Number(const char* section, const char* key) const
     {
-        return zq::Val(Text(section, key));
+        double value = 0.0;
+        ReadNumber(Text(section, key), &value);
+        return value;
     }
     template <typename Setter>
     void IfNumber(const char* section, const char* key, Setter set) const
@@ -187,7 +279,7 @@ bool IncrementalTicked(const Runner& r)
 }
 
 // Sets the job state and writes the records in the wizard's order.
-void ApplyJob(const Runner& r, JobWizard* wizard)
+void ApplyJob(const Runner& r)
 {
     zq::JobState& job = zq::Job();
     r.IfText("Job", "MeasurementUnits", [&](const QString& v) { job.MeasurementUnits = v; });
@@ -226,6 +318,7 @@ void ApplyJob(const Runner& r, JobWizard* wizard)
     r.IfNumber("Tooling", "D2", [&](double v) { tooling.SetD2(v); });
     r.IfNumber("Tooling", "L1", [&](double v) { tooling.SetL1(v); });
     r.IfNumber("Tooling", "Le", [&](double v) { tooling.SetLe(v); });
+    // Whole counts within 16 bits (JobFileProblems has checked them).
     r.IfNumber("Tooling", "NumberOfInserts", [&](double v) { tooling.SetNumberOfInserts(static_cast<qint16>(v)); });
     r.IfNumber("Tooling", "EffectiveInserts", [&](double v) { tooling.SetEffectiveInserts(static_cast<qint16>(v)); });
     r.IfNumber("Tooling", "ShankDiameter", [&](double v) { tooling.SetShankDiameter(v); });
@@ -239,8 +332,7 @@ void ApplyJob(const Runner& r, JobWizard* wizard)
     r.IfNumber("Operation", "FeedPerTooth", [&](double v) { operation.SetF_FeedPerTooth(v); });
     r.IfNumber("Operation", "Approach", [&](double v) { operation.SetApproach(v); });
     r.IfNumber("Operation", "Zr", [&](double v) { operation.SetZr_ZAxisRetraction(v); });
-    // The entry-feed box shows its number in the user's decimal separator.
-    r.IfNumber("Operation", "EntranceFeed", [&](double v) { wizard->entranceFeed = zq::NumberText(v); });
+    r.IfNumber("Operation", "EntranceFeed", [&](double v) { operation.SetEntranceFeedPercent(v); });
     // One pass cuts the whole profile; two passes cut the first to the given share.
     if (!TwoPasses(r))
         operation.SetFirstPassPercentage(100);
@@ -274,11 +366,12 @@ int main(int argc, char** argv)
         PrintError(QStringLiteral("usage: zqcnc-job JOBFILE [--catalogue FILE]: the job file cannot be read"));
         return 2;
     }
-    const Runner runner(jobFile);
-    if (runner.Has("Job", "Passes") && runner.Number("Job", "Passes") != 1 && runner.Number("Job", "Passes") != 2) {
-        PrintError(QStringLiteral("Passes must be 1 or 2."));
-        return 2;
+    if (const QStringList problems = JobFileProblems(jobFile); !problems.isEmpty()) {
+        for (const QString& problem : problems)
+            PrintError(problem);
+        return 1;
     }
+    const Runner runner(jobFile);
 
     const QString separator = runner.Text("Job", "DecimalSeparator");
     zq::SetDecimalSeparatorOverride(separator.isEmpty() ? QStringLiteral(".") : separator);
@@ -293,11 +386,9 @@ int main(int argc, char** argv)
         return 2;
     }
     CollectingNotifier notifier;
-    JobWizard wizard;
     EnglishTexts english;
     zq::SetNotifier(&notifier);
     zq::taper::SetTaperWorkFolder(work.path());  // the work file of conical threads stays private
-    zq::SetWizardPort(&wizard);
     if (!zq::Job().LanguageManager)
         zq::Job().LanguageManager = &english;
 
@@ -306,7 +397,7 @@ int main(int argc, char** argv)
     try {
         catalogue = zq::CatalogueConnection::Open(copy);
         zq::Job().CatalogueDatabase = catalogue.get();
-        ApplyJob(runner, &wizard);
+        ApplyJob(runner);
         zq::FinishOptions options;
         options.twoPasses = TwoPasses(runner);
         options.incremental = IncrementalTicked(runner);

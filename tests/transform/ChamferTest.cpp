@@ -296,14 +296,14 @@ TEST_F(TransformTest, ProgramWithoutItsMarkerIsRefusedAndKept)
              // (A spindle line without "R0", "L  X0 Z0 FMAX M3", is a marker of its own.)
              Row{3, "BEGIN PGM 1 MM\r\nL Y50 FMAX\r\nEND PGM 1 MM", "The chamfer path cannot be added: the program has no line with \"R0\"."},
          }) {
-        messages.texts.clear();
         QString text = QString::fromLatin1(r.program);
-        const bool added = r.controller == 3 ? AddHeidenhainChamfer(text, Job(3, true, false), false)
-                                             : AddIsoChamfer(text, Job(r.controller, true, false));
+        Refusal why;
+        const bool added = r.controller == 3 ? AddHeidenhainChamfer(text, Job(3, true, false), false, nullptr, &why)
+                                             : AddIsoChamfer(text, Job(r.controller, true, false), nullptr, &why);
         EXPECT_FALSE(added);
         EXPECT_EQ(text, QString::fromLatin1(r.program));
-        ASSERT_EQ(messages.texts.size(), 1);
-        EXPECT_EQ(messages.texts[0].toStdString(), r.message);
+        EXPECT_EQ(why.text.toStdString(), r.message);
+        EXPECT_TRUE(messages.texts.isEmpty());  // shown by Finish, not here
     }
 }
 
@@ -313,9 +313,10 @@ TEST_F(TransformTest, DimensionsWithoutAPathAreRefused)
     job.Di = 0;  // the circle feed would divide by zero
     QString text = GeneratedText(IsoProgram(0, false));
     const QString before = text;
-    EXPECT_FALSE(AddIsoChamfer(text, job));
+    Refusal why;
+    EXPECT_FALSE(AddIsoChamfer(text, job, nullptr, &why));
     EXPECT_EQ(text, before);
-    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_FALSE(why.text.isEmpty());
 }
 
 // D2 + 2 x gap at or above Di leaves the chamfer circle no radius: in a bore of 20, D2 19 and gap
@@ -326,7 +327,6 @@ TEST_F(TransformTest, ChamferCircleWithoutRoomIsRefused)
     for (double d2 : {19.0, 19.2}) {
         for (int controller : {0, 2, 3, 4, 6}) {
             SCOPED_TRACE(controller);
-            messages.texts.clear();
             ChamferJob job = Job(controller, true, false);
             job.D2 = d2;
             job.gap = 0.5;
@@ -334,10 +334,11 @@ TEST_F(TransformTest, ChamferCircleWithoutRoomIsRefused)
             QString text = GeneratedText(conversational ? ConversationalProgram(controller == 4, false)
                                                         : IsoProgram(controller, false));
             const QString before = text;
-            EXPECT_FALSE(conversational ? AddHeidenhainChamfer(text, job, controller == 4) : AddIsoChamfer(text, job));
+            Refusal why;
+            EXPECT_FALSE(conversational ? AddHeidenhainChamfer(text, job, controller == 4, nullptr, &why)
+                                        : AddIsoChamfer(text, job, nullptr, &why));
             EXPECT_EQ(text, before);
-            ASSERT_EQ(messages.texts.size(), 1);
-            EXPECT_EQ(messages.texts[0], ChamferNoRoomText(20));
+            EXPECT_EQ(why.text, ChamferNoRoomText(20));
         }
     }
     // The rule the chamfer step shares: room only while D2 + 2 x gap stays below Di.
@@ -379,10 +380,11 @@ TEST_F(ChamferRecords, TeethByHolderFamilyAndTheStoredFeeds)
     for (const Row& r : {Row{"WRV25-4", "G91 G01 X0 Y0 Z-20.5 F238", 238, 318}, Row{"TMC16-3", "G91 G01 X0 Y0 Z-20.5 F477", 477, 636}}) {
         ToolingData().SetHolder(QString::fromLatin1(r.holder));
         QString text = GeneratedText(IsoProgram(0, false));
-        ASSERT_TRUE(AddChamfer(text, 0));
+        ChamferValues v;
+        ASSERT_TRUE(AddChamfer(text, 0, &v));
         EXPECT_EQ(LinesOf(text).at(6).toStdString(), r.plunge);
-        EXPECT_EQ(OperationData().ChamferApproachFeed(), r.fa);
-        EXPECT_EQ(OperationData().ChamferFeed(), r.fc);
+        EXPECT_EQ(v.fa, r.fa);  // the feeds Finish stores in the record
+        EXPECT_EQ(v.fc, r.fc);
     }
 }
 
@@ -395,9 +397,10 @@ TEST_F(ChamferRecords, InchKeepsMillimetreFeedsInTheRecord)
     OperationData().SetF_FeedPerTooth(0.004);
     ToolingData().SetHolder(QStringLiteral("TMC16-3"));
     QString text = GeneratedText(ConversationalProgram(true, true));
-    ASSERT_TRUE(AddChamfer(text, 4));
-    EXPECT_EQ(OperationData().ChamferApproachFeed(), 485);
-    EXPECT_EQ(OperationData().ChamferFeed(), 646);
+    ChamferValues v;
+    ASSERT_TRUE(AddChamfer(text, 4, &v));
+    EXPECT_EQ(v.fa, 485);
+    EXPECT_EQ(v.fc, 646);
     EXPECT_EQ(LinesOf(text).at(6), "L IX0 IY0 IZ-0.8071 F19");
     EXPECT_EQ(LinesOf(text).at(8), "CP IPA180.0 DR+ F25");
     text = GeneratedText(IsoProgram(0, true));

@@ -78,7 +78,8 @@ TEST_P(GeneratedPrograms, SecondPassReachesItsOwnPoints)
     const qint32 n = HelixTurns(pass);
     ASSERT_GT(n, 0);
     QString merged;
-    ASSERT_TRUE(MergeTwoPasses(merged, pass, pass, job, [n] { return n; })) << messages.texts.join("; ").toStdString();
+    Refusal why;
+    ASSERT_TRUE(MergeTwoPasses(merged, pass, pass, job, [n] { return n; }, &why)) << why.text.toStdString();
 
     const std::vector<Point> alone = Simulate(pass, g.controller);
     const std::vector<Point> both = Simulate(merged, g.controller);
@@ -109,9 +110,10 @@ TEST_P(GeneratedPrograms, ChamferPathReturnsToItsStart)
     job.spindleSpeed = 3978.87;
     job.approach = 30;
     QString text = program;
-    const bool added = Conversational(g.controller) ? AddHeidenhainChamfer(text, job, g.controller == 4)
-                                                    : AddIsoChamfer(text, job);
-    ASSERT_TRUE(added) << messages.texts.join("; ").toStdString();
+    Refusal why;
+    const bool added = Conversational(g.controller) ? AddHeidenhainChamfer(text, job, g.controller == 4, nullptr, &why)
+                                                    : AddIsoChamfer(text, job, nullptr, &why);
+    ASSERT_TRUE(added) << why.text.toStdString();
 
     // The marker line is the tool line, the path follows the first depth move.
     const QStringList lines = LinesOf(program);

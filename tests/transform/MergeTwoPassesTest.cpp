@@ -460,7 +460,7 @@ TEST_F(MergeTest, ThroughTheJobRecords)
     const QStringList pass1 = IsoProgram(0, kPass1);
     const QStringList pass2 = IsoProgram(0, kPass2);
     QString result;
-    ASSERT_TRUE(MergeTwoPasses(result, GeneratedText(pass1), GeneratedText(pass2)));
+    ASSERT_TRUE(MergeTwoPasses(result, GeneratedText(pass1), GeneratedText(pass2), CurrentMergeJob(), Cycles(2)));
     EXPECT_EQ(LinesOf(result).at(pass1.size() - 4), "G91 G00 X0 Y0 Z13.6000 ");
 
     // An external taper thread in absolute coordinates, inch: the shank is held in millimetres.
@@ -472,7 +472,8 @@ TEST_F(MergeTest, ThroughTheJobRecords)
     OperationData().SetCoordinatesType(0);
     ASSERT_TRUE(ThreadData().Taper());
     ASSERT_EQ(ThreadData().MajorDia(), 20);
-    ASSERT_TRUE(MergeTwoPasses(result, GeneratedText(IsoTaperPass("Z0.1000")), GeneratedText(IsoTaperPass("Z0.0500"))));
+    ASSERT_TRUE(MergeTwoPasses(result, GeneratedText(IsoTaperPass("Z0.1000")), GeneratedText(IsoTaperPass("Z0.0500")),
+                               CurrentMergeJob(), Cycles(1)));
     EXPECT_TRUE(result.contains("\r\nX0.9055 Y1.5\r\nX0.9055 Y1.5\r\n")) << result.toStdString();
 }
 
@@ -506,10 +507,12 @@ TEST_P(MissingMarker, IsRefused)
     MergeJob job = InternalJob(c.controller);
     job.incremental = c.incremental;
     QString result = QStringLiteral("earlier program");
-    EXPECT_FALSE(MergeTwoPasses(result, GeneratedText(pass1), GeneratedText(pass2), job, Cycles(2)));
+    Refusal why;
+    EXPECT_FALSE(MergeTwoPasses(result, GeneratedText(pass1), GeneratedText(pass2), job, Cycles(2), &why));
     EXPECT_EQ(result, "earlier program");
-    ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_EQ(messages.texts[0].toStdString(), c.message);
+    EXPECT_EQ(why.text.toStdString(), c.message);
+    EXPECT_EQ(why.icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(messages.texts.isEmpty());  // the merge shows nothing: Finish does
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -537,11 +540,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MergeTest, PassesTooShortAreRefused)
 {
     QString result = QStringLiteral("kept");
+    Refusal why;
     EXPECT_FALSE(MergeTwoPasses(result, QStringLiteral("%\r\nM30\r\n%"), GeneratedText(IsoProgram(0, kPass2)),
-                                InternalJob(0), Cycles(2)));
+                                InternalJob(0), Cycles(2), &why));
     EXPECT_EQ(result, "kept");
-    ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_EQ(messages.texts[0], "The two radial passes cannot be merged: pass 1 is too short.");
+    EXPECT_EQ(why.text, "The two radial passes cannot be merged: pass 1 is too short.");
 }
 
 TEST_F(MergeTest, UnknownControllerJoinsBothPassesAndDropsOnlyTheTaperHeaderLine)

@@ -1,4 +1,5 @@
 #include "tests/transform/TransformTestSupport.h"
+#include "tests/support/JobReset.h"
 
 #include "core/JobState.h"
 #include "core/NumberText.h"
@@ -32,13 +33,7 @@ QStringList LinesOf(const QString& text)
 
 void TransformTest::SetUp()
 {
-    ThreadData() = clsThread();
-    ToolingData() = clsTooling();
-    OperationData() = clsOperation();
-    Job() = JobState();
-    Job().MeasurementUnits = kMetric;
-    Job().ToolingUnits = kMetric;
-    Job().PathType = kPathInterrupted;
+    ResetJob();
     SetDecimalSeparatorOverride(QStringLiteral("."));
     SetNotifier(&messages);
 

@@ -1,4 +1,5 @@
 #include "tests/ui/ResultViewsFixture.h"
+#include "tests/support/JobReset.h"
 
 #include "core/JobState.h"
 #include "core/NumberText.h"
@@ -88,14 +89,8 @@ void ResultViewsTest::SetUp()
     ASSERT_TRUE(folder.isValid());
     SetResourceFolder(folder.path());
     separator = std::make_unique<ScopedDecimalSeparator>(QStringLiteral("."));
-    ThreadData() = clsThread();
-    ToolingData() = clsTooling();
-    OperationData() = clsOperation();
+    ResetJob();
     JobState& job = Job();
-    job = JobState();
-    job.MeasurementUnits = kMetric;
-    job.ToolingUnits = kMetric;
-    job.PathType = kPathInterrupted;
     AddResultViewTexts(language.texts);
     job.LanguageManager = &language;
     catalogue = CatalogueConnection::Open(MakeModelCatalogue(m_catalogueDir.path()));

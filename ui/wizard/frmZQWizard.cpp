@@ -484,18 +484,6 @@ void frmZQWizard::SetNextEnabled(bool enabled)
     m_next->setEnabled(enabled);
 }
 
-QString frmZQWizard::EntranceFeedText()
-{
-    // The box's start value while no operation step tells its text.
-    StepFacts facts;
-    facts.entranceFeedText = kDefaultEntranceFeedText;
-    for (const WizardPage* page : m_pages) {
-        if (page)
-            page->Tell(facts);
-    }
-    return facts.entranceFeedText;
-}
-
 void frmZQWizard::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

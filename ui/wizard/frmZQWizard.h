@@ -116,7 +116,6 @@ public:
     void ClearPitchList() override;
     void AppendPitch(const QString& pitchText) override;
     void SetUnitBox(UnitBox box, const QString& text, const QString& unitCode) override;
-    QString EntranceFeedText() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,7 @@
 // start at the bottom and climb ("bottom-up"). Each direction has one geometry core; each program
 // language one writer; the hand twins differ only by the data of their row below (texts, the side
 // on which the path lies, a few spacing quirks that stored programs rely on).
+#include "core/ProgramMessages.h"
 #include "generate/taper/TaperFamilies.h"
 #include "generate/taper/metric/MetricInternalGeometry.h"
 
@@ -227,9 +228,10 @@ QStringList WriteHeidenhain(const InternalVariant& v, const InternalGeometry& g,
 
 TaperOutcome WriteMetricInternalTaper(const TaperMember& member, const TaperArgs& args, TaperXValues& state)
 {
+    // Every metric internal member has its row in the variant table.
     const InternalVariant* v = VariantOf(member);
     if (!v)
-        return NotBuiltYet(member);
+        return Refused(Message(Msg::NoProgramForSideHandMethod));
     InternalGeometry g = v->direction == InternalDirection::TopDown ? TopDownGeometry(args)
                                                                      : BottomUpGeometry(args);
     if (!g.refusal.isEmpty())

@@ -1,4 +1,5 @@
 #include "tests/ui/tooling/ToolingTestSupport.h"
+#include "tests/support/JobReset.h"
 
 #include "core/JobState.h"
 #include "core/NumberText.h"
@@ -89,14 +90,8 @@ QStringList RecordingCatalogue::names() const
 
 void ToolingTest::SetUp()
 {
-    ThreadData() = clsThread();
-    ToolingData() = clsTooling();
-    OperationData() = clsOperation();
+    ResetJob();
     JobState& job = Job();
-    job = JobState();
-    job.MeasurementUnits = kMetric;
-    job.ToolingUnits = kMetric;
-    job.PathType = kPathInterrupted;
     job.LanguageManager = &language;
     db = CatalogueConnection::Open(BuildFixtureCatalogue(m_dir.path()));
     job.CatalogueDatabase = db.get();

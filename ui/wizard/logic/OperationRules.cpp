@@ -259,6 +259,16 @@ void OperationRules::SetRetractionText(const QString& text)
 void OperationRules::SetEntranceFeedText(const QString& text)
 {
     StoreValueBox(m_state.entranceFeedText, text, [](double v) { OperationData().SetApproach(v); });
+    StoreEntranceFeedPercent();
+}
+
+void OperationRules::StoreEntranceFeedPercent() const
+{
+    // The cutting time's entry feed is the box as it reads; a box it cannot read gives no number.
+    double percent = 0.0;
+    if (!TryParseLocaleNumber(m_state.entranceFeedText, &percent))
+        percent = std::numeric_limits<double>::quiet_NaN();
+    OperationData().SetEntranceFeedPercent(percent);
 }
 
 namespace {
@@ -283,6 +293,7 @@ OperationBox OperationRules::CheckLeave(int direction, bool finishCaption)
 {
     if (!ValidateEntranceFeed(m_state.entranceFeedText))
         return OperationBox::EntranceFeed;
+    StoreEntranceFeedPercent();
     if (!finishCaption)
         return OperationBox::None;
     const std::optional<double> feed = PositiveNumber(m_state.feedText);

@@ -92,6 +92,8 @@ public:
     void SetFeedText(const QString& text);
     void SetRetractionText(const QString& text);
     void SetEntranceFeedText(const QString& text);
+    // Writes the entry-feed box's number into the operation record (the cutting time reads it).
+    void StoreEntranceFeedPercent() const;
     void SetDefaultEntranceFeed() { SetEntranceFeedText(QStringLiteral("30.0")); }
 
     // The checks made when the step is left with Back (-1) or Finish (+1), first failure wins:

@@ -1,5 +1,5 @@
 // The Units of Measure and Tooling commands.
-#include "tests/ui/wizard2/StepsTestSupport.h"
+#include "tests/ui/steps/StepsTestSupport.h"
 
 #include "core/JobState.h"
 #include "core/Settings.h"

@@ -1,5 +1,5 @@
 // The path rule, the pass options and the first-pass percentage.
-#include "tests/ui/wizard2/StepsTestSupport.h"
+#include "tests/ui/steps/StepsTestSupport.h"
 
 #include "core/JobState.h"
 #include "model/clsOperation.h"

@@ -1,5 +1,5 @@
 // The insert counts of a multi-pocket holder and the plug inserts.
-#include "tests/ui/wizard2/StepsTestSupport.h"
+#include "tests/ui/steps/StepsTestSupport.h"
 
 #include "model/clsTooling.h"
 #include "ui/wizard/logic/ChosenTool.h"

@@ -1,5 +1,5 @@
 // The recommended feed range: the coolant-tool rule and the catalogue query's parameters.
-#include "tests/ui/wizard2/StepsTestSupport.h"
+#include "tests/ui/steps/StepsTestSupport.h"
 
 #include "model/clsThread.h"
 #include "model/clsTooling.h"

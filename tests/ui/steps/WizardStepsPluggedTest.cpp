@@ -1,5 +1,5 @@
 // The wizard window builds the later steps from their own pages.
-#include "tests/ui/wizard2/StepsTestSupport.h"
+#include "tests/ui/steps/StepsTestSupport.h"
 
 #include "ui/wizard/WizardPage.h"
 #include "ui/wizard/frmZQWizard.h"

@@ -1,4 +1,5 @@
-#include "tests/ui/wizard2/StepsTestSupport.h"
+#include "tests/ui/steps/StepsTestSupport.h"
+#include "tests/support/JobReset.h"
 
 #include "core/JobState.h"
 #include "core/NumberText.h"
@@ -11,14 +12,8 @@ namespace zq::test {
 
 void StepsTest::SetUp()
 {
-    ThreadData() = clsThread();
-    ToolingData() = clsTooling();
-    OperationData() = clsOperation();
+    ResetJob();
     JobState& job = Job();
-    job = JobState();
-    job.MeasurementUnits = kMetric;
-    job.ToolingUnits = kMetric;
-    job.PathType = kPathInterrupted;
     job.LanguageManager = &language;
     // The English wording of the texts the steps use.
     const QMap<int, QString> english = {

@@ -1,6 +1,6 @@
 // The operation step: speeds query, row choice, recommended feed, value boxes, spinners and
 // the entry-feed check.
-#include "tests/ui/wizard2/StepsTestSupport.h"
+#include "tests/ui/steps/StepsTestSupport.h"
 
 #include "core/JobState.h"
 #include "core/NumberText.h"
@@ -8,6 +8,9 @@
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "ui/wizard/logic/OperationRules.h"
+
+#include <cmath>
+#include <limits>
 
 namespace zq::test {
 namespace {
@@ -173,6 +176,31 @@ TEST_F(OperationRulesTest, ValueBoxesStoreNonZeroNumbersOnly)
     rules.SetRetractionText(QStringLiteral("60"));
     EXPECT_EQ(host.kills, 1);
     EXPECT_EQ(host.captions, QStringList{QStringLiteral("&Finish")});
+}
+
+// The entry-feed box is the cutting time's entry feed: its number in the user's separator goes to
+// the operation record; a box that cannot be read leaves no number there, so the time is refused.
+TEST_F(OperationRulesTest, EntryFeedBoxWritesTheRecordsPercentage)
+{
+    OperationRules rules;
+    struct Case {
+        const char* separator;
+        const char* text;
+        double percent;  // NaN: no number
+    };
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    for (const Case& c : {Case{".", "45", 45}, Case{",", "30,0", 30}, Case{".", "12.5", 12.5}, Case{".", "abc", none},
+                          Case{".", "", none}}) {
+        SCOPED_TRACE(c.text);
+        SetDecimalSeparatorOverride(QString::fromLatin1(c.separator));
+        rules.SetEntranceFeedText(QString::fromLatin1(c.text));
+        const double stored = OperationData().EntranceFeedPercent();
+        if (std::isnan(c.percent))
+            EXPECT_TRUE(std::isnan(stored)) << stored;
+        else
+            EXPECT_EQ(stored, c.percent);
+    }
+    SetDecimalSeparatorOverride(QStringLiteral("."));
 }
 
 TEST_F(OperationRulesTest, SpeedBox)

@@ -1,5 +1,5 @@
 // The chamfer options, defaults, limits and their messages.
-#include "tests/ui/wizard2/StepsTestSupport.h"
+#include "tests/ui/steps/StepsTestSupport.h"
 
 #include "core/JobState.h"
 #include "core/NumberText.h"

@@ -1,5 +1,5 @@
 // The pages of the later steps, driven by their controls' names.
-#include "tests/ui/wizard2/StepsTestSupport.h"
+#include "tests/ui/steps/StepsTestSupport.h"
 #include "tests/ui/wizard/RecordingStepServices.h"
 
 #include "core/JobState.h"

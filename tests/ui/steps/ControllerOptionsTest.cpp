@@ -1,5 +1,5 @@
 // The controller table, the hover colours and the Incremental box.
-#include "tests/ui/wizard2/StepsTestSupport.h"
+#include "tests/ui/steps/StepsTestSupport.h"
 
 #include "core/JobState.h"
 #include "model/clsOperation.h"

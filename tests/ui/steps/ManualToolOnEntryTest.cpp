@@ -1,7 +1,7 @@
 // The operation step's entry check of a tool described by hand, on the job's records: a tool that
 // needs no check passes untouched, a usable one is stored again from the boxes, a failing one
 // stores nothing.
-#include "tests/ui/wizard2/StepsTestSupport.h"
+#include "tests/ui/steps/StepsTestSupport.h"
 
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
