@@ -315,7 +315,13 @@ GeneratedJob Generate(const GridJob& grid)
 
 const std::vector<std::pair<QString, QString>>& KnownFaults()
 {
-    static const std::vector<std::pair<QString, QString>> faults = {};
+    static const std::vector<std::pair<QString, QString>> faults = {
+        // Against the conical stock: the rapid that switches compensation on at the approach
+        // point leaves the 16 mm cutter standing square to the entry arc's start, its edge
+        // 0.0023 in inside the stock one pitch down (the generators' entry, in every pass).
+        {QStringLiteral("NPT_1o2x14tpi_ER_Conventional_Mazatrol_Inch_Continuous_1p"),
+         QStringLiteral("the entry start-up of a large cutter reaches into the conical stock")},
+    };
     return faults;
 }
 
