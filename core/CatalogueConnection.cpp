@@ -105,7 +105,18 @@ CatalogueConnection::CatalogueConnection(QString connectionName, QString filePat
 {
 }
 
-std::unique_ptr<CatalogueConnection> CatalogueConnection::Open(const QString& filePath)
+namespace {
+
+// SQLITE_BUSY (5) and SQLITE_LOCKED (6): another connection holds the file locked.
+bool IsLockedError(const QSqlError& error)
+{
+    const int primary = error.nativeErrorCode().toInt() & 0xff;
+    return primary == 5 || primary == 6;
+}
+
+} // namespace
+
+std::unique_ptr<CatalogueConnection> CatalogueConnection::Open(const QString& filePath, CatalogueAccess access)
 {
     if (!QFileInfo(filePath).isFile())
         throw CatalogueError(Message(Msg::DatabaseNotFound).arg(filePath),
@@ -115,6 +126,8 @@ std::unique_ptr<CatalogueConnection> CatalogueConnection::Open(const QString& fi
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(filePath);
+        if (access == CatalogueAccess::ReadOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db.open()) {
             const QString error = db.lastError().text();
             db = QSqlDatabase();
@@ -126,10 +139,14 @@ std::unique_ptr<CatalogueConnection> CatalogueConnection::Open(const QString& fi
         QSqlQuery check(db);
         if (!check.exec(QStringLiteral("SELECT COUNT(*) FROM StoredQueries"))) {
             const QString error = check.lastError().text();
+            const bool locked = IsLockedError(check.lastError());
             check = QSqlQuery();
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
+            if (locked)
+                throw CatalogueError(Message(Msg::DatabaseInUse).arg(filePath, error),
+                                     CatalogueError::Kind::InUse);
             throw CatalogueError(
                 Message(Msg::DatabaseDamaged)
                     .arg(filePath, error),
@@ -312,6 +329,7 @@ void CompactCatalogueDatabase(const QString& databaseFile, const CatalogueFileRe
     const QString name = QStringLiteral("zq_compact_%1").arg(counter++);
     QString failure;
     bool damaged = false;
+    bool locked = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(databaseFile);
@@ -330,6 +348,7 @@ void CompactCatalogueDatabase(const QString& databaseFile, const CatalogueFileRe
                 // message says (a cut file reports the work file as "unable to open").
                 const int primary = error.nativeErrorCode().toInt() & 0xff;
                 damaged = primary == 11 || primary == 26;
+                locked = IsLockedError(error);
                 if (primary == 11)
                     failure = QStringLiteral("database disk image is malformed");
             }
@@ -340,6 +359,9 @@ void CompactCatalogueDatabase(const QString& databaseFile, const CatalogueFileRe
     QSqlDatabase::removeDatabase(name);
     if (!failure.isEmpty()) {
         QFile::remove(workFile);
+        if (locked)
+            throw CatalogueError(Message(Msg::DatabaseInUse).arg(databaseFile, failure),
+                                 CatalogueError::Kind::InUse);
         if (damaged)
             throw CatalogueError(Message(Msg::DatabaseDamaged)
                                      .arg(databaseFile, failure),

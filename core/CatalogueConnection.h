@@ -39,6 +39,7 @@ public:
         NoValue,           // no such row or field in an answer
         Closed,            // the connection is closed
         ReplaceFailed,     // compaction: the compacted copy could not replace the file (old file kept)
+        InUse,             // another program holds the file locked; it cannot be read now
     };
     explicit CatalogueError(const QString& description, Kind kind = Kind::Other)
         : std::runtime_error(description.toStdString()), m_description(description), m_kind(kind) {}
@@ -53,8 +54,9 @@ private:
 // Compacts the database file in place: VACUUM INTO the work file "<file>.tmp" (a stale work file
 // is removed first), then the work file replaces the database file. The database file is replaced
 // only when the compacted copy was written completely; on every failure the old file stays as it
-// was and the work file is removed. Throws CatalogueError: FileMissing, FileDamaged, Other (the
-// work file could not be written), ReplaceFailed (the old, still usable file was kept).
+// was and the work file is removed. Throws CatalogueError: FileMissing, FileDamaged, InUse (another
+// program holds the file locked), Other (the work file could not be written), ReplaceFailed (the
+// old, still usable file was kept).
 // The connection must not be open. `replace` swaps the final move, for tests.
 using CatalogueFileReplacer =
     std::function<bool(const QString& workFile, const QString& databaseFile, QString* error)>;
@@ -101,11 +103,16 @@ struct CandidateSelection {
 
 class CatalogueRun;
 
+// How the catalogue file is opened: shared for reading and writing, or only for reading (a
+// program folder the user cannot write; the candidate table still works, it lives in memory).
+enum class CatalogueAccess { ReadWrite, ReadOnly };
+
 class CatalogueConnection {
 public:
-    // Opens the database file (shared, for reading and writing). Throws CatalogueError when the
-    // file is missing or is not a catalogue.
-    static std::unique_ptr<CatalogueConnection> Open(const QString& filePath);
+    // Opens the database file (shared). Throws CatalogueError when the file is missing, is not a
+    // catalogue (FileDamaged) or is locked by another program (InUse).
+    static std::unique_ptr<CatalogueConnection> Open(const QString& filePath,
+                                                     CatalogueAccess access = CatalogueAccess::ReadWrite);
     ~CatalogueConnection();
     CatalogueConnection(const CatalogueConnection&) = delete;
     CatalogueConnection& operator=(const CatalogueConnection&) = delete;

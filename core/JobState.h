@@ -32,6 +32,9 @@ struct JobState {
     double TaperExitX2 = 0.0;          // the same for the second loop
     double TaperEntryX1 = 0.0;         // X of the compensated entry point of the first loop
     double TaperEntryX2 = 0.0;         // the same for the second loop
+    // Where results are saved when the program folder cannot take them (a system-wide install):
+    // a folder of the user's own, set by start-up. Empty: "routines" in the program folder.
+    QString UserResultsFolder;
 };
 
 // The job of this process.

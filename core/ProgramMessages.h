@@ -104,7 +104,11 @@ namespace zq {
     X(FilesSavedAs, 3144)               \
     X(NoFileManager, 3145)              \
     X(Copyright, 3146)                  \
-    X(PrintoutSavedAsPdf, 3147)
+    X(PrintoutSavedAsPdf, 3147)         \
+    X(ResultsInUserFolder, 3160)        \
+    X(DatabaseInUse, 3161)              \
+    X(NoSpaceLeft, 3162)                \
+    X(ProgramSavedSummaryNot, 3163)
 
 enum class Msg : int {
 #define ZQ_MESSAGE_ENUM(name, id) name = id,

@@ -17,6 +17,7 @@
 // message on standard error), 2 a file that cannot be read.
 #include "GeneratorMode.h"
 #include "EnglishTexts.h"
+#include "InputFile.h"
 
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
@@ -49,12 +50,13 @@ std::string Trim(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
-bool ReadIni(const QString& path, IniFile* ini)
+InputFileRead ReadIni(const QString& path, IniFile* ini)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const std::string content = file.readAll().toStdString();
+    QByteArray bytes;
+    const InputFileRead read = ReadInputFile(path, &bytes);
+    if (read != InputFileRead::Read)
+        return read;
+    const std::string content = bytes.toStdString();
     std::string section;
     size_t start = 0;
     while (start <= content.size()) {
@@ -72,10 +74,10 @@ bool ReadIni(const QString& path, IniFile* ini)
         }
         const size_t eq = line.find('=');
         if (eq == std::string::npos || eq == 0)
-            return false;
+            return InputFileRead::Unreadable;
         (*ini)[section][Trim(line.substr(0, eq))] = Trim(line.substr(eq + 1));
     }
-    return true;
+    return InputFileRead::Read;
 }
 
 // A whole text as one number, read exactly ("." as the decimal point).
@@ -280,7 +282,12 @@ int RunGeneratorModeIfAsked(const QStringList& arguments)
         }
     }
     IniFile ini;
-    if (path.isEmpty() || !ReadIni(path, &ini)) {
+    const InputFileRead read = ReadIni(path, &ini);
+    if (read == InputFileRead::TooLarge) {
+        PrintError(InputFileTooLargeText(path));
+        return 2;
+    }
+    if (read != InputFileRead::Read) {
         PrintError(QStringLiteral("usage: zqcnc-job --generator ARGSFILE [--state]: the file %1 cannot be read")
                        .arg(path));
         return 2;

@@ -4,7 +4,7 @@
 // Runs the wizard's Finish on one job without a window (one or two radial passes, their merge, the
 // chamfer path) and writes the program it shows, byte for byte, to standard output. When Finish
 // stops, the message texts go to standard error and the runner ends with status 1; a job file that
-// cannot be read ends with status 2.
+// cannot be read, or that is larger than a few megabytes, ends with status 2.
 //
 // The job file is INI text with the sections [Job], [Thread], [Tooling] and [Operation], one
 // key=value a line; a key left out keeps the record's start value. Numbers use ".", except the
@@ -26,6 +26,7 @@
 #include "ui/wizard/logic/ControllerOptions.h"
 #include "EnglishTexts.h"
 #include "GeneratorMode.h"
+#include "InputFile.h"
 #include "generate/taper/TaperDispatch.h"
 
 #include <QCoreApplication>
@@ -50,13 +51,15 @@ void PrintError(const QString& text)
     std::fputc('\n', stderr);
 }
 
-bool ReadJobFile(const QString& path, JobFile* job)
+InputFileRead ReadJobFile(const QString& path, JobFile* job)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
+    QByteArray content;
+    const InputFileRead read = ReadInputFile(path, &content);
+    if (read != InputFileRead::Read)
+        return read;
+    content.replace("\r\n", "\n");
     QString section;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
     for (QString line : lines) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
@@ -70,7 +73,7 @@ bool ReadJobFile(const QString& path, JobFile* job)
             continue;
         (*job)[section][line.left(eq).trimmed()] = line.mid(eq + 1).trimmed();
     }
-    return true;
+    return InputFileRead::Read;
 }
 
 // The messages of the road, collected for standard error.
@@ -262,7 +265,12 @@ int main(int argc, char** argv)
             jobPath = args[i];
     }
     JobFile jobFile;
-    if (jobPath.isEmpty() || !ReadJobFile(jobPath, &jobFile)) {
+    const InputFileRead read = ReadJobFile(jobPath, &jobFile);
+    if (read == InputFileRead::TooLarge) {
+        PrintError(InputFileTooLargeText(jobPath));
+        return 2;
+    }
+    if (read != InputFileRead::Read) {
         PrintError(QStringLiteral("usage: zqcnc-job JOBFILE [--catalogue FILE]: the job file cannot be read"));
         return 2;
     }

@@ -206,6 +206,51 @@ TEST_F(ResultCommandsTest, AFolderThatCannotBeMadeOrAFileThatCannotBeWrittenIsRe
     EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Information);
 }
 
+TEST_F(ResultCommandsTest, AFullDiskIsNamedAndAProgramSavedWithoutItsSummaryIsToldWhere)
+{
+    // The disk runs full at the file whose name ends so: it is written to a device that is always full.
+    ASSERT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists()) << "the test needs the always-full device";
+    auto fullAt = [this](const QString& ending) {
+        commands->SetResultFileOpener([ending](const QString& path) {
+            const bool full = path.endsWith(ending);
+            auto file = std::make_unique<QFile>(full ? QStringLiteral("/dev/full") : path);
+            file->open(full ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::NewOnly);
+            return std::unique_ptr<QFileDevice>(std::move(file));
+        });
+    };
+    const QString routines = QDir::toNativeSeparators(QDir(folder.path()).filePath(QStringLiteral("routines")));
+    const QString noSpace = QStringLiteral("There is no space left on the disk. (No space left on device)");
+    ShowProgram(kProgram, kStamp);
+
+    // The program is written, the summary is not: the message says where the program is.
+    fullAt(QStringLiteral("Data Summary.txt"));
+    EXPECT_FALSE(commands->SaveProgramAndSummary());
+    EXPECT_EQ(ReadFile(QStringLiteral("14093005 CNC Program.txt")), (kProgram + QStringLiteral("\r\n")).toLatin1());
+    EXPECT_FALSE(Exists(QStringLiteral("14093005 Data Summary.txt")));
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_EQ(notifier.messages[0].text,
+              QStringLiteral("The CNC program has been saved as:\n") + routines
+                  + QStringLiteral("/14093005 CNC Program.txt\nThe data summary could not be saved:\n") + routines
+                  + QStringLiteral("/14093005 Data Summary.txt\n") + noSpace);
+
+    // The program itself does not fit: no part of it stays, and the message says why.
+    fullAt(QStringLiteral("CNC Program (2).txt"));
+    notifier.messages.clear();
+    EXPECT_FALSE(commands->SaveProgramAndSummary());
+    EXPECT_FALSE(Exists(QStringLiteral("14093005 CNC Program (2).txt")));
+    EXPECT_FALSE(Exists(QStringLiteral("14093005 Data Summary (2).txt")));
+    // The summary alone on the full disk.
+    fullAt(QStringLiteral("Data Summary.txt"));
+    EXPECT_FALSE(commands->SaveSummary());
+    ASSERT_EQ(notifier.messages.size(), 2);
+    EXPECT_EQ(notifier.messages[0].text, QStringLiteral("The file could not be saved:\n") + routines
+                                             + QStringLiteral("/14093005 CNC Program (2).txt\n") + noSpace);
+    EXPECT_EQ(notifier.messages[1].text, QStringLiteral("The file could not be saved:\n") + routines
+                                             + QStringLiteral("/14093005 Data Summary.txt\n") + noSpace);
+    EXPECT_EQ(notifier.messages[1].icon, MessageIcon::Critical);
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
 TEST_F(ResultCommandsTest, AFileManagerThatDoesNotOpenIsToldButTheFilesStay)
 {
     ShowProgram(kProgram, kStamp);

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QUrl>
 
+#include <cerrno>
 #include <cmath>
 
 namespace zq {
@@ -173,6 +174,11 @@ ResultCommands::ResultCommands(FrmTree* tree, frmCNCProgram* programView, QObjec
             return nullptr;
         return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     };
+    m_fileOpener = [](const QString& path) {
+        auto file = std::make_unique<QFile>(path);
+        file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        return std::unique_ptr<QFileDevice>(std::move(file));
+    };
     m_pdfChooser = [](const QString& suggestedPath) {
         return QFileDialog::getSaveFileName(QApplication::activeWindow(),
                                             QStringLiteral("No printer is set up - save the printout as a PDF file"),
@@ -219,8 +225,15 @@ void ResultCommands::SetPdfFileChooser(PdfFileChooser chooser)
     m_pdfChooser = std::move(chooser);
 }
 
+void ResultCommands::SetResultFileOpener(ResultFileOpener opener)
+{
+    m_fileOpener = std::move(opener);
+}
+
 QString ResultCommands::ResultsFolder()
 {
+    if (!Job().UserResultsFolder.isEmpty())
+        return Job().UserResultsFolder;
     return QDir(ResourceFolder()).filePath(QStringLiteral("routines"));
 }
 
@@ -275,26 +288,42 @@ QStringList ResultCommands::FreeFileNames(const QString& folder, const QStringLi
     }
 }
 
-bool ResultCommands::WriteResultFile(const QString& path, const QString& text)
+namespace {
+
+// Why a write failed, in the user's language where the reason is a full disk.
+QString WriteFailureReason(const QFileDevice& file)
+{
+    const QString reason = file.errorString();
+    if (reason == qt_error_string(ENOSPC))
+        return Message(Msg::NoSpaceLeft) + QStringLiteral(" (") + reason + QLatin1Char(')');
+    return reason;
+}
+
+} // namespace
+
+bool ResultCommands::WriteResultFile(const QString& path, const QString& text, QString* reason)
 {
     // A new file only: an existing one is never replaced.
-    QFile file(path);
-    const QByteArray bytes = (text + kCrLf).toUtf8();
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        const bool written = file.write(bytes) == bytes.size() && file.flush();
-        const QString reason = file.errorString();
-        file.close();
-        if (written)
-            return true;
-        file.remove();
-        ShowMessage(Message(Msg::FileNotSaved).arg(QDir::toNativeSeparators(path), reason),
-                    MessageIcon::Critical, QString());
+    const std::unique_ptr<QFileDevice> file = m_fileOpener(path);
+    if (!file->isOpen()) {
+        *reason = WriteFailureReason(*file);
         return false;
     }
-    ShowMessage(Message(Msg::FileNotSaved)
-                    .arg(QDir::toNativeSeparators(path), file.errorString()),
-                MessageIcon::Critical, QString());
+    const QByteArray bytes = (text + kCrLf).toUtf8();
+    const bool written = file->write(bytes) == bytes.size() && file->flush();
+    if (!written)
+        *reason = WriteFailureReason(*file);
+    file->close();
+    if (written)
+        return true;
+    QFile::remove(path);  // the part that was written
     return false;
+}
+
+void ResultCommands::ReportNotSaved(const QString& path, const QString& reason)
+{
+    ShowMessage(Message(Msg::FileNotSaved).arg(QDir::toNativeSeparators(path), reason), MessageIcon::Critical,
+                QString());
 }
 
 void ResultCommands::ReportSaved(const QStringList& paths)
@@ -305,6 +334,9 @@ void ResultCommands::ReportSaved(const QStringList& paths)
     for (const QString& path : paths)
         shown << QDir::toNativeSeparators(path);
     QString text = Message(paths.size() == 1 ? Msg::FileSavedAs : Msg::FilesSavedAs).arg(shown.join(u'\n'));
+    if (!Job().UserResultsFolder.isEmpty())
+        text += QStringLiteral("\n\n")
+              + Message(Msg::ResultsInUserFolder).arg(QDir::toNativeSeparators(QFileInfo(paths.first()).absolutePath()));
     if (!m_opener->OpenUrl(QUrl::fromLocalFile(QFileInfo(paths.first()).absolutePath())))
         text += QLatin1Char('\n') + Message(Msg::NoFileManager);
     ShowMessage(text, MessageIcon::Information, QString());
@@ -318,10 +350,18 @@ bool ResultCommands::SaveProgramAndSummary()
     const QStringList names = FreeFileNames(folder.path(), {ProgramFileName(), SummaryFileName()});
     const QString programPath = folder.filePath(names.at(0));
     const QString summaryPath = folder.filePath(names.at(1));
-    if (!WriteResultFile(programPath, m_programView->ProgramText()))
+    QString reason;
+    if (!WriteResultFile(programPath, m_programView->ProgramText(), &reason)) {
+        ReportNotSaved(programPath, reason);
         return false;
-    if (!WriteResultFile(summaryPath, m_tree ? m_tree->CreateText() : QString()))
-        return false;  // the program file stays
+    }
+    if (!WriteResultFile(summaryPath, m_tree ? m_tree->CreateText() : QString(), &reason)) {
+        // The program file stays, and the user is told where it is.
+        ShowMessage(Message(Msg::ProgramSavedSummaryNot)
+                        .arg(QDir::toNativeSeparators(programPath), QDir::toNativeSeparators(summaryPath), reason),
+                    MessageIcon::Exclamation, QString());
+        return false;
+    }
     ReportSaved({programPath, summaryPath});
     return true;
 }
@@ -332,8 +372,11 @@ bool ResultCommands::SaveSummary()
         return false;
     const QDir folder(ResultsFolder());
     const QString path = folder.filePath(FreeFileNames(folder.path(), {SummaryFileName()}).at(0));
-    if (!WriteResultFile(path, m_tree ? m_tree->CreateText() : QString()))
+    QString reason;
+    if (!WriteResultFile(path, m_tree ? m_tree->CreateText() : QString(), &reason)) {
+        ReportNotSaved(path, reason);
         return false;
+    }
     ReportSaved({path});
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The two results of a job - the CNC program and the data summary - leave the program as text
-// files in the folder "routines" of the program folder, as printouts and as clipboard text. The
+// files in the folder "routines" of the program folder (or of the user's own data folder when the
+// program folder cannot be written), as printouts and as clipboard text. The
 // main window's File and Edit menus call these commands; the buttons of the program view and of
 // the summary call them with the hourglass.
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QFileDevice;
 class QPrinter;
 
 namespace zq {
@@ -36,8 +38,14 @@ public:
     // Unset, a missing printer is a printer error.
     using PdfFileChooser = std::function<QString(const QString& suggestedPath)>;
     void SetPdfFileChooser(PdfFileChooser chooser);
+    // Opens a new result file for writing: the device, open, or closed with the reason in its
+    // error text. Default: a new file at the path (an existing one is never replaced). Tests
+    // hand a full disk here.
+    using ResultFileOpener = std::function<std::unique_ptr<QFileDevice>(const QString& path)>;
+    void SetResultFileOpener(ResultFileOpener opener);
 
-    // The results folder: "routines" in the program folder.
+    // The results folder: "routines" in the program folder, or the user's own folder that
+    // start-up chose because the program folder cannot be written.
     static QString ResultsFolder();
     static QString ProgramFileName();   // the stamp and " CNC Program.txt"
     static QString SummaryFileName();   // the stamp and " Data Summary.txt"
@@ -58,7 +66,10 @@ public:
 
 private:
     bool HaveProgram() const;
-    bool WriteResultFile(const QString& path, const QString& text);
+    // Writes one result file; false with the reason (the disk being full said so) when it was not
+    // written, and then no part of it is left.
+    bool WriteResultFile(const QString& path, const QString& text, QString* reason);
+    static void ReportNotSaved(const QString& path, const QString& reason);
     bool MakeResultsFolder();
     // Shows the folder of the saved files and tells the user which files were written.
     void ReportSaved(const QStringList& paths);
@@ -74,6 +85,7 @@ private:
     std::unique_ptr<IDocumentOpener> m_desktopOpener;
     PrinterFactory m_printerFactory;
     PdfFileChooser m_pdfChooser;
+    ResultFileOpener m_fileOpener;
 };
 
 } // namespace zq

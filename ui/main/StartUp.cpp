@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "core/VbNumbers.h"
 #include "core/Version.h"
+#include "generate/taper/TaperDispatch.h"
 #include "localization/LanguageManagerFactory.h"
 #include "resources/Pictures.h"
 #include "ui/main/ArrangeChildWindows.h"
@@ -22,6 +23,7 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QThread>
 
@@ -121,6 +123,28 @@ QString DefaultInstanceLockPath()
     if (folder.isEmpty())
         folder = QDir::tempPath();
     return folder + QStringLiteral("/ZQCNCGen.lock");
+}
+
+bool PathTakesWrites(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        // Only a file really made tells: a read-only mount, an access list or a network share
+        // may refuse what the permission bits allow.
+        QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".zqcnc-write-XXXXXX")));
+        return probe.open();
+    }
+    return info.isFile() && info.isWritable();
+}
+
+QString UserDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString UserResultsFolder()
+{
+    return QDir(UserDataFolder()).filePath(QStringLiteral("routines"));
 }
 
 QString SettingsNotWrittenMessage()
@@ -243,21 +267,43 @@ std::unique_ptr<ProgramSession> StartUp(const StartUpEnvironment& environment)
             pause.exec(QEventLoop::ExcludeUserInputEvents);
         }
 
-        // The catalogue: compacted, then open for the whole run. A compacted copy that cannot
-        // replace the file leaves the old file, which is used as it is.
+        // The catalogue: compacted, then open for the whole run. A compaction that could not
+        // write its copy (a full disk) or whose copy cannot replace the file leaves the old
+        // file, which is used as it is. A program folder or a catalogue the user cannot write (a
+        // system-wide install) is not compacted: the catalogue is opened as it is, for reading.
+        const std::function<bool(const QString&)> canWrite =
+            environment.canWrite ? environment.canWrite : std::function<bool(const QString&)>(PathTakesWrites);
         const QString databaseFile = CatalogueFilePath(folder);
-        try {
-            CompactCatalogueDatabase(databaseFile);
-        } catch (const CatalogueError& error) {
-            if (error.kind() != CatalogueError::Kind::ReplaceFailed)
-                throw StartUpError(error.description());
+        const bool folderWritable = canWrite(folder);
+        const bool catalogueWritable = folderWritable && canWrite(databaseFile);
+        if (catalogueWritable) {
+            try {
+                CompactCatalogueDatabase(databaseFile);
+            } catch (const CatalogueError& error) {
+                if (error.kind() != CatalogueError::Kind::ReplaceFailed
+                    && error.kind() != CatalogueError::Kind::Other)
+                    throw StartUpError(error.description());
+            }
         }
         try {
-            session->catalogue = CatalogueConnection::Open(databaseFile);
+            session->catalogue = CatalogueConnection::Open(
+                databaseFile, catalogueWritable ? CatalogueAccess::ReadWrite : CatalogueAccess::ReadOnly);
         } catch (const CatalogueError& error) {
             throw StartUpError(error.description());
         }
         Job().CatalogueDatabase = session->catalogue.get();
+
+        // Results go to "routines" in the program folder when the user can write there, else to
+        // the user's own folder under the same names; so does the work file of conical threads.
+        const QString routines = QDir(folder).filePath(QStringLiteral("routines"));
+        const bool resultsWritable = QFileInfo(routines).isDir() ? canWrite(routines) : folderWritable;
+        Job().UserResultsFolder = resultsWritable ? QString() : UserResultsFolder();
+        if (folderWritable) {
+            taper::SetTaperWorkFolder(QString());
+        } else {
+            QDir().mkpath(UserDataFolder());
+            taper::SetTaperWorkFolder(UserDataFolder());
+        }
         Save(kSectionGeneral, QStringLiteral("AppPath"), QDir::toNativeSeparators(folder));
 
         // The first run asks for the measurement system, after the licence text.

@@ -43,6 +43,9 @@ struct StartUpEnvironment {
     IStartUpDialogs* dialogs = nullptr;  // empty: the program's own
     ChildWindowFactory createChildren;   // empty: the program's children
     int splashMilliseconds = 2000;       // how long the splash window stays before the work goes on
+    // Whether a folder or file takes writes; empty: PathTakesWrites. A program folder that does not
+    // is used as it is: the catalogue is read without compaction, results go to the user's folder.
+    std::function<bool(const QString& path)> canWrite;
 };
 
 enum class StartUpOutcome {
@@ -72,6 +75,14 @@ public:
 // Runs start-up. Every error is shown once in a message; an error before the main window is open
 // ends start-up with the outcome Failed and no window left open.
 std::unique_ptr<ProgramSession> StartUp(const StartUpEnvironment& environment);
+
+// Whether the user can write in a folder (a file is made there and removed again) or to a file.
+bool PathTakesWrites(const QString& path);
+
+// The user's own data folder, and in it "routines": where results go when the program folder
+// cannot be written.
+QString UserDataFolder();
+QString UserResultsFolder();
 
 // The lock that marks a running instance: "ZQCNCGen.lock" in the user's runtime folder.
 QString DefaultInstanceLockPath();

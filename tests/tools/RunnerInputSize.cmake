@@ -1,0 +1,51 @@
+# The job runner reads at most 4 MB of its input file: a device that never ends and a file one byte
+# too large are refused with status 2 and a message that says why, in both modes; a job file of
+# exactly 4 MB (a golden job followed by comment lines) still runs and writes its program.
+set(limit 4194304)
+set(work ${WORK_DIR}/runner-input-size)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
+
+function(expect_refused label)
+  execute_process(COMMAND ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
+  if(NOT status EQUAL 2)
+    message(FATAL_ERROR "${label}: status ${status}, expected 2\n${err}")
+  endif()
+  if(NOT err MATCHES "is larger than 4 MB")
+    message(FATAL_ERROR "${label}: the message does not say the file is too large:\n${err}")
+  endif()
+  if(NOT out STREQUAL "")
+    message(FATAL_ERROR "${label}: a program was written")
+  endif()
+endfunction()
+
+# The golden job, padded with comment lines to exactly the limit.
+file(READ ${GOLDEN_DIR}/ctl-mazatrol.job job)
+string(LENGTH "${job}" jobLength)
+math(EXPR padding "${limit} - ${jobLength}")
+math(EXPR lines "${padding} / 64")
+math(EXPR rest "${padding} - ${lines} * 64")
+string(REPEAT ";" 63 commentLine)
+string(REPEAT "${commentLine}\n" ${lines} comments)
+string(REPEAT ";" ${rest} tail)
+file(WRITE ${work}/at-limit.job "${job}${comments}${tail}")
+file(SIZE ${work}/at-limit.job size)
+if(NOT size EQUAL limit)
+  message(FATAL_ERROR "the padded job holds ${size} bytes, not ${limit}")
+endif()
+file(WRITE ${work}/over-limit.job "${job}${comments}${tail};")
+
+if(EXISTS /dev/zero)
+  expect_refused("/dev/zero as a job" ${RUNNER} /dev/zero --catalogue ${CATALOGUE})
+  expect_refused("/dev/zero as generator arguments" ${RUNNER} --generator /dev/zero)
+endif()
+expect_refused("a job one byte over" ${RUNNER} ${work}/over-limit.job --catalogue ${CATALOGUE})
+expect_refused("generator arguments one byte over" ${RUNNER} --generator ${work}/over-limit.job)
+
+execute_process(COMMAND ${RUNNER} ${work}/at-limit.job --catalogue ${CATALOGUE}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
+file(READ ${GOLDEN_DIR}/ctl-mazatrol.nc expected)
+if(NOT status EQUAL 0 OR NOT out STREQUAL expected)
+  message(FATAL_ERROR "the job of exactly 4 MB did not give its program (status ${status}):\n${err}")
+endif()
+file(REMOVE_RECURSE ${work})
