@@ -80,6 +80,19 @@ CREATE TABLE Feeds(
     PRIMARY KEY(MaterialID, Carbide, HolderFamily)
 );
 
+-- Feed per tooth of the solid-carbide cutters by family and cutting diameter: a row holds for a
+-- D2 from MinD2 up to (not including) MaxD2 (NULL: no upper end).
+CREATE TABLE CutterFeeds(
+    MaterialID   INTEGER NOT NULL REFERENCES Materials(ID),
+    Carbide      TEXT NOT NULL,            -- a grade, or '*'
+    HolderFamily TEXT NOT NULL,            -- 'Solid', 'Helical', 'VX1', 'VX3', 'WP', 'WPK', 'WPT'
+    MinD2        REAL NOT NULL,
+    MaxD2        REAL,
+    MinimumFeed  REAL NOT NULL,            -- mm per tooth
+    MaximumFeed  REAL NOT NULL,
+    PRIMARY KEY(MaterialID, Carbide, HolderFamily, MinD2)
+);
+
 CREATE TABLE FeedPercentages(
     MaterialID     INTEGER NOT NULL REFERENCES Materials(ID),
     Carbide        TEXT NOT NULL,

@@ -105,6 +105,8 @@ namespace zq {
     X(NoFileManager, 3145)              \
     X(Copyright, 3146)                  \
     X(PrintoutSavedAsPdf, 3147)         \
+    X(ThreadLongerThanReach, 3150)      \
+    X(TaperPipeTooSmallExternal, 3151)  \
     X(ResultsInUserFolder, 3160)        \
     X(DatabaseInUse, 3161)              \
     X(NoSpaceLeft, 3162)                \

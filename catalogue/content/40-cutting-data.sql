@@ -55,7 +55,7 @@ INSERT INTO CuttingSpeeds(MaterialID, ToolClass, Family, Carbide, VcMetric, VcIn
   JOIN ClassFactor c ON c.Carbide = g.Carbide;
 
 -- Feed per tooth. The rows asked without a grade and family ('*'), the two coated grades asked
--- by name, and the miniature (VX3, 1.15 to 8 mm) and deep-thread (VX1) cutters, which take a
+-- by name, and the miniature (VX3, 0.7 to 8 mm) and deep-thread (VX1) cutters, which take a
 -- small fraction of the insert feed (the miniature cutters about 0.005 to 0.025 mm). The
 -- coolant-through cutters (WP, WPK, WPT) take their feed from the percentage rule below.
 INSERT INTO Feeds(MaterialID, Carbide, HolderFamily, MinimumFeed, MaximumFeed)
@@ -67,6 +67,33 @@ INSERT INTO Feeds(MaterialID, Carbide, HolderFamily, MinimumFeed, MaximumFeed)
   UNION ALL SELECT ID, g.Carbide, 'VX1', ROUND(Fmin * 0.25, 3), ROUND(Fmax * 0.25, 3)
             FROM MaterialCutting, (SELECT 'K20' AS Carbide UNION ALL SELECT 'NQX') g;
 
+-- Feed per tooth of the solid-carbide cutters. A solid cutter's teeth are as strong as its core,
+-- so its feed follows the cutting diameter, not the insert rows: for low-carbon steel (insert
+-- maximum 0.15 mm) the maximum is 0.0025 x D2 + 0.002 mm, about 0.007 to 0.0095 mm at 2.4 to
+-- 3.2 mm, 0.012 mm at 4 to 5 mm, 0.017 mm at 6 mm and 0.042 mm at 16 mm, as the makers of solid
+-- thread mills publish; other materials in the proportion of their insert maximum, the minimum in
+-- the proportion of the insert minimum to the maximum. Each band takes the value of its smallest
+-- diameter. The families differ a little: the helical flutes cut more smoothly, the chamfering
+-- step and the miniature cutters' thin neck less so, and the long neck of the deep-thread cutters
+-- takes least. Uncoated carbide gets nine tenths. No range starts below 0.005 mm (0.0002 in), the
+-- smallest feed the operation page's spinner sets, nor ends below 0.0075 mm. The coolant-through
+-- cutters take these rows only where their percentage rule gives nothing.
+CREATE TEMP TABLE CutterBand(MinD2 REAL, MaxD2 REAL);
+INSERT INTO CutterBand VALUES
+  (0, 1), (1, 1.5), (1.5, 2), (2, 2.5), (2.5, 3), (3, 3.5), (3.5, 4), (4, 5), (5, 6), (6, 7), (7, 8),
+  (8, 10), (10, 12), (12, 14), (14, 16), (16, 20), (20, NULL);
+CREATE TEMP TABLE CutterFamily(Family TEXT, Factor REAL);
+INSERT INTO CutterFamily VALUES
+  ('Solid', 1.0), ('Helical', 1.1), ('VX3', 0.9), ('VX1', 0.7), ('WP', 1.0), ('WPK', 0.9), ('WPT', 1.0);
+CREATE TEMP TABLE CutterGrade(Carbide TEXT, Factor REAL);
+INSERT INTO CutterGrade VALUES ('*', 1.0), ('K20', 0.9), ('NQB', 1.0), ('NQX', 1.0);
+INSERT INTO CutterFeeds(MaterialID, Carbide, HolderFamily, MinD2, MaxD2, MinimumFeed, MaximumFeed)
+  SELECT ID, Carbide, Family, MinD2, MaxD2,
+         MAX(0.005, ROUND(Fz * Fmin / Fmax, 4)), MAX(0.0075, ROUND(Fz, 4))
+  FROM (SELECT mc.ID, g.Carbide, f.Family, b.MinD2, b.MaxD2, mc.Fmin, mc.Fmax,
+               mc.Fmax / 0.15 * (0.0025 * b.MinD2 + 0.002) * f.Factor * g.Factor AS Fz
+        FROM MaterialCutting mc, CutterFamily f, CutterGrade g, CutterBand b);
+
 -- Feed percentage of the coolant-through rule, by grade.
 INSERT INTO FeedPercentages(MaterialID, Carbide, HolderFamily, FeedPercentage)
   SELECT mc.ID, g.Carbide, 'WP', ROUND(mc.FeedPct * g.Factor)
@@ -76,3 +103,6 @@ INSERT INTO FeedPercentages(MaterialID, Carbide, HolderFamily, FeedPercentage)
 DROP TABLE MaterialCutting;
 DROP TABLE GradeFactor;
 DROP TABLE ClassFactor;
+DROP TABLE CutterBand;
+DROP TABLE CutterFamily;
+DROP TABLE CutterGrade;

@@ -45,7 +45,7 @@ INSERT INTO ToolFamilies(Code, Description, LongDescription, Application, Pictur
   ('VX1', 'Deep Thread Solid Carbide', 'Solid carbide cutter with a single tooth row on a long neck',
    'Deep internal threads, any pitch of the profile', 'vx1.jpg', 'VX1', 0, 0),
   ('VX3', 'Miniature Solid Carbide', 'Solid carbide cutter with three teeth',
-   'Miniature threads from M1.6 and #0 on', 'vx3.jpg', 'ByInsFamily', 1, 0),
+   'Miniature threads from M1 and #0 on', 'vx3.jpg', 'ByInsFamily', 1, 0),
   ('WRV', 'Multi flutes Indexable Thread Milling', 'Body with two to four pockets for indexable inserts',
    'Productive milling of medium and large threads', NULL, 'ByInsFamily', 1, 1);
 
@@ -227,9 +227,12 @@ INSERT INTO Holders(Code, Family, UMTooling, ShankDiameter, Pockets, Picture)
   SELECT Code, Family, UM, ROUND(Shank, 3), Flutes, Picture FROM IndexableHolder;
 
 -- Which inserts a holder family takes: the taper-thread holders only taper inserts, the holders
--- without conical threads only parallel ones.
+-- without conical threads only parallel ones. External threads: a tool above 6 mm is listed from
+-- an external minor diameter of half its D2 on, where its makers list it (the 40 mm shell mill
+-- from M24, the 80 mm one from M48), so that a small thread is first offered a tool of its size.
 INSERT INTO ToolCombinations(HolderCode, InsertCode, D2, L1, Le, Flutes, MinExternalDi)
-  SELECT h.Code, i.Code, ROUND(h.D2, 3), ROUND(h.L1, 3), i.Le, h.Flutes, NULL
+  SELECT h.Code, i.Code, ROUND(h.D2, 3), ROUND(h.L1, 3), i.Le, h.Flutes,
+         CASE WHEN h.D2 > 6 THEN ROUND(h.D2 / 2, 3) END
   FROM IndexableHolder h
   JOIN InsertGen i ON i.Kind = h.Kind
   WHERE (h.Family = 'ZQN' AND i.Conical = 1)
@@ -256,10 +259,12 @@ INSERT INTO SolidSize VALUES
   ('H', 'Inch', 0.16 * 25.4, '0160', 0.25 * 25.4), ('H', 'Inch', 0.25 * 25.4, '0250', 0.25 * 25.4), ('H', 'Inch', 0.31 * 25.4, '0310', 0.3125 * 25.4),
   ('H', 'Inch', 0.375 * 25.4, '0375', 0.375 * 25.4), ('H', 'Inch', 0.5 * 25.4, '0500', 0.5 * 25.4),
   ('H', 'Inch', 0.625 * 25.4, '0625', 0.625 * 25.4),
+  ('V3', 'Metric', 0.7, '007', 3), ('V3', 'Metric', 0.8, '008', 3), ('V3', 'Metric', 1.0, '010', 3),
   ('V3', 'Metric', 1.15, '012', 3), ('V3', 'Metric', 1.4, '014', 3), ('V3', 'Metric', 1.8, '018', 3),
   ('V3', 'Metric', 2.1, '021', 3),
   ('V3', 'Metric', 2.4, '024', 4), ('V3', 'Metric', 3.1, '031', 4), ('V3', 'Metric', 3.9, '039', 6),
   ('V3', 'Metric', 4.8, '048', 6), ('V3', 'Metric', 6, '060', 6), ('V3', 'Metric', 8, '080', 8),
+  ('V3', 'Inch', 0.028 * 25.4, '0028', 0.125 * 25.4), ('V3', 'Inch', 0.035 * 25.4, '0035', 0.125 * 25.4),
   ('V3', 'Inch', 0.045 * 25.4, '0045', 0.125 * 25.4), ('V3', 'Inch', 0.055 * 25.4, '0055', 0.125 * 25.4),
   ('V3', 'Inch', 0.07 * 25.4, '0070', 0.125 * 25.4), ('V3', 'Inch', 0.083 * 25.4, '0083', 0.125 * 25.4),
   ('V3', 'Inch', 0.09 * 25.4, '0090', 0.125 * 25.4), ('V3', 'Inch', 0.12 * 25.4, '0120', 0.1875 * 25.4),
@@ -333,14 +338,17 @@ INSERT INTO InsertThreads(InsertCode, Standard, PitchDisp, PitchUM, Side)
   JOIN ProfileThreads t ON t.ProfileStandard = p.Standard;
 
 INSERT INTO ToolCombinations(HolderCode, InsertCode, D2, L1, Le, Flutes, MinExternalDi)
-  SELECT Holder, InsertCode, D2, L1, Le, Flutes, NULL FROM SolidCutter ORDER BY Family, Holder;
+  SELECT Holder, InsertCode, D2, L1, Le, Flutes, CASE WHEN D2 > 6 THEN ROUND(D2 / 2, 3) END
+  FROM SolidCutter ORDER BY Family, Holder;
 
 INSERT INTO Inserts(Code, IFamily, IC, Standard, LeType)
   SELECT Code, IFamily, IC, Standard, LeType FROM InsertGen ORDER BY Code;
 
 -- Recommendation table. Parallel threads: for a thread whose major diameter lies in [A, B], a
 -- family is recommended up to its largest D2 not above 0.72 A, which keeps every recommended
--- tool well inside the minor diameter of the coarsest thread of that size.
+-- tool well inside the minor diameter of the coarsest thread of that size (compared with a
+-- millionth to spare: 0.72 x 2.5 is 1.7999999999999998 in binary, and the 1.8 mm cutter of
+-- #4-40 belongs to that range).
 CREATE TEMP TABLE ToolSize(Family TEXT, UM TEXT, D2 REAL);
 INSERT INTO ToolSize
   SELECT DISTINCT h.Family, h.UMTooling, c.D2 FROM ToolCombinations c JOIN Holders h ON h.Code = c.HolderCode;
@@ -358,10 +366,10 @@ DELETE FROM ThreadRange WHERE B IS NULL;
 
 INSERT INTO Recommendations(Family, Standard, PitchDisp, PitchUM, UMTooling, MinThreadDia, MaxThreadDia, D2)
   SELECT f.Code, '*', '*', '*', u.UM, r.A, r.B,
-         (SELECT MAX(t.D2) FROM ToolSize t WHERE t.Family = f.Code AND t.UM = u.UM AND t.D2 <= 0.72 * r.A)
+         (SELECT MAX(t.D2) FROM ToolSize t WHERE t.Family = f.Code AND t.UM = u.UM AND t.D2 <= 0.72 * r.A + 1e-6)
   FROM ToolFamilies f, ThreadRange r, (SELECT 'Metric' AS UM UNION ALL SELECT 'Inch') u
   WHERE f.Code IN ('Standard', 'ZQ2', 'ZQL', 'Coarse Pitch', 'VX3', 'WP', 'WPK', 'WPT', 'WRV')
-    AND (SELECT MAX(t.D2) FROM ToolSize t WHERE t.Family = f.Code AND t.UM = u.UM AND t.D2 <= 0.72 * r.A) IS NOT NULL
+    AND (SELECT MAX(t.D2) FROM ToolSize t WHERE t.Family = f.Code AND t.UM = u.UM AND t.D2 <= 0.72 * r.A + 1e-6) IS NOT NULL
   ORDER BY f.Code, u.UM, r.A;
 
 -- Taper threads, keyed by the decimal nominal size: up to 0.8 of the minor diameter at the

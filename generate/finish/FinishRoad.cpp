@@ -6,6 +6,8 @@
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
+#include "core/NumberText.h"
+#include "core/ProgramConstants.h"
 #include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "core/Version.h"
@@ -17,6 +19,7 @@
 #include "generate/taper/TaperDispatch.h"
 #include "model/CuttingTime.h"
 #include "model/EntryGeometry.h"
+#include "model/MillableThread.h"
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
@@ -285,9 +288,25 @@ bool CheckFinishInputs(const FinishOptions&)
         ShowMessage(GetText(refusal), MessageIcon::Critical, GetProductName());
         return false;
     }
-    // The chamfer step's rules, for a thread that gets the chamfer path.
     const clsTooling& tooling = ToolingData();
     const clsThread& thread = ThreadData();
+    if (thread.Taper() && ExternalTaperPipeTooSmall(thread.EI(), thread.Standard(), thread.NTS())) {
+        ShowMessage(Message(Msg::TaperPipeTooSmallExternal), MessageIcon::Critical, GetProductName());
+        return false;
+    }
+    // The tool must reach the whole thread (the tooling step lists only such tools, but a manual
+    // tool, a stored job or the job runner can bring any); the tolerance is the tool list's.
+    if (!(tooling.L1() >= thread.Length() - 0.0127)) {
+        const bool inch = Job().MeasurementUnits == kInch;
+        auto length = [inch](double mm) {
+            return inch ? NumberText(mm / kMmPerInch) + QStringLiteral(" ") + GetText(1294)
+                        : NumberText(mm) + QStringLiteral(" ") + GetText(1293);
+        };
+        ShowMessage(Message(Msg::ThreadLongerThanReach).arg(length(thread.Length()), length(tooling.L1())),
+                    MessageIcon::Critical, GetProductName());
+        return false;
+    }
+    // The chamfer step's rules, for a thread that gets the chamfer path.
     if (tooling.WPKPathType() == QLatin1String("With Chamfer") && thread.EI() != QLatin1String("E")) {
         const double di = thread.MinorDia();
         if (tooling.ChamferLargeDiameter() < di) {

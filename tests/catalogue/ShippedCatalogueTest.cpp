@@ -328,8 +328,10 @@ TEST_F(ShippedCatalogueTest, BoreAndRecommendationTablesKeepTheToolInsideTheBore
     EXPECT_EQ(Count(S("SELECT COUNT(*) FROM BoreLimits WHERE D2Max >= MinBore")), 0);
     for (const QString& group : {S("BoreTable"), S("ZQO"), S("VX1"), S("Helical"), S("Solid")})
         EXPECT_GE(Count(S("SELECT COUNT(*) FROM BoreLimits WHERE ListGroup = '%1'").arg(group)), 1) << group.toStdString();
-    // Parallel rows: at most 0.72 of the smallest major diameter of the range.
-    EXPECT_EQ(Count(S("SELECT COUNT(*) FROM Recommendations WHERE Standard = '*' AND (D2 > 0.72 * MinThreadDia OR MinThreadDia > MaxThreadDia)")), 0);
+    // Parallel rows: at most 0.72 of the smallest major diameter of the range (a millionth to spare
+    // for the binary 0.72 x 2.5, which falls just short of the 1.8 mm cutter).
+    EXPECT_EQ(Count(S("SELECT COUNT(*) FROM Recommendations WHERE Standard = '*' AND (D2 > 0.72 * MinThreadDia + 1e-6 OR MinThreadDia > MaxThreadDia)")), 0);
+    EXPECT_EQ(Count(S("SELECT COUNT(*) FROM Recommendations WHERE Standard = '*' AND D2 > 0.7201 * MinThreadDia")), 0);
     EXPECT_EQ(Count(S("SELECT COUNT(*) FROM OffsetData WHERE D2 >= MinBore")), 0);
 }
 

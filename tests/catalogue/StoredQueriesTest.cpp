@@ -127,6 +127,16 @@ QList<QueryCase> Cases()
          {"MinimumFeed", "MaximumFeed"}, {"0.02|0.04"}},
         {"GetFeedsByCarbideMaterial", {set("Set Carbide", "NQB"), set("Set Workpiece Material", p1), set("holdFamly", "*")},
          {"MinimumFeed", "MaximumFeed"}, {}},
+        // Solid-carbide cutters: the band that holds D2, its lower end included, its upper not.
+        {"GetCutterFeedsByDiameter", {set("Set Carbide", "NQX"), set("Set Workpiece Material", p1),
+                                      set("holdFamly", "Helical"), set("Set D2", 6.0)},
+         {"MinimumFeed", "MaximumFeed"}, {"0.004|0.009"}},
+        {"GetCutterFeedsByDiameter", {set("Set Carbide", "NQX"), set("Set Workpiece Material", p1),
+                                      set("holdFamly", "Helical"), set("Set D2", 8.0)},
+         {"MinimumFeed", "MaximumFeed"}, {"0.01|0.025"}},
+        {"GetCutterFeedsByDiameter", {set("Set Carbide", "NQX"), set("Set Workpiece Material", p1),
+                                      set("holdFamly", "Solid"), set("Set D2", 6.0)},
+         {"MinimumFeed", "MaximumFeed"}, {}},
         {"GetFeedPercentage", {set("Set Carbide", "K10"), set("Set Workpiece Material", p1), set("holdFamly", "WP")},
          {"FeedPercentage"}, {"80"}},
         {"GetFeedPercentage", {set("Set Carbide", "NQB"), set("Set Workpiece Material", p1), set("holdFamly", "WP")},
@@ -272,13 +282,13 @@ TEST_F(StoredQueriesTest, EveryQueryAnswersWhatItsCallerReads)
     }
 }
 
-TEST_F(StoredQueriesTest, AllFortyFiveQueriesArePresentAndCovered)
+TEST_F(StoredQueriesTest, AllFortySixQueriesArePresentAndCovered)
 {
     QSet<QString> covered;
     for (const QueryCase& c : Cases())
         covered.insert(QString::fromLatin1(c.query));
     const QStringList names = m_db->StoredQueryNames();
-    EXPECT_EQ(names.size(), 45);
+    EXPECT_EQ(names.size(), 46);
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()), covered);
 }
 
@@ -286,6 +296,9 @@ TEST_F(StoredQueriesTest, ParametersAreSpelledAsTheCallersSpellThem)
 {
     EXPECT_EQ(m_db->StoredQueryParameters(QStringLiteral("GetFeedsByCarbideMaterial")),
               (QStringList{"Set Workpiece Material", "Set Carbide", "holdFamly"}));
+    const QStringList cutter = m_db->StoredQueryParameters(QStringLiteral("GetCutterFeedsByDiameter"));
+    EXPECT_EQ(QSet<QString>(cutter.begin(), cutter.end()),
+              (QSet<QString>{"Set Workpiece Material", "Set Carbide", "holdFamly", "Set D2"}));
     EXPECT_TRUE(m_db->StoredQueryParameters(QStringLiteral("Get Cutting Speeds Metric-VX3VX1")).contains("holdFamily"));
     EXPECT_TRUE(m_db->StoredQueryParameters(QStringLiteral("Get Cutting Speeds Inch-VX3VX1")).contains("holdFamily"));
     // Every external list query takes exactly the same six parameters.

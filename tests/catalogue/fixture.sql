@@ -50,6 +50,9 @@ INSERT INTO Feeds(MaterialID, Carbide, HolderFamily, MinimumFeed, MaximumFeed) V
   (1, '*', '*', 0.05, 0.12), (1, 'NQX', '*', 0.06, 0.14), (1, 'NQX', 'VX3', 0.02, 0.04),
   (1, 'NQX', 'WP', 0.03, 0.05), (3, '*', '*', 0.04, 0.08);
 
+INSERT INTO CutterFeeds(MaterialID, Carbide, HolderFamily, MinD2, MaxD2, MinimumFeed, MaximumFeed) VALUES
+  (1, 'NQX', 'Helical', 0, 8, 0.004, 0.009), (1, 'NQX', 'Helical', 8, NULL, 0.01, 0.025);
+
 INSERT INTO FeedPercentages(MaterialID, Carbide, HolderFamily, FeedPercentage) VALUES
   (1, 'NQX', 'WP', 100), (1, 'K10', 'WP', 80);
 

@@ -30,7 +30,7 @@ struct CatalogueThread {
 // The smallest external size of each standard has no tangential entry arc: the arc starts 1 mm
 // outside the major radius at 45 degrees, and the root radius (about 3.1 to 3.4 mm) lies inside
 // (major radius + 1 mm) x cos 45 degrees, so the arc's radius would be negative. Whatever the
-// tool, these are refused with the entry arc's message.
+// tool, these are refused with one clear message before any member runs.
 bool TooSmallForTheExternalEntryArc(const CatalogueThread& t)
 {
     return t.ei == QLatin1String("E") && t.nts == QLatin1String("1/16");
@@ -142,7 +142,10 @@ TEST_F(ConicalCatalogueTest, EveryCatalogueThreadGivesAProgram)
                                 messages << m.text;
                             if (TooSmallForTheExternalEntryArc(t)) {
                                 ++tooSmall;
-                                if (!shown && messages.size() == 1 && messages[0].contains(QStringLiteral("entry arc")))
+                                // One clear text, the same for every member.
+                                if (!shown && messages.size() == 1
+                                    && messages[0] == QStringLiteral("External 1/16\" taper pipe threads cannot be "
+                                                                     "milled: no entry arc fits so small a thread."))
                                     continue;
                                 refused << thread + QStringLiteral(" was expected to be refused for its entry arc: ")
                                                + messages.join(QStringLiteral(" / "));

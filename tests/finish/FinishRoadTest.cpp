@@ -540,6 +540,58 @@ TEST_F(FinishTest, RefusesWhatOnlyThePagesCheck)
     }
 }
 
+TEST_F(FinishTest, RefusesAThreadLongerThanTheToolReaches)
+{
+    struct Case {
+        const char* what;
+        bool inch;
+        double length;  // mm
+        double l1;      // mm
+        const char* message;  // nullptr: a program
+    };
+    const Case cases[] = {
+        // A stored job brought 4500 mm of thread to a tool of 35 mm reach: 1000 cycles of air and
+        // then a holder through the part.
+        {"4500 mm with L1 35", false, 4500, 35,
+         "The thread is longer than the tool reaches: thread length 4500 mm, reach L1 35 mm. "
+         "Choose a tool that reaches the whole thread."},
+        {"a pitch beyond the reach", false, 36.5, 35,
+         "The thread is longer than the tool reaches: thread length 36.5 mm, reach L1 35 mm. "
+         "Choose a tool that reaches the whole thread."},
+        {"exactly the reach", false, 35, 35, nullptr},
+        // The tool list's own allowance: half a thousandth of an inch.
+        {"within the tool list's allowance", false, 35.012, 35, nullptr},
+        {"inch: 1.5 in with L1 1 in", true, 38.1, 25.4,
+         "The thread is longer than the tool reaches: thread length 1.5 in, reach L1 1 in. "
+         "Choose a tool that reaches the whole thread."},
+        {"inch: the reach of the inch job", true, 19.05, 34.925, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.inch)
+            SetInchExternalUNJob();
+        else
+            SetMetricInternalM16Job(1);
+        ThreadData().SetLength(c.length);
+        ToolingData().SetL1(c.l1);
+        env.view = RecordingView();
+        env.notifier.messages.clear();
+        QStringList log;
+        const FinishResult result = FinishWizard(env.view, FinishOptions(), LoggingStages(&log, FakeIsoPass()));
+        if (!c.message) {
+            EXPECT_EQ(result.outcome, FinishOutcome::Shown);
+            EXPECT_FALSE(log.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
+        EXPECT_TRUE(log.isEmpty());  // nothing was generated
+        EXPECT_EQ(env.view.programShown, 0);
+        ASSERT_EQ(env.notifier.messages.size(), 1);
+        EXPECT_EQ(env.notifier.messages[0].text.toStdString(), std::string(c.message));
+        EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Critical);
+    }
+}
+
 // The chamfer time starts at the height the chamfer path itself starts from, for every
 // controller: the M16 job's first move goes 6.2 below the top whatever the dialect, so all seven
 // programs get the same chamfer time, and it is not the time from height 0.

@@ -256,6 +256,8 @@ GeneratedJob Generate(const GridJob& grid)
             ToolRowCells cells{row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
                                row.value(8).toString()};
             ToolChoice(tools).Choose(cells);
+            // The choice presets the tool's own path type; the job's path decides the count.
+            job.PathType = grid.path;
             chosen = ChosenTool{cells.family, cells.holder, cells.insert, row.value(5).toString(), cells.flutes};
             out.tool = cells.family + QLatin1Char(' ') + cells.holder + QLatin1Char(' ') + cells.insert;
             if (!grid.size.conical || CyclesOf(OperationData()) <= 2)

@@ -1,6 +1,7 @@
 // The shipped tool range through the product's own tool search, on a copy of the program
 // folder's catalogue: the threads an applications engineer checks first get tools of the right
 // kind, and the operation page proposes the grade and feed a maker would.
+#include "core/CatalogueLookups.h"
 #include "core/JobState.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
@@ -8,7 +9,10 @@
 #include "tests/ui/tooling/ToolingTestSupport.h"
 #include "ui/wizard/logic/FeedRecommendation.h"
 #include "ui/wizard/logic/OperationRules.h"
+#include "ui/wizard/tooling/ToolChoice.h"
 #include "ui/wizard/tooling/ToolListSearch.h"
+
+#include <QSet>
 
 using namespace zq;
 
@@ -194,6 +198,171 @@ TEST_F(ShippedRangeTest, SolidCuttersInSteelAreProposedACoatedGradeAndAFeedForTh
             EXPECT_LE(maximum, 0.03 * c.d2) << material;
         }
     }
+}
+
+// A thread of the sweep below: standard, pitch as listed, major diameter (mm).
+struct SweepThread {
+    const char* standard;
+    const char* pitch;
+    double major;
+};
+
+// Metric and unified threads from the smallest to the largest sizes, coarse and fine, and the
+// small taper pipe threads: together they bring every size of every solid-carbide family into
+// some tool list, internal or external.
+const SweepThread kSweep[] = {
+    {"ISO", "0.25", 1}, {"ISO", "0.25", 1.2}, {"ISO", "0.3", 1.4}, {"ISO", "0.35", 1.6}, {"ISO", "0.4", 2},
+    {"ISO", "0.45", 2.5}, {"ISO", "0.5", 3}, {"ISO", "0.6", 3.5}, {"ISO", "0.7", 4}, {"ISO", "0.8", 5},
+    {"ISO", "1", 6}, {"ISO", "1", 8}, {"ISO", "1.25", 8}, {"ISO", "1", 10}, {"ISO", "1.5", 10},
+    {"ISO", "1.5", 12}, {"ISO", "1.75", 12}, {"ISO", "1.5", 14}, {"ISO", "2", 14}, {"ISO", "1.5", 16},
+    {"ISO", "2", 16}, {"ISO", "1.5", 20}, {"ISO", "2.5", 20}, {"ISO", "2", 24}, {"ISO", "3", 24},
+    {"ISO", "2", 30}, {"ISO", "3.5", 30}, {"ISO", "3", 36}, {"ISO", "4", 36}, {"ISO", "3", 42},
+    {"UN", "80", 1.524}, {"UN", "64", 1.854}, {"UN", "56", 2.184}, {"UN", "40", 2.845}, {"UN", "32", 3.505},
+    {"UN", "32", 4.166}, {"UN", "24", 4.826}, {"UN", "32", 4.826}, {"UN", "20", 6.35}, {"UN", "28", 6.35},
+    {"UN", "18", 7.9375}, {"UN", "24", 7.9375}, {"UN", "16", 9.525}, {"UN", "24", 9.525}, {"UN", "14", 11.1125},
+    {"UN", "13", 12.7}, {"UN", "20", 12.7}, {"UN", "11", 15.875}, {"UN", "18", 15.875}, {"UN", "10", 19.05},
+    {"UN", "16", 19.05}, {"UN", "9", 22.225}, {"UN", "8", 25.4}, {"UN", "12", 25.4}, {"UN", "12", 31.75},
+    {"UN", "12", 38.1},
+};
+
+TEST_F(ShippedRangeTest, EverySolidCarbideCutterIsProposedAFeedItsDiameterCarries)
+{
+    const QStringList solidFamilies = {"Solid", "Helical", "VX1", "VX3", "WP", "WPK", "WPT"};
+    const QueryRows materials = db->Execute(QStringLiteral("SELECT Name, ISOGroup FROM Materials ORDER BY ID"));
+    ASSERT_GT(materials.size(), 20);
+
+    // Every family and cutting diameter the catalogue holds.
+    QSet<QString> sizes;
+    const QueryRows held = db->Execute(QStringLiteral(
+        "SELECT DISTINCT h.Family, c.D2 FROM ToolCombinations c JOIN Holders h ON h.Code = c.HolderCode"
+        " WHERE h.Family IN ('Solid', 'Helical', 'VX1', 'VX3', 'WP', 'WPK', 'WPT')"));
+    for (qsizetype r = 0; r < held.size(); ++r)
+        sizes.insert(held.value(r, 0).toString() + QLatin1Char(' ') + QString::number(held.value(r, 1).toDouble()));
+
+    QSet<QString> checked;  // family, D2, cutting-length type and side, each the first time it is offered
+    QSet<QString> sizesSeen;
+    QSet<QString> groupsSeen;
+    QStringList faults;
+    int ranges = 0;
+    auto check = [&](const CandidateRows& list) {
+        for (qsizetype r = 0; r < list.rows.size(); ++r) {
+            const QString family = list.rows.value(r, 0).toString();
+            if (!solidFamilies.contains(family))
+                continue;
+            const QString holder = list.rows.value(r, 1).toString();
+            const QString insert = list.rows.value(r, 2).toString();
+            const double d2 = list.rows.value(r, QStringLiteral("D2")).toDouble();
+            sizesSeen.insert(family + QLatin1Char(' ') + QString::number(d2));
+            const QString key = QStringLiteral("%1 %2 %3 %4").arg(family).arg(d2).arg(LookupInsertLeType(insert),
+                                                                                 ThreadData().EI());
+            if (checked.contains(key))
+                continue;
+            checked.insert(key);
+            // Chosen as the tool grid chooses it, then every grade the operation page offers for
+            // every material.
+            ToolChoice choice(*catalogue);
+            choice.Choose(ToolRowCells{family, holder, insert, list.rows.value(r, QStringLiteral("Flutes")).toString()});
+            ASSERT_EQ(ToolingData().Holder(), holder);
+            ASSERT_EQ(ToolingData().D2(), d2);
+            for (qsizetype m = 0; m < materials.size(); ++m) {
+                const QString material = materials.value(m, 0).toString();
+                OperationRules rules;
+                rules.SetMaterialName(material);
+                rules.LoadCuttingSpeeds(insert);
+                const QueryRows grades = rules.state().speeds;
+                if (grades.isEmpty())
+                    faults << QStringLiteral("%1 %2: no grade").arg(holder, material);
+                for (qsizetype g = 0; g < grades.size(); ++g) {
+                    const QString carbide = grades.value(g, 0).toString().trimmed();
+                    double minimum = 0, maximum = 0;
+                    GetFeedRange(material, carbide, minimum, maximum);
+                    ++ranges;
+                    groupsSeen.insert(materials.value(m, 1).toString());
+                    if (!(minimum > 0 && minimum <= maximum && maximum <= 0.01 * d2 + 0.005))
+                        faults << QStringLiteral("%1 (D2 %2, %3, %4 %5): %6 - %7")
+                                      .arg(holder).arg(d2).arg(ThreadData().EI(), material, carbide)
+                                      .arg(minimum).arg(maximum);
+                }
+            }
+        }
+    };
+    for (const char* tooling : {"Metric", "Inch"}) {
+        Job().ToolingUnits = QString::fromLatin1(tooling);
+        for (const SweepThread& t : kSweep) {
+            for (const char* ei : {"I", "E"}) {
+                Parallel(ei, t.standard, t.pitch, t.standard == std::string("ISO") ? "mm" : "tpi", t.major,
+                         1.5 * t.major);
+                check(Search());
+                if (HasFatalFailure())
+                    return;
+            }
+        }
+        // The coolant-through cutters' own rule on the taper pipe threads they cut inside.
+        struct Pipe { const char* standard; const char* pitch; const char* nts; };
+        const Pipe pipes[] = {{"NPT", "27", "1/8"}, {"NPT", "18", "1/4"}, {"NPT", "18", "3/8"}, {"NPT", "14", "1/2"},
+                              {"NPT", "14", "3/4"}, {"NPT", "11.5", "1"}, {"BSPT", "28", "1/8"}, {"BSPT", "19", "1/4"},
+                              {"BSPT", "19", "3/8"}, {"BSPT", "14", "1/2"}, {"BSPT", "14", "3/4"}, {"BSPT", "11", "1"}};
+        for (const Pipe& p : pipes) {
+            Taper("I", p.standard, p.pitch, p.nts);
+            check(Search());
+            if (HasFatalFailure())
+                return;
+        }
+    }
+    EXPECT_EQ(groupsSeen, (QSet<QString>{"P", "M", "K", "N", "S", "H"}));
+    EXPECT_GT(ranges, 1000);
+    const QSet<QString> missing = sizes - sizesSeen;
+    EXPECT_TRUE(missing.isEmpty()) << "sizes never offered: " << QStringList(missing.begin(), missing.end()).join(", ").toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " ranges out of " << ranges << ":\n"
+                                  << faults.mid(0, 30).join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ShippedRangeTest, TheSmallestListedThreadsGetAMiniatureCutterInsideTheBore)
+{
+    struct Case { const char* standard; const char* pitch; double major; };
+    // M1 x 0.25, M1.2 x 0.25, M1.4 x 0.3, #0-80 and #4-40 internal, with either tooling.
+    const Case cases[] = {{"ISO", "0.25", 1.0}, {"ISO", "0.25", 1.2}, {"ISO", "0.3", 1.4},
+                          {"UN", "80", 1.524}, {"UN", "40", 2.845}};
+    for (const char* tooling : {"Metric", "Inch"}) {
+        Job().ToolingUnits = QString::fromLatin1(tooling);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.standard) + " " + c.pitch + " " + std::to_string(c.major) + " " + tooling);
+            Parallel("I", c.standard, c.pitch, *c.standard == 'I' ? "mm" : "tpi", c.major, 1.5 * c.major);
+            const CandidateRows list = Search();
+            ASSERT_GT(list.rows.size(), 0);
+            for (qsizetype r = 0; r < list.rows.size(); ++r) {
+                EXPECT_EQ(list.rows.value(r, 0).toString(), QStringLiteral("VX3"));
+                EXPECT_LT(list.rows.value(r, QStringLiteral("D2")).toDouble(), ThreadData().MinorDia());
+                EXPECT_GE(list.rows.value(r, QStringLiteral("L1")).toDouble(), ThreadData().Length());
+            }
+        }
+    }
+}
+
+TEST_F(ShippedRangeTest, ASmallExternalThreadIsFirstOfferedAToolOfItsSize)
+{
+    struct Case { const char* standard; const char* pitch; double major; const char* tooling; };
+    // M6 x 1 and #10-32 were first offered an 80 mm shell mill on a 300 mm adapter or a 50 mm
+    // multi-pocket body.
+    const Case cases[] = {{"ISO", "1", 6, "Metric"}, {"UN", "32", 4.826, "Inch"}, {"ISO", "1", 6, "Inch"},
+                          {"UN", "32", 4.826, "Metric"}, {"ISO", "1.5", 12, "Metric"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.standard) + " " + c.pitch + " " + std::to_string(c.major) + " " + c.tooling);
+        Job().ToolingUnits = QString::fromLatin1(c.tooling);
+        Parallel("E", c.standard, c.pitch, *c.standard == 'I' ? "mm" : "tpi", c.major, 10);
+        const CandidateRows list = Search();
+        ASSERT_GT(list.rows.size(), 0);
+        // Largest first: the first tool is at most twice the thread's minor diameter.
+        EXPECT_LE(list.rows.value(0, QStringLiteral("D2")).toDouble(), 2 * ThreadData().MinorDia())
+            << list.rows.value(0, 1).toString().toStdString();
+        EXPECT_FALSE(Families(list).contains(QStringLiteral("Shell Mill")));
+    }
+    // The shell mills and the large bodies are still offered for large external threads.
+    Job().ToolingUnits = QStringLiteral("Metric");
+    Parallel("E", "ISO", "3", "mm", 48, 30);
+    const QStringList large = Families(Search());
+    EXPECT_TRUE(large.contains(QStringLiteral("Shell Mill"))) << large.join(' ').toStdString();
+    EXPECT_TRUE(large.contains(QStringLiteral("WRV"))) << large.join(' ').toStdString();
 }
 
 TEST_F(ShippedRangeTest, HardenedSteelIsNotOfferedUncoatedCarbide)

@@ -5,6 +5,8 @@
 #include "model/clsTooling.h"
 #include "ui/wizard/logic/FeedRecommendation.h"
 
+#include <QMap>
+
 #include <cmath>
 
 namespace zq::test {
@@ -34,7 +36,22 @@ public:
         leTypeAsks.append(insert);
         return leType;
     }
+    QString HolderFamily(const QString& holder) override { return families.value(holder); }
+    std::optional<Range> CutterFeeds(const QString& carbide, const QString& material, const QString& family,
+                                     double d2) override
+    {
+        cutterAsks.append({carbide, material, family});
+        cutterD2s.append(d2);
+        const auto found = cutterFeeds.find(carbide + QLatin1Char('|') + family);
+        if (found == cutterFeeds.end())
+            return std::nullopt;
+        return *found;
+    }
     std::optional<Range> feeds = Range{0.05, 0.12};
+    QMap<QString, QString> families;          // holder -> family
+    QMap<QString, Range> cutterFeeds;         // "carbide|family" -> the cutter row
+    QList<Ask> cutterAsks;
+    QList<double> cutterD2s;
     std::optional<double> percentage = 100;
     QString leType = QStringLiteral("2.0D");
     QList<Ask> feedAsks;
@@ -144,6 +161,77 @@ TEST(FeedRecommendation, CatalogueQueryParameters)
         EXPECT_EQ(catalogue.feedAsks[0].material, QStringLiteral("Steel"));
         EXPECT_EQ(catalogue.feedAsks[0].family, QString::fromLatin1(c.expectedFamily));
     }
+}
+
+struct CutterCase {
+    const char* label;
+    const char* holder;
+    const char* family;
+    const char* rowKey;     // the cutter row the catalogue holds ("" none)
+    std::optional<double> percentage;
+    double expectedMaximum;  // 0.12: the rows asked with "*" family
+    int cutterAsks;
+};
+
+TEST(FeedRecommendation, SolidCarbideCuttersTakeTheRowOfTheirFamilyAndDiameter)
+{
+    const CutterCase cases[] = {
+        {"solid cutter, row for its grade", "ZSM024-0.7ISO", "Solid", "NQX|Solid", std::nullopt, 0.007, 1},
+        {"helical cutter, only a row for any grade", "ZXM040-0.7ISO", "Helical", "*|Helical", std::nullopt, 0.007, 2},
+        {"miniature cutter", "VX3M024-0.7ISO", "VX3", "NQX|VX3", std::nullopt, 0.007, 1},
+        {"coolant-through cutter whose rule answers", "WPM100-1.5ISO-20", "WP", "NQX|WP", 100, 0.0300995, 0},
+        {"chamfering cutter whose rule gives nothing", "WPKM100-1.5ISO", "WPK", "NQX|WPK", std::nullopt, 0.007, 1},
+        {"indexable holder: no rows of its family", "ZM095-06", "Standard", "", std::nullopt, 0.12, 2},
+        {"a manual tool the catalogue does not list", "MY CUTTER", "", "", std::nullopt, 0.12, 0},
+        {"a cutter family without rows", "ZSM024-0.7ISO", "Solid", "", std::nullopt, 0.12, 2},
+    };
+    for (const CutterCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        FakeFeedCatalogue catalogue;
+        catalogue.percentage = c.percentage;
+        if (*c.family)
+            catalogue.families.insert(QString::fromLatin1(c.holder), QString::fromLatin1(c.family));
+        if (*c.rowKey)
+            catalogue.cutterFeeds.insert(QString::fromLatin1(c.rowKey), IFeedCatalogue::Range{0.003, 0.007});
+        FeedRuleInput input = Example(QString::fromLatin1(c.holder));
+        input.d2 = c.percentage ? 10 : 2.4;
+        double minimum = -1, maximum = -1;
+        GetFeedRange(input, QStringLiteral("Steel"), QStringLiteral("NQX"), minimum, maximum, catalogue);
+        EXPECT_NEAR(maximum, c.expectedMaximum, 1e-7);
+        ASSERT_EQ(catalogue.cutterAsks.size(), c.cutterAsks);
+        for (qsizetype i = 0; i < catalogue.cutterAsks.size(); ++i) {
+            // First with the grade, then with "*"; always the holder's family and its D2.
+            EXPECT_EQ(catalogue.cutterAsks[i].carbide, i == 0 ? QStringLiteral("NQX") : QStringLiteral("*"));
+            EXPECT_EQ(catalogue.cutterAsks[i].material, QStringLiteral("Steel"));
+            EXPECT_EQ(catalogue.cutterAsks[i].family, QString::fromLatin1(c.family));
+            EXPECT_EQ(catalogue.cutterD2s[i], 2.4);
+        }
+        // The insert rows are asked only when no cutter row and no rule answered.
+        EXPECT_EQ(catalogue.feedAsks.size(), c.expectedMaximum == 0.12 ? 1 : 0);
+    }
+}
+
+TEST(FeedRecommendation, AnExternalThreadTakesTheCoolantCuttersRowNotTheRuleForAToolInside)
+{
+    // The rule's geometry is a tool inside the thread: a 16 mm cutter on a 16.5 x 1 external
+    // thread would be given 0.39 to 0.59 mm a tooth. The external thread takes the cutter's row.
+    FakeFeedCatalogue catalogue;
+    catalogue.leType = QStringLiteral("1.5D");
+    catalogue.families.insert(QStringLiteral("WPM160-1ISO-15"), QStringLiteral("WP"));
+    catalogue.cutterFeeds.insert(QStringLiteral("NQX|WP"), IFeedCatalogue::Range{0.0168, 0.042});
+    FeedRuleInput input{QStringLiteral("WPM160-1ISO-15"), QStringLiteral("W1ISO15"), 16, 16.5, 15.273, true};
+    double minimum = 0, maximum = 0;
+    GetFeedRange(input, QStringLiteral("Steel"), QStringLiteral("NQX"), minimum, maximum, catalogue);
+    EXPECT_TRUE(catalogue.percentageAsks.isEmpty());
+    EXPECT_EQ(minimum, 0.0168);
+    EXPECT_EQ(maximum, 0.042);
+
+    // The same cutter inside a thread: the rule answers.
+    input.external = false;
+    GetFeedRange(Example(QStringLiteral("WPM160-1ISO-15")), QStringLiteral("Steel"), QStringLiteral("NQX"), minimum,
+                 maximum, catalogue);
+    EXPECT_EQ(catalogue.percentageAsks.size(), 1);
+    EXPECT_NEAR(minimum, 0.0200664 * 1.3, 1e-7);
 }
 
 TEST(FeedRecommendation, NoRowKeepsTheCallersValues)

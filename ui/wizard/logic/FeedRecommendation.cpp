@@ -74,6 +74,37 @@ QString JobFeedCatalogue::LeType(const QString& insert)
     return LookupInsertLeType(insert);
 }
 
+QString JobFeedCatalogue::HolderFamily(const QString& holder)
+{
+    try {
+        return LookupHolderFamily(holder);
+    } catch (const CatalogueError&) {
+        return QString();
+    }
+}
+
+std::optional<IFeedCatalogue::Range> JobFeedCatalogue::CutterFeeds(const QString& carbide, const QString& material,
+                                                                    const QString& family, double d2)
+{
+    CatalogueConnection* db = Job().CatalogueDatabase;
+    if (!db || !std::isfinite(d2))
+        return std::nullopt;
+    try {
+        QueryParameters parameters = FeedParameters(carbide, material, family);
+        parameters.append({QStringLiteral("Set D2"), d2});
+        const QueryRows rows = db->RunStoredQuery(QStringLiteral("GetCutterFeedsByDiameter"), parameters);
+        if (rows.isEmpty())
+            return std::nullopt;
+        const auto minimum = NumberOf(rows.value(0, QStringLiteral("MinimumFeed")));
+        const auto maximum = NumberOf(rows.value(0, QStringLiteral("MaximumFeed")));
+        if (!minimum || !maximum)
+            return std::nullopt;
+        return Range{*minimum, *maximum};
+    } catch (const CatalogueError&) {
+        return std::nullopt;
+    }
+}
+
 std::optional<double> ArcCos(double x)
 {
     if (!(x > -1.0 && x < 1.0))
@@ -85,7 +116,8 @@ FeedRuleInput FeedRuleInputFromRecords()
 {
     const clsTooling& tooling = ToolingData();
     const clsThread& thread = ThreadData();
-    return {tooling.Holder(), tooling.Insert(), tooling.D2(), thread.MajorDia(), thread.MinorDia()};
+    return {tooling.Holder(), tooling.Insert(), tooling.D2(), thread.MajorDia(), thread.MinorDia(),
+            thread.EI() == QLatin1String("E")};
 }
 
 std::optional<IFeedCatalogue::Range> CalcCoolantToolFeed(const FeedRuleInput& input, const QString& material,
@@ -135,8 +167,24 @@ void GetFeedRange(const FeedRuleInput& input, const QString& material, const QSt
                   double& maximum, IFeedCatalogue& catalogue)
 {
     const QString prefix = input.holder.left(3).toUpper();
-    if (prefix.contains(QStringLiteral("WP"))) {
+    // The rule measures the arc a tool inside the thread engages; a cutter outside an external
+    // thread engages another arc (a 16 mm cutter on a 16.5 mm thread would be fed 0.6 mm a tooth),
+    // so an external thread takes the cutter's rows below.
+    if (prefix.contains(QStringLiteral("WP")) && !input.external) {
         if (const auto range = CalcCoolantToolFeed(input, material, carbide, catalogue)) {
+            minimum = range->minimum;
+            maximum = range->maximum;
+            return;
+        }
+    }
+    // A solid-carbide cutter's teeth break long before an insert's: its family's rows follow its
+    // diameter. The indexable families have no rows of their own and keep the rows below.
+    const QString family = catalogue.HolderFamily(input.holder);
+    if (!family.isEmpty()) {
+        auto range = catalogue.CutterFeeds(carbide, material, family, input.d2);
+        if (!range && carbide != QStringLiteral("*"))
+            range = catalogue.CutterFeeds(QStringLiteral("*"), material, family, input.d2);
+        if (range) {
             minimum = range->minimum;
             maximum = range->maximum;
             return;

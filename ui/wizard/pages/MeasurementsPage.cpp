@@ -5,9 +5,11 @@
 #include "core/Notifier.h"
 #include "core/NumberText.h"
 #include "core/ProgramConstants.h"
+#include "core/ProgramMessages.h"
 #include "core/SummarySink.h"
 #include "core/VbNumbers.h"
 #include "core/Version.h"
+#include "model/MillableThread.h"
 #include "model/clsThread.h"
 #include "resources/Pictures.h"
 #include "ui/common/NumericTextBox.h"
@@ -149,6 +151,12 @@ MeasurementsPage::MeasurementsPage(frmZQWizard* wizard) : WizardPage(wizard, 2)
     connect(m_cboNTS, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             cboNTS_Click();
+    });
+    // A size the user chooses that no tool can mill is told at once, not only at Finish.
+    connect(m_cboNTS, &QComboBox::activated, this, [this](int index) {
+        const clsThread& thread = ThreadData();
+        if (index >= 0 && ExternalTaperPipeTooSmall(thread.EI(), thread.Standard(), m_cboNTS->itemText(index)))
+            ShowMessage(Message(Msg::TaperPipeTooSmallExternal), MessageIcon::Exclamation, GetProductName());
     });
     connect(m_txtPitch, &QLineEdit::textChanged, this, [this] { txtPitch_Change(); });
     connect(m_txtD0, &QLineEdit::textChanged, this, [this] { txtD0_Change(); });
@@ -396,7 +404,13 @@ void MeasurementsPage::Enter()
 
 LeaveResult MeasurementsPage::Leave(int direction)
 {
-    (void)direction;
+    const clsThread& chosen = ThreadData();
+    if (direction > 0 && chosen.Taper() && m_cboNTS->currentIndex() >= 0
+        && ExternalTaperPipeTooSmall(chosen.EI(), chosen.Standard(), chosen.NTS())) {
+        ShowMessage(Message(Msg::TaperPipeTooSmallExternal), MessageIcon::Critical, GetProductName());
+        m_cboNTS->setFocus();
+        return LeaveResult::Stay;
+    }
     if (!ThreadData().Taper())
         txtD0_Change();
     if (TaperMissing(Job().TaperValue, ThreadData().Standard())) {
