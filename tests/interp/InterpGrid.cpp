@@ -319,9 +319,9 @@ const std::vector<std::pair<QString, QString>>& KnownFaults()
 {
     static const std::vector<std::pair<QString, QString>> faults = {
         // Against the conical stock: the rapid that switches compensation on at the approach
-        // point leaves the 16 mm cutter standing square to the entry arc's start, its edge
-        // 0.0023 in inside the stock one pitch down (the generators' entry, in every pass).
-        {QStringLiteral("NPT_1o2x14tpi_ER_Conventional_Mazatrol_Inch_Continuous_1p"),
+        // point leaves the cutter standing square to the entry arc's start, its edge 0.048 mm
+        // inside the stock at the deep loop's start (the generators' entry, in every pass).
+        {QStringLiteral("NPT_1o2x14tpi_EL_Climb_Mazatrol_Metric_Interrupted_1p"),
          QStringLiteral("the entry start-up of a large cutter reaches into the conical stock")},
     };
     return faults;
