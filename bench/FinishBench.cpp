@@ -83,8 +83,44 @@ void BM_FinishConicalNptInternalFanuc(benchmark::State& state)
     }
 }
 
+// An "OTHER CONICAL" internal thread cut from the bottom up (Do 30, Di 28, pitch 1.5, length 20)
+// with a taper all but flat: the flattest the typed-taper guard lets through, whose entry-arc fit
+// at the thread's bottom starts furthest out, and one beyond it, refused before any fit. Goal:
+// under a second each, whatever the taper.
+void RunFlatTaper(benchmark::State& state, double taper)
+{
+    zq::test::FinishEnvironment env;
+    if (!env.ok()) {
+        state.SkipWithError("the shipped catalogue is not built");
+        return;
+    }
+    zq::test::SetMetricInternalM16Job(1);
+    zq::Job().TaperValue = taper;
+    zq::clsThread& thread = zq::ThreadData();
+    thread.SetStandard(QStringLiteral("OTHER CONICAL"));
+    thread.SetPitch(QStringLiteral("1.5"));
+    thread.SetMajorDia(30);
+    thread.SetMinorDia(28);
+    for (auto _ : state) {
+        env.notifier.messages.clear();
+        const zq::FinishResult result = zq::FinishWizard(env.view, {});
+        benchmark::DoNotOptimize(result.program.size());
+    }
+}
+
+void BM_FinishFlattestTaperLetThrough(benchmark::State& state)
+{
+    RunFlatTaper(state, (20 + 3 * 1.5) / (5.0e5 - 15) * 1.0001);
+}
+void BM_FinishTaperTooSmallRefused(benchmark::State& state)
+{
+    RunFlatTaper(state, 1e-12);
+}
+
 BENCHMARK(BM_FinishMetricInternalTwoPassesFanuc)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FinishInchExternalHeidenhainVertical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FinishConicalNptInternalFanuc)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FinishFlattestTaperLetThrough)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinishTaperTooSmallRefused)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -12,4 +12,9 @@ inline constexpr double kTwoPiSevenDecimals = 6.2831852;
 inline constexpr double kPiSixDecimals = 3.141593;
 inline constexpr double kTwoPiSixDecimals = 6.283186;
 
+// The largest thread or tool diameter a program is written for, in millimetres (a kilometre).
+// The entry-arc fits step 0.05 mm at a time from such a radius: beyond it they would not end in
+// reasonable time, and no thread is that large.
+inline constexpr double kLargestDiameterMM = 1.0e6;
+
 } // namespace zq

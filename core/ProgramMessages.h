@@ -97,6 +97,7 @@ namespace zq {
     X(StatementNotPrepared, 3120)       \
     X(StatementFailed, 3121)            \
     X(QueryD2NotNumber, 3122)           \
+    X(TaperTooSmall, 3123)              \
     X(SettingsNotSaved, 3140)           \
     X(ResultsFolderNotCreated, 3141)    \
     X(FileNotSaved, 3142)               \

@@ -3,6 +3,8 @@
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
+#include "core/ProgramConstants.h"
+#include "core/ProgramMessages.h"
 #include "core/Version.h"
 #include "model/clsThread.h"
 
@@ -24,35 +26,55 @@ TypedConicalFault CheckTypedConicalValues(const TypedConicalValues& v)
         return TypedConicalFault::DiNotBelowDo;
     if (!(std::isfinite(v.taper) && v.taper > 0))
         return TypedConicalFault::TaperNotAbove0;
+    const double depth = (std::isfinite(v.length) && v.length > 0 ? v.length : 0.0) + 3 * v.pitchMM;
+    const double drop = depth / v.taper;
+    const double largestRadius = kLargestDiameterMM / 2;
+    if (!(std::fabs(v.majorDia / 2 - drop) <= largestRadius) || !(std::fabs(v.minorDia / 2 - drop) <= largestRadius))
+        return TypedConicalFault::TaperTooSmall;
     return TypedConicalFault::None;
 }
 
-bool CheckTypedConicalInputs()
+void ShowTypedConicalFault(TypedConicalFault fault)
+{
+    switch (fault) {
+    case TypedConicalFault::None:
+        return;
+    case TypedConicalFault::MissingValue:
+        // The message the wizard gives for a field of the measurements page it cannot read.
+        ShowMessage(GetText(1185) + QStringLiteral("\n") + GetText(1140) + QStringLiteral("\n") + GetText(1143),
+                    MessageIcon::Exclamation, GetProductName());
+        return;
+    case TypedConicalFault::DiNotBelowDo:
+        ShowMessage(GetText(1081), MessageIcon::Critical, GetText(1110));
+        return;
+    case TypedConicalFault::TaperNotAbove0:
+        ShowMessage(GetText(1167), MessageIcon::Critical, GetProductName());
+        return;
+    case TypedConicalFault::TaperTooSmall:
+        ShowMessage(Message(Msg::TaperTooSmall), MessageIcon::Critical, GetProductName());
+        return;
+    }
+}
+
+TypedConicalFault TypedConicalFaultOfRecords()
 {
     const clsThread& thread = ThreadData();
     if (!HasTypedConicalDiameters(thread.Standard()))
-        return true;
+        return TypedConicalFault::None;
     TypedConicalValues values;
     values.majorDia = thread.MajorDia();
     values.minorDia = thread.MinorDia();
     values.taper = Job().TaperValue;
     values.pitchMM = thread.PitchMM();
-    switch (CheckTypedConicalValues(values)) {
-    case TypedConicalFault::None:
-        return true;
-    case TypedConicalFault::MissingValue:
-        // The message the wizard gives for a field of the measurements page it cannot read.
-        ShowMessage(GetText(1185) + QStringLiteral("\n") + GetText(1140) + QStringLiteral("\n") + GetText(1143),
-                    MessageIcon::Exclamation, GetProductName());
-        return false;
-    case TypedConicalFault::DiNotBelowDo:
-        ShowMessage(GetText(1081), MessageIcon::Critical, GetText(1110));
-        return false;
-    case TypedConicalFault::TaperNotAbove0:
-        ShowMessage(GetText(1167), MessageIcon::Critical, GetProductName());
-        return false;
-    }
-    return false;
+    values.length = thread.Length();
+    return CheckTypedConicalValues(values);
+}
+
+bool CheckTypedConicalInputs()
+{
+    const TypedConicalFault fault = TypedConicalFaultOfRecords();
+    ShowTypedConicalFault(fault);
+    return fault == TypedConicalFault::None;
 }
 
 } // namespace zq

@@ -16,6 +16,7 @@ struct TypedConicalValues {
     double minorDia = 0.0;  // Di
     double taper = 0.0;     // the taper value
     double pitchMM = 0.0;
+    double length = 0.0;    // the thread length
 };
 
 // Why typed values cannot be used, and the measurements page's message for it.
@@ -24,8 +25,19 @@ enum class TypedConicalFault {
     MissingValue,     // Do, Di or the pitch missing, zero, negative or not a number
     DiNotBelowDo,     // "Di must be smaller then Do"
     TaperNotAbove0,   // "Taper value should be more than zero."
+    TaperTooSmall,    // at the thread's bottom its radii lie beyond the largest diameter
 };
+// The taper is checked at the thread's bottom: the members that cut from the bottom up fit their
+// entry arc on the radii one loop below the length (up to the length and three pitches, each
+// pitch lowering the radii by pitch / taper). A taper that is all but flat puts them kilometres
+// away, where the fit would step for hours.
 TypedConicalFault CheckTypedConicalValues(const TypedConicalValues& values);
+
+// The message of a fault, as the measurements page and Finish show it.
+void ShowTypedConicalFault(TypedConicalFault fault);
+
+// The fault of the typed values in the records (None for any other standard).
+TypedConicalFault TypedConicalFaultOfRecords();
 
 // For an "OTHER CONICAL" thread in the records: refuses values that cannot be used with the
 // measurements page's message and returns false. Any other standard passes.

@@ -9,9 +9,9 @@ QString ProgramNumbers::Length(double mm) const
 {
     if (m_unit == ProgramUnit::Metric)
         return FormatNumber(mm, u"#####0.000");
-    if (m_dialect == ProgramDialect::Iso)
-        return FormatNumber(mm / kMmPerInch, u"######0.0000");
-    return FormatNumber(mm / kMmPerInch, u"#####0.000");
+    // Both inch dialects write four decimals: the helix, the arcs and the steps between cycles
+    // are incremental, and with three decimals their roundings add up to a wrong lead.
+    return FormatNumber(mm / kMmPerInch, u"######0.0000");
 }
 
 QString ProgramNumbers::Feed(double mmPerMinute) const

@@ -23,8 +23,8 @@ public:
     ProgramDialect Dialect() const { return m_dialect; }
     bool IsInch() const { return m_unit == ProgramUnit::Inch; }
 
-    // Coordinates, radii, Z (tool axis) moves and arc data: metric "#####0.000"; inch
-    // "######0.0000" (ISO) or "#####0.000" (conversational) of the value / 25.4.
+    // Coordinates, radii, Z (tool axis) moves and arc data: metric "#####0.000"; inch, in both
+    // dialects, "######0.0000" of the value / 25.4.
     QString Length(double mm) const;
     // A feed: metric "######" of the feed as it is (already whole); inch two decimals of
     // feed / 25.4 (every two-decimal feed pattern of the blocks writes the same text).

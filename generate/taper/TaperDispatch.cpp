@@ -66,10 +66,6 @@ TaperCall Refuse(TaperCall call, const QString& message)
     return call;
 }
 
-// The fit steps 0.05 mm at a time from Rmin - Rt: beyond a few kilometres it would not end in
-// reasonable time, and no thread is that large.
-constexpr double kLargestDimensionMM = 1.0e6;
-
 } // namespace
 
 QString TooManyCyclesText(ThreadSide side)
@@ -102,8 +98,8 @@ TaperCall PrepareTaperCall(const TaperRecordValues& v)
                          v.F2_FeedAtToolCentre, v.F2_ApproachFeedAtToolCenter, v.Zr_ZAxisRetraction})
         if (!std::isfinite(value))
             return Refuse(call, Message(Msg::ValueNotNumber));
-    if (std::fabs(v.MinorDia) > kLargestDimensionMM || std::fabs(v.MajorDia) > kLargestDimensionMM
-        || std::fabs(v.D2) > kLargestDimensionMM)
+    if (std::fabs(v.MinorDia) > kLargestDiameterMM || std::fabs(v.MajorDia) > kLargestDiameterMM
+        || std::fabs(v.D2) > kLargestDiameterMM)
         return Refuse(call, Message(Msg::DiameterTooLarge));
 
     const bool inch = v.MeasurementUnits == QLatin1String("Inch");

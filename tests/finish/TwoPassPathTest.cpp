@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <map>
 #include <sstream>
@@ -158,6 +159,54 @@ TEST_F(TwoPassPathTest, GridOfJobsKeepsEveryRapidOutOfTheMaterial)
                             ++traced;
                         }
     EXPECT_EQ(traced, 2 * 7 * 2 * 2 * 2 * 2);
+}
+
+// Inch conversational programs write every length with four decimals: the merge still finds pass
+// 1's lines and rewrites pass 2's first move, the chamfer step still finds its place, and the
+// vertical spindle's exchange still puts the tool axis on Z. The helix turns of both passes
+// survive the merge, each one pitch along the tool axis (2.5 mm = 0.0984 in).
+TEST_F(TwoPassPathTest, InchConversationalProgramsAreMergedChamferedAndTurnedVertical)
+{
+    static const QRegularExpression length(QStringLiteral("\\b(?:I?[XYZ]|R)(-?[0-9]+\\.([0-9]+))"));
+    FinishOptions options;
+    options.twoPasses = true;
+    for (const int controller : {3, 4})
+        for (const bool internal : {true, false})
+            for (const QString& path : {kPathInterrupted, kPathContinues}) {
+                SCOPED_TRACE(testing::Message() << kControllers[controller] << (internal ? " internal " : " external ")
+                                                << path.toStdString());
+                SetGridJob(internal, controller, "R", "Climb", path, true);
+                options.incremental = internal;
+                const FinishResult result = FinishWizard(env.view, options);
+                ASSERT_EQ(result.outcome, FinishOutcome::Shown);
+                const QStringList lines = result.program.split(QStringLiteral("\r\n"));
+                const QString axis = controller == 4 ? QStringLiteral("IZ") : QStringLiteral("IY");
+                int turns = 0;
+                for (const QString& line : lines) {
+                    if (line.contains(QLatin1String("IPA360.0 ")) || line.contains(QLatin1String("IPA-360.0 "))) {
+                        ++turns;
+                        EXPECT_TRUE(line.contains(axis + QStringLiteral("0.0984"))
+                                    || line.contains(axis + QStringLiteral("-0.0984")))
+                            << line.toStdString();
+                    }
+                    if (line.startsWith(QLatin1Char(';')))
+                        continue;
+                    for (const QRegularExpressionMatch& m : length.globalMatch(line))
+                        EXPECT_EQ(m.captured(2).size(), 4) << line.toStdString();
+                }
+                const qint32 cycles = OperationData().CYCLES();
+                EXPECT_EQ(turns, 2 * cycles) << result.program.toStdString();
+
+                if (!internal)
+                    continue;
+                // The same job with the chamfer path: eight lines more, the path's own.
+                ToolingData().SetChamferLargeDiameter(24);
+                ToolingData().SetChamferGap(0.2);
+                ToolingData().SetWPKPathType(QStringLiteral("With Chamfer"));
+                const FinishResult chamfered = FinishWizard(env.view, options);
+                ASSERT_EQ(chamfered.outcome, FinishOutcome::Shown) << env.notifier.messages.size();
+                EXPECT_EQ(chamfered.program.split(QStringLiteral("\r\n")).size(), lines.size() + 8);
+            }
 }
 
 // The golden jobs of two passes: their expected programs, with the part of their job file.

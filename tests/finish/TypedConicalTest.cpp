@@ -123,7 +123,7 @@ TEST(TypedConicalValues, WhatCannotBeUsed)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
-        TypedConicalValues values;  // Do, Di, taper, pitch (mm)
+        TypedConicalValues values;  // Do, Di, taper, pitch, length (mm)
         TypedConicalFault fault;
     };
     const Case cases[] = {
@@ -137,6 +137,17 @@ TEST(TypedConicalValues, WhatCannotBeUsed)
         {{20, 22, 16, 1.5}, TypedConicalFault::DiNotBelowDo},
         {{20, 18, 0, 1.5}, TypedConicalFault::TaperNotAbove0},
         {{20, 18, -1, 1.5}, TypedConicalFault::TaperNotAbove0},
+        // All but flat: at the thread's bottom (length and three pitches down, each pitch lowering
+        // the radii by pitch / taper) the radii lie beyond the largest diameter, 1 km.
+        {{30, 28, 1e-9, 1.5, 15}, TypedConicalFault::TaperTooSmall},
+        {{30, 28, 1e-12, 1.5, 15}, TypedConicalFault::TaperTooSmall},
+        {{30, 28, 1e-300, 1.5, 15}, TypedConicalFault::TaperTooSmall},
+        {{30, 28, 1e-9, 1.5, 0}, TypedConicalFault::TaperTooSmall},
+        // (15 + 4.5) / 3.9e-5 = 500000 mm: the bottom radius 15 - 500000 is within 500 km...
+        {{30, 28, 3.9e-5, 1.5, 15}, TypedConicalFault::None},
+        // ... a little flatter is not.
+        {{30, 28, 3.8e-5, 1.5, 15}, TypedConicalFault::TaperTooSmall},
+        {{30, 28, 16, 1.5, 15}, TypedConicalFault::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.values.majorDia << " " << c.values.minorDia << " " << c.values.taper
@@ -150,6 +161,8 @@ TEST_F(TypedConicalTest, FinishRefusesWithTheMeasurementsPagesMessage)
 {
     const QString missing = QStringLiteral("There is a problem with one of the fields: \nPitch, Do, Di, Length\n"
                                            "Please check it again.");
+    const QString tooSmall = QStringLiteral(
+        "Taper value is too small: the thread's diameter at its bottom would be larger than any program can hold.");
     struct Case {
         const char* ei;
         double minorDia;
@@ -165,6 +178,9 @@ TEST_F(TypedConicalTest, FinishRefusesWithTheMeasurementsPagesMessage)
         {"E", 25, 16, QStringLiteral("Di must be smaller then Do"), MessageIcon::Critical, QStringLiteral("Input Di")},
         {"I", 18, 0, QStringLiteral("Taper value should be more than zero."), MessageIcon::Critical,
          GetProductName()},
+        {"I", 18, 1e-9, tooSmall, MessageIcon::Critical, GetProductName()},
+        {"I", 18, 1e-12, tooSmall, MessageIcon::Critical, GetProductName()},
+        {"E", 18, 1e-9, tooSmall, MessageIcon::Critical, GetProductName()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ei << " Di " << c.minorDia << " taper " << c.taper);

@@ -258,26 +258,29 @@ TEST_F(ExternalBlocks, WorkedConversationalProgramMetric)
 
 TEST_F(ExternalBlocks, WorkedConversationalProgramInch)
 {
+    // The worked quantities, every length four decimals of its value / 25.4 (16.5 mm = 0.64961 in,
+    // 13.361571 mm = 0.52605 in, ArcZ 0.162501 mm = 0.00640 in, pitch 1.5 mm = 0.05906 in, step
+    // 7.174998 mm = 0.28248 in); the angle keeps its three decimals, the feeds their two.
     const QStringList cycle = {
-        "L X0.310 Z0.301 RR FMAX",
-        "L X0.321 Z0.260 F4.72",
-        "CC IX-0.916 IZ-0.260",
-        "CP IPA15.852 IY0.006 DR+  F4.72",
-        "CC IX-0.357 IZ0",
-        "CP IPA360.0 IY0.059 DR+ F143.00",
-        "CC IX-0.952 IZ0",
-        "CP IPA15.852 IY0.006 DR+",
-        "L X0.650 Z-0.650 R0 FMAX",
+        "L X0.3096 Z0.3013 RR FMAX",
+        "L X0.3213 Z0.2602 F4.72",
+        "CC IX-0.9162 IZ-0.2602",
+        "CP IPA15.852 IY0.0064 DR+  F4.72",
+        "CC IX-0.3575 IZ0",
+        "CP IPA360.0 IY0.0591 DR+ F143.00",
+        "CC IX-0.9524 IZ0",
+        "CP IPA15.852 IY0.0064 DR+",
+        "L X0.6496 Z-0.6496 R0 FMAX",
     };
     const QStringList expected = QStringList{"",
                                              "BEGIN PGM 1 INCH",
                                              ";ZQEXRH CONVENTIONAL CYCLES= 2",
                                              "TOOL CALL 10 Y S1592",
-                                             "L X0.650 Z0.526 R0 FMAX M3",
-                                             "L Y-0.597 FMAX"}
+                                             "L X0.6496 Z0.5260 R0 FMAX M3",
+                                             "L Y-0.5969 FMAX"}
                                  + cycle
-                                 + QStringList{"L IX0 IZ0 IY0.282 FMAX", "CR X0.650 Z0.526 R0.836 DR-"}
-                                 + cycle + QStringList{"L Y0.200 FMAX M30", "END PGM 1 INCH"};
+                                 + QStringList{"L IX0 IZ0 IY0.2825 FMAX", "CR X0.6496 Z0.5260 R0.8359 DR-"}
+                                 + cycle + QStringList{"L Y0.2000 FMAX M30", "END PGM 1 INCH"};
     EXPECT_EQ(WriteBlock(WorkedInputs("Conventional", "R", true), WorkedInchGeometry(), true), Join(expected));
 }
 

@@ -180,27 +180,28 @@ TEST(InternalConversationalBlock, InchRightHandConventionalContinuous)
     in.F2_FeedAtToolCentre = 5.6457;
     in.F2_ApproachFeedAtToolCenter = 1.1;
     in.Zr_ZAxisRetraction = 0.2;
-    // Start depth 20 - 0.512728 - 7.5 = 11.987 mm = 0.472 in; entry point 0.088, entry radius
-    // 0.305, ArcZ 0.020, thread radius 0.394, pitch 0.098 in.
+    // Every length four decimals of inches: start depth 20 - 0.512728 - 7.5 = 11.987272 mm =
+    // 0.47194 in; entry point 2.247487 mm = 0.08848 in, entry radius 7.752513 mm = 0.30522 in,
+    // ArcZ 0.512728 mm = 0.02019 in, thread radius 10 mm = 0.39370 in, pitch 2.5 mm = 0.09843 in.
     const QString program = Generate(in);
     EXPECT_EQ(program,
               JoinProgram({"", "BEGIN PGM 1 INCH", ";ZQINRH CONVENTIONAL  CYCLES= 3", "TOOL CALL 10 Y S955",
-                           "L X0 Z0 R0 FMAX M3", "L IX0 IZ0 IY-0.472 FMAX",
-                           "L IX0.088 IZ-0.305 IY0 RR F1.10", "CC IX0 IZ0.305",
-                           " CP IPA-90.0 IY-0.020 DR-  F1.10", " CC IX-0.394 IZ0",
-                           "CP IPA-360.0 IY-0.098 DR- F5.65", " CC IX-0.394 IZ0",
-                           "CP IPA-360.0 IY-0.098 DR- F5.65", " CC IX-0.394 IZ0",
-                           "CP IPA-360.0 IY-0.098 DR- F5.65", "CC IX-0.305 IZ0",
-                           "CP IPA-90.0 IY-0.020 DR-", "L IX-0.088 IZ-0.305 R0 FMAX",
-                           "L Y0.200 FMAX M30", "END PGM 1 INCH"}));
+                           "L X0 Z0 R0 FMAX M3", "L IX0 IZ0 IY-0.4719 FMAX",
+                           "L IX0.0885 IZ-0.3052 IY0 RR F1.10", "CC IX0 IZ0.3052",
+                           " CP IPA-90.0 IY-0.0202 DR-  F1.10", " CC IX-0.3937 IZ0",
+                           "CP IPA-360.0 IY-0.0984 DR- F5.65", " CC IX-0.3937 IZ0",
+                           "CP IPA-360.0 IY-0.0984 DR- F5.65", " CC IX-0.3937 IZ0",
+                           "CP IPA-360.0 IY-0.0984 DR- F5.65", "CC IX-0.3052 IZ0",
+                           "CP IPA-90.0 IY-0.0202 DR-", "L IX-0.0885 IZ-0.3052 R0 FMAX",
+                           "L Y0.2000 FMAX M30", "END PGM 1 INCH"}));
     EXPECT_EQ(ProgramLinesOf(program).size(), 1 + 2 * 3 + 13);
 
     // The other inch members have no leading blanks.
     in.Method = QStringLiteral("Climb");
     const QStringList climb = ProgramLinesOf(Generate(in));
     EXPECT_EQ(climb[2], ";ZQINRH CLIMB  Cycles= 3");
-    EXPECT_EQ(climb[8], "CP IPA90.0 IY0.020 DR+  F1.10");
-    EXPECT_EQ(climb[9], "CC IX-0.394 IZ0");
+    EXPECT_EQ(climb[8], "CP IPA90.0 IY0.0202 DR+  F1.10");
+    EXPECT_EQ(climb[9], "CC IX-0.3937 IZ0");
 }
 
 TEST(InternalConversationalBlock, AppendsToTheTextItIsGiven)

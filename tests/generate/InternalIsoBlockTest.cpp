@@ -280,13 +280,16 @@ TEST(ProgramNumbers, WordsOfEachUnitAndDialect)
     const ProgramNumbers inchIso(ProgramUnit::Inch, ProgramDialect::Iso);
     const ProgramNumbers inchConversational(ProgramUnit::Inch, ProgramDialect::Conversational);
 
-    // Lengths: three decimals in millimetres, four in inch ISO, three in inch conversational.
+    // Lengths: three decimals in millimetres, four in inches in both dialects (incremental helix
+    // turns and steps add their roundings up: three decimals wrote 1/16 in as 0.063).
     EXPECT_EQ(metricIso.Length(-1.5), "-1.500");
     EXPECT_EQ(metricIso.Length(0), "0.000");
     EXPECT_EQ(metricConversational.Length(345.25), "345.250");
     EXPECT_EQ(metricIso.Length(12345678.5), "12345678.500");
     EXPECT_EQ(inchIso.Length(25.4), "1.0000");
-    EXPECT_EQ(inchConversational.Length(25.4), "1.000");
+    EXPECT_EQ(inchConversational.Length(25.4), "1.0000");
+    EXPECT_EQ(inchConversational.Length(-25.4 / 16), "-0.0625");
+    EXPECT_EQ(inchConversational.Length(-8.608), "-0.3389");
     EXPECT_EQ(inchIso.Length(-2.54), "-0.1000");
 
     // Feeds: metric whole (already rounded half to even), inch two decimals of the feed / 25.4;

@@ -153,7 +153,14 @@ TEST_P(HeidenhainGridTest, ReaderMovesMatchIsoTwin)
 
     Precision precision = ProgramPrecision(heidenhain.program);
     precision.decimals = std::min(precision.decimals, WrittenDecimals(twin.program.toStdString()));
-    const double tolerance = 2 * precision.written() + 2 * precision.reported();
+    double tolerance = 2 * precision.written() + 2 * precision.reported();
+    // An inch program writes every length with four decimals in both dialects, the same rounded
+    // increments: a move's travel differs from its twin's by no more than rs274's rounding of the
+    // two ends it reports, 0.0001 in (three decimals wrote a 1/16 in lead as 0.063).
+    if (job.units == QLatin1String("Inch")) {
+        EXPECT_EQ(WrittenDecimals(heidenhain.program.toStdString()), 4) << Listing(heidenhain.program);
+        tolerance = 0.0001 + 1e-9;
+    }
     const std::string faults = CompareMoves(read.moves, iso.moves, tolerance);
     const QString known = KnownFault(job.Name());
     if (!known.isEmpty()) {

@@ -22,6 +22,7 @@ public:
     void FillMaterialList() override;
     void FillDefaultChamferGap() override;
     void SetSummaryRootText(const QString& text) override;
+    void KillOperation() override;
     void ProcessEvents() override;
     void SetBusy(bool busy) override;
 

@@ -3,10 +3,10 @@
 // 1 standard, 2 measurements and material, 3 method, 4 tooling, 5 path type and radial passes,
 // 6 effective inserts, 7 chamfer, 8 operation) and calls them through this interface only; every
 // page is its own QWidget subclass in ui/wizard/pages/, created by CreateWizardPage
-// (WizardPageFactory.h).
+// (WizardPageFactory.h) with the step context (StepContext.h), and knows no other page.
 //
 // Controls carry exactly the names the wizard's description gives them, so that tests and the
-// main window find them with findChild: "txtD0", "cboPitch", "gridMaterials", ...; an element of
+// caption table find them: "txtD0", "cboPitch", "gridMaterials", ...; an element of
 // a control array carries its index in brackets: "txtUM(0)", "lblDefn(4)", "optMethod(1)",
 // "lblComment(2)", "cmdChangeTab(1)" (the Next button). The title label of page n is "lbl(k)"
 // with k as listed by the wizard's page table.
@@ -18,6 +18,7 @@
 //   nested run of the same handler returns at once and the outer run goes on with the text as
 //   it now stands.
 // - Page rules and checks live in plain classes (no widget headers) that the page calls.
+#include "ui/wizard/StepContext.h"
 #include "ui/wizard/logic/WizardSteps.h"
 
 #include <QString>
@@ -26,8 +27,6 @@
 #include <stdexcept>
 
 namespace zq {
-
-class frmZQWizard;
 
 // Raised by a page's entry set-up where a text that is not a number had to be converted: the
 // wizard then shows the "problem with one of the fields" message and returns to page 2.
@@ -46,8 +45,8 @@ enum class LeaveResult {
 class WizardPage : public QWidget {
     Q_OBJECT
 public:
-    WizardPage(frmZQWizard* wizard, int pageIndex, QWidget* parent = nullptr)
-        : QWidget(parent), m_wizard(wizard), m_pageIndex(pageIndex) {}
+    WizardPage(const StepContext& context, int pageIndex, QWidget* parent = nullptr)
+        : QWidget(parent), m_context(context), m_pageIndex(pageIndex) {}
     ~WizardPage() override = default;
 
     int PageIndex() const { return m_pageIndex; }
@@ -59,7 +58,7 @@ public:
 
     // The checks made when the user presses Back (direction -1) or Next (+1) on this page, before
     // the wizard moves. Return Stay to keep the wizard here. Restart is handled by the wizard
-    // itself and never reaches a page.
+    // itself and never reaches a page; Next on the last page that moves is Finish.
     virtual LeaveResult Leave(int direction)
     {
         (void)direction;
@@ -73,6 +72,12 @@ public:
         return GetStepIncrement(m_pageIndex, familyCode, direction);
     }
 
+    // What the page holds of the job that other steps read (see StepFacts).
+    virtual void Tell(StepFacts& facts) const { (void)facts; }
+    // A change another step or the window made (see StepNews); pages that do not follow it
+    // ignore it.
+    virtual void Hear(const StepNews& news) { (void)news; }
+
     // Fonts and language texts of the page's own controls. The wizard applies its table of
     // captions to every page by control name before this runs, so most pages need nothing here.
     virtual void SetUIStrings() {}
@@ -82,20 +87,12 @@ public:
     // notice do nothing.
     virtual void BlinkNotice() {}
 
-    // The tool family code of the chosen tool: column 0 of the tool grid's current row. Only the
-    // tooling page answers; every other page answers "".
-    virtual QString ToolFamilyCode() const { return QString(); }
-    // Hides the tooling page's manual tool fields. Only the tooling page acts on it.
-    virtual void HideManualToolFields() {}
-    // Whether the tooling page shows the manual tool fields (a tool described by hand). Only the
-    // tooling page answers; every other page answers false.
-    virtual bool ManualToolShown() const { return false; }
-
 protected:
-    frmZQWizard* Wizard() const { return m_wizard; }
+    const StepContext& Context() const { return m_context; }
+    IStepServices& Wizard() const { return m_context.Wizard(); }
 
 private:
-    frmZQWizard* m_wizard;
+    StepContext m_context;
     int m_pageIndex;
 };
 

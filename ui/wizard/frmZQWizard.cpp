@@ -5,14 +5,10 @@
 #include "core/Notifier.h"
 #include "core/Version.h"
 #include "ui/common/LanguageFonts.h"
+#include "generate/finish/FinishRoad.h"
 #include "ui/wizard/WizardHost.h"
 #include "ui/wizard/logic/WizardSteps.h"
 #include "ui/wizard/logic/WizardTexts.h"
-#include "ui/wizard/pages/MeasurementsPage.h"
-#include "ui/wizard/pages/OperationPage.h"
-#include "ui/wizard/pages/StepAdapters.h"
-#include "ui/wizard/pages/ToolingPage.h"
-#include "ui/wizard/pages/ToolingWizardPage.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -25,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
@@ -67,16 +64,7 @@ frmZQWizard::frmZQWizard(QWidget* parent, WizardPageFactory factory) : QWidget(p
     if (!factory)
         factory = CreateWizardPage;
 
-    m_container = new QStackedWidget(this);
-    m_container->setObjectName(QStringLiteral("sstWizard"));
-    for (int i = 0; i < kPageCount; ++i) {
-        WizardPage* page = factory(i, this);
-        if (!page)
-            page = new WizardPage(this, i);
-        m_pages[static_cast<size_t>(i)] = page;
-        m_container->addWidget(page);
-    }
-
+    // The buttons and the timer first: the steps may use them while they are built.
     m_back = new QPushButton(this);
     m_back->setObjectName(QStringLiteral("cmdChangeTab(0)"));
     m_next = new QPushButton(this);
@@ -84,6 +72,21 @@ frmZQWizard::frmZQWizard(QWidget* parent, WizardPageFactory factory) : QWidget(p
     m_next->setDefault(true);
     connect(m_back, &QPushButton::clicked, this, [this] { cmdChangeTab_Click(0); });
     connect(m_next, &QPushButton::clicked, this, [this] { cmdChangeTab_Click(1); });
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(1000);
+    connect(m_timer1, &QTimer::timeout, this, &frmZQWizard::Timer1_Timer);
+
+    m_container = new QStackedWidget(this);
+    m_container->setObjectName(QStringLiteral("sstWizard"));
+    const StepContext context(*this, m_pathRules);
+    for (int i = 0; i < kPageCount; ++i) {
+        WizardPage* page = factory(i, context);
+        if (!page)
+            page = new WizardPage(context, i);
+        m_pages[static_cast<size_t>(i)] = page;
+        m_container->addWidget(page);
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -92,11 +95,6 @@ frmZQWizard::frmZQWizard(QWidget* parent, WizardPageFactory factory) : QWidget(p
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_container, 1);
     layout->addLayout(buttons);
-
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(1000);
-    connect(m_timer1, &QTimer::timeout, this, &frmZQWizard::Timer1_Timer);
 
     // The texts that read the same in every language.
     for (const FixedText& fixed : FixedTexts()) {
@@ -123,8 +121,7 @@ void frmZQWizard::Load()
 {
     try {
         SetUIStrings();
-        if (OperationPage* operation = Operation())
-            operation->ClearFeedAndRetraction();
+        Announce({StepNews::Kind::WizardLoaded});
         m_back->setEnabled(false);
         m_next->setEnabled(false);
         if (Tab() != 0)
@@ -133,7 +130,6 @@ void frmZQWizard::Load()
             sstWizard_Click(0);
         SelectOption(this, QStringLiteral("optController(0)"));
         resize(TwipsToPixels(6920), TwipsToPixels(6200));
-        MaterialRow = 4;
         FillList();
         SelectOption(this, QStringLiteral("optFullPass"));
         SelectOption(this, QStringLiteral("optWithoutChamfer"));
@@ -169,48 +165,6 @@ WizardPage* frmZQWizard::Page(int index) const
     return m_pages[static_cast<size_t>(index)];
 }
 
-MeasurementsPage* frmZQWizard::Measurements() const
-{
-    return qobject_cast<MeasurementsPage*>(Page(2));
-}
-
-ToolingPage* frmZQWizard::Tooling() const
-{
-    auto* step = dynamic_cast<ToolingWizardPage*>(Page(4));
-    return step ? step->Tooling() : nullptr;
-}
-
-PathTypePage* frmZQWizard::PathType() const
-{
-    return PathTypePageOf(Page(5));
-}
-
-ChamferPage* frmZQWizard::Chamfer() const
-{
-    return ChamferPageOf(Page(7));
-}
-
-OperationPage* frmZQWizard::Operation() const
-{
-    return OperationPageOf(Page(8));
-}
-
-void frmZQWizard::SetUnitBoxText(int index, const QString& text, const QString& unitCode)
-{
-    if (index >= 0 && index < 4) {
-        if (MeasurementsPage* measurements = Measurements())
-            measurements->SetUnitBox(index, text, unitCode);
-    } else if (ToolingPage* tooling = Tooling()) {
-        tooling->SetUnitBox(index, text, unitCode);
-    }
-}
-
-void frmZQWizard::SetToolUnitBoxesVisible(bool visible)
-{
-    if (ToolingPage* tooling = Tooling())
-        tooling->SetUnitBoxesVisible(visible);
-}
-
 void frmZQWizard::sstWizard_Click(int previousTab)
 {
     if (auto* count = findChild<QLabel*>(QStringLiteral("lblCount")))
@@ -237,7 +191,10 @@ void frmZQWizard::ShowTypeMismatch()
 
 void frmZQWizard::cmdChangeTab_Click(int index)
 {
-    const QString family = Page(4) ? Page(4)->ToolFamilyCode() : QString();
+    if (m_commandRunning)
+        return;
+    const QScopedValueRollback<bool> running(m_commandRunning, true);
+    const QString family = Facts().toolFamily;
     const int direction = index == 1 ? 1 : -1;
     const int page = Tab();
 
@@ -258,8 +215,41 @@ void frmZQWizard::cmdChangeTab_Click(int index)
             return;
         if (step != 0)
             SetTab(page + step);
+        else if (direction > 0 && page == kPageCount - 1)
+            Finish();
     }
     UpdateLanguageMenus();
+}
+
+namespace {
+
+// Finish without result windows: only what the wizard holds.
+class WizardFinishView : public IFinishView {
+public:
+    explicit WizardFinishView(frmZQWizard& wizard) : m_wizard(wizard) {}
+    void ShowProgram(const QString&) override {}
+    void SetCaptions(const QString&, const QString&) override {}
+    void ShowActions() override {}
+    void SetNextCaption(const QString& caption) override
+    {
+        m_wizard.SetNextCaption(frmZQWizard::NextCaptionOf(caption));
+    }
+    void ShowLeftHandNotice(const QString& text) override { m_wizard.ShowBlinkingNotice(text); }
+
+private:
+    frmZQWizard& m_wizard;
+};
+
+} // namespace
+
+void frmZQWizard::Finish()
+{
+    const StepFacts facts = Facts();
+    FinishOptions options;
+    options.twoPasses = !facts.fullPass;
+    options.incremental = facts.incremental;
+    WizardFinishView own(*this);
+    FinishWizard(m_finishView ? *m_finishView : own, options);
 }
 
 void frmZQWizard::SetBackEnabled(bool enabled)
@@ -283,12 +273,33 @@ void frmZQWizard::SetNextCaption(NextCaption caption)
 
 void frmZQWizard::UpdateNextButton(int page)
 {
-    bool enabled = true;
-    if (page == 2) {
-        if (MeasurementsPage* measurements = Measurements())
-            enabled = measurements->NextRuleAllows();
+    m_next->setEnabled(page == 2 ? Facts().measurementsComplete : true);
+}
+
+StepFacts frmZQWizard::Facts() const
+{
+    StepFacts facts;
+    for (const WizardPage* page : m_pages) {
+        if (page)
+            page->Tell(facts);
     }
-    m_next->setEnabled(enabled);
+    return facts;
+}
+
+void frmZQWizard::Announce(const StepNews& news)
+{
+    for (WizardPage* page : m_pages) {
+        if (page)
+            page->Hear(news);
+    }
+}
+
+void frmZQWizard::SetBlinking(bool on)
+{
+    if (on)
+        m_timer1->start();
+    else
+        m_timer1->stop();
 }
 
 void frmZQWizard::UpdateLanguageMenus()
@@ -367,19 +378,37 @@ void frmZQWizard::ActivateToolTips(bool really)
 
 void frmZQWizard::FillList()
 {
-    if (MeasurementsPage* measurements = Measurements())
-        measurements->FillList();
+    Announce({StepNews::Kind::MaterialsRefill});
 }
 
-QString frmZQWizard::GetMaterialName(int matID) const
+QString frmZQWizard::UnitsBoxText(UnitsBox box) const
 {
-    return MeasurementsPage::GetMaterialName(matID);
+    return Facts().unitsBoxTexts[static_cast<size_t>(box)];
+}
+
+void frmZQWizard::RewriteUnitsBox(UnitsBox box, const QString& text)
+{
+    Announce({StepNews::Kind::UnitsBoxRewritten, static_cast<int>(box), text});
+}
+
+int frmZQWizard::MaterialRow() const
+{
+    return Facts().materialRow;
+}
+
+void frmZQWizard::ChooseMaterialRow(int row)
+{
+    Announce({StepNews::Kind::MaterialRowChosen, row});
+}
+
+void frmZQWizard::FillDefaultChamferGap()
+{
+    Announce({StepNews::Kind::ChamferGapDefault});
 }
 
 void frmZQWizard::ShowBlinkingNotice(const QString& text)
 {
-    if (OperationPage* operation = Operation())
-        operation->ShowNotice(text);
+    Announce({StepNews::Kind::OperationNotice, 0, text});
     m_timer1->start();
 }
 
@@ -407,19 +436,17 @@ void frmZQWizard::KillOperation()
 
 void frmZQWizard::ClearPitchList()
 {
-    if (MeasurementsPage* measurements = Measurements())
-        measurements->ClearPitchList();
+    Announce({StepNews::Kind::PitchListCleared});
 }
 
 void frmZQWizard::AppendPitch(const QString& pitchText)
 {
-    if (MeasurementsPage* measurements = Measurements())
-        measurements->AppendPitch(pitchText);
+    Announce({StepNews::Kind::PitchAppended, 0, pitchText});
 }
 
 void frmZQWizard::SetUnitBox(UnitBox box, const QString& text, const QString& unitCode)
 {
-    SetUnitBoxText(static_cast<int>(box), text, unitCode);
+    IStepServices::SetUnitBox(static_cast<int>(box), text, unitCode);
 }
 
 void frmZQWizard::SetNextEnabled(bool enabled)
@@ -429,9 +456,14 @@ void frmZQWizard::SetNextEnabled(bool enabled)
 
 QString frmZQWizard::EntranceFeedText()
 {
-    if (OperationPage* operation = Operation())
-        return operation->EntranceFeedText();
-    return kDefaultEntranceFeedText;
+    // The box's start value while no operation step tells its text.
+    StepFacts facts;
+    facts.entranceFeedText = kDefaultEntranceFeedText;
+    for (const WizardPage* page : m_pages) {
+        if (page)
+            page->Tell(facts);
+    }
+    return facts.entranceFeedText;
 }
 
 void frmZQWizard::keyPressEvent(QKeyEvent* event)

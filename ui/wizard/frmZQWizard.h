@@ -1,10 +1,14 @@
 #pragma once
 // The wizard window: nine steps in a tab-less page container (sstWizard), Back and Next below
 // them. Next also reads "&Finish" on the last step and "&Restart" once a program is generated.
-// The window implements the wizard port of the job records (pitch list, unit boxes, Next).
+// The window gives every step its context (StepContext.h) and passes the steps' facts and news
+// on; it implements the wizard port of the job records (pitch list, unit boxes, Next).
 #include "core/WizardPort.h"
+#include "ui/wizard/StepContext.h"
 #include "ui/wizard/WizardPage.h"
 #include "ui/wizard/WizardPageFactory.h"
+#include "ui/wizard/logic/PathTypeRules.h"
+#include "ui/wizard/logic/UnitsChange.h"
 
 #include <QString>
 #include <QWidget>
@@ -20,10 +24,7 @@ namespace zq {
 class IWizardHost;
 class IFinishView;
 
-// The captions of the Next button (texts 1019, 1014, 1023).
-enum class NextCaption { Next, Finish, Restart };
-
-class frmZQWizard : public QWidget, public IWizardPort {
+class frmZQWizard : public QWidget, public IWizardPort, public IStepServices {
     Q_OBJECT
 public:
     static constexpr int kPageCount = 9;
@@ -40,7 +41,6 @@ public:
     // What Finish shows the program, the captions and the buttons in (the main window's result
     // windows); may stay null, then Finish shows only what the wizard itself holds.
     void SetFinishView(IFinishView* view) { m_finishView = view; }
-    IFinishView* FinishView() const { return m_finishView; }
 
     // The window's load: texts, page 0, the default options and the materials grid. An error
     // is shown as a message with its description and ends the load there.
@@ -51,34 +51,13 @@ public:
     int Tab() const;
     void SetTab(int index);
     WizardPage* Page(int index) const;
-    // The page widgets of the steps other steps and the window talk to, each null when a test
-    // put another page there: measurements (2), tooling (4), path type (5), chamfer (7) and
-    // operation (8).
-    class MeasurementsPage* Measurements() const;
-    class ToolingPage* Tooling() const;
-    class PathTypePage* PathType() const;
-    class ChamferPage* Chamfer() const;
-    class OperationPage* Operation() const;
 
-    // A unit box txtUM(n) with its text and unit code: 0 to 3 on the measurements step, 4 and 5
-    // on the tooling step's manual fields.
-    void SetUnitBoxText(int index, const QString& text, const QString& unitCode);
-    // Shows or hides the unit boxes of the tooling step's manual fields.
-    void SetToolUnitBoxesVisible(bool visible);
-
-    // Back (0) and Next (1): also Finish and Restart by the Next button's caption.
-    void cmdChangeTab_Click(int index);
     QPushButton* BackButton() const { return m_back; }
     QPushButton* NextButton() const { return m_next; }
-    void SetBackEnabled(bool enabled);
 
-    NextCaption NextCaptionState() const { return m_nextCaption; }
-    void SetNextCaption(NextCaption caption);
     // The caption whose text (1014 "&Finish", 1023 "&Restart", else Next) is given.
     static NextCaption NextCaptionOf(const QString& text);
 
-    // The Next rule of the measurements step for page 2; any other page simply enables Next.
-    void UpdateNextButton(int page);
     // The language menu items are enabled only while page 0 is shown.
     void UpdateLanguageMenus();
 
@@ -86,10 +65,16 @@ public:
     void SetUIStrings();
     void ActivateToolTips(bool really);
 
-    // The materials grid of the measurements step (refill keeping the chosen row) and the
-    // catalogue's own name of a material id ("" when unknown or on any error).
+    // What the main window's units commands read and change: the text of a length box
+    // (measurements and manual tool), a box rewritten without its change handling (the record
+    // keeps its exact millimetres), the chosen material's row, a row chosen as a click would,
+    // the materials list refilled in the language in force, and the chamfer step's default gap.
+    QString UnitsBoxText(UnitsBox box) const;
+    void RewriteUnitsBox(UnitsBox box, const QString& text);
+    int MaterialRow() const;
+    void ChooseMaterialRow(int row);
     void FillList();
-    QString GetMaterialName(int matID) const;
+    void FillDefaultChamferGap();
 
     // One blink step of the notice labels lblComment(0) and lblComment(2).
     void Timer1_Timer();
@@ -97,22 +82,32 @@ public:
     // The operation page's notice lblComment(2) with the given text, shown and blinking.
     void ShowBlinkingNotice(const QString& text);
 
+    // IStepServices (the steps' side of the window)
+    void SetNextEnabled(bool enabled) override;
+    void SetBackEnabled(bool enabled) override;
+    // The Next rule of the measurements step for page 2; any other page simply enables Next.
+    void UpdateNextButton(int page) override;
+    // Next as its button does it, also where the button is disabled (a double click on a list or
+    // the tool grid).
+    void PressNext() override { cmdChangeTab_Click(1); }
+    void ShowStep(int index) override { SetTab(index); }
+    NextCaption NextCaptionState() const override { return m_nextCaption; }
+    void SetNextCaption(NextCaption caption) override;
+    void SetBlinking(bool on) override;
     // The menu check marks through the host (job state and "on" without a host).
-    bool InchUnitsChecked() const;
-    bool ToolTipsChecked() const;
+    bool InchUnitsChecked() const override;
+    bool ToolTipsChecked() const override;
+    StepFacts Facts() const override;
+    void Announce(const StepNews& news) override;
     // The summary's KillOperation through the host.
-    void KillOperation();
-
-    // Form-level state shared by the steps.
-    int MaterialRow = 4;        // row of the chosen material, -1 none
-    int ToolGridRow = 0;        // grid row of the chosen tool
-    QString PlugInsertCode;     // plug insert of the chosen multi-pocket holder
+    void KillOperation() override;
+    // Next reads "&Finish" again.
+    void ShowFinishCaption() override { SetNextCaption(NextCaption::Finish); }
 
     // IWizardPort
     void ClearPitchList() override;
     void AppendPitch(const QString& pitchText) override;
     void SetUnitBox(UnitBox box, const QString& text, const QString& unitCode) override;
-    void SetNextEnabled(bool enabled) override;
     QString EntranceFeedText() override;
 
 protected:
@@ -121,6 +116,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Back (0) and Next (1): also Finish and Restart by the Next button's caption. A command that
+    // comes while another runs (a click let through by a please-wait window) is dropped: each
+    // step runs to its end before the next command.
+    void cmdChangeTab_Click(int index);
+    // The program from the job: Next on the last step once its checks passed. The wizard stays
+    // on the step, its Next button now reading "&Restart".
+    void Finish();
     void sstWizard_Click(int previousTab);
     void ShowTypeMismatch();
     void ApplyText(QWidget* control, const QString& text, int target);
@@ -129,6 +131,7 @@ private:
 
     IWizardHost* m_host = nullptr;
     IFinishView* m_finishView = nullptr;
+    PathTypeRules m_pathRules;
     QStackedWidget* m_container = nullptr;
     std::array<WizardPage*, kPageCount> m_pages{};
     QPushButton* m_back = nullptr;
@@ -136,7 +139,7 @@ private:
     QTimer* m_timer1 = nullptr;
     NextCaption m_nextCaption = NextCaption::Next;
     bool m_closingForGood = false;
-    bool m_inPageEntry = false;
+    bool m_commandRunning = false;
 };
 
 } // namespace zq

@@ -23,7 +23,7 @@ double AngleStep()
 
 // The fit steps 0.05 mm at a time: beyond this size it would not end in reasonable time, and no
 // thread is that large.
-constexpr double kLargestRadiusMM = 5.0e5;
+constexpr double kLargestRadiusMM = kLargestDiameterMM / 2;
 
 InternalGeometry Refusal(const QString& text)
 {
@@ -168,6 +168,10 @@ InternalGeometry BottomUpGeometry(const TaperArgs& a)
     const int d = two ? a.teeth + 1 : a.Q;
     const double Rb = two ? a.Rmaj - (1 / a.T * P) * (a.teeth + 1) : a.Rmaj - d * P / a.T;
     const double Rminb = two ? a.Rmin - (1 / a.T * P) * (a.teeth + 1) : a.Rmin - d * P / a.T;
+    // A taper that is all but flat puts the bottom radii far beyond any thread, where the fit
+    // below would step for hours: refused before it starts.
+    if (!(std::fabs(Rb) <= kLargestRadiusMM) || !(std::fabs(Rminb) <= kLargestRadiusMM))
+        return Refusal(Message(Msg::TaperTooSmall));
     double s = Rminb - a.Rt;
     double majorDia = 2 * Rb, minorDia = 2 * Rminb, toolDia = 2 * a.Rt;
     FitEntryArcClearance(majorDia, minorDia, toolDia, s, 1);

@@ -543,3 +543,22 @@ TEST(MetricInternalTaper, RefusesGeometryThatCannotBeMilled)
         EXPECT_EQ(run.state.TaperExitX1, 2.0) << c.what;
     }
 }
+
+// Called directly (not through Finish, which refuses such a taper first), a member cutting from
+// the bottom up with a taper all but flat refuses before it fits its entry arc at the bottom,
+// where the radii lie kilometres away and the fit would step 0.05 mm at a time for hours.
+TEST(MetricInternalTaper, BottomUpMembersRefuseABottomBeyondTheLargestDiameter)
+{
+    const QString tooSmall = QStringLiteral(
+        "Taper value is too small: the thread's diameter at its bottom would be larger than any program can hold.");
+    for (const double taper : {1e-9, 1e-12, 2e-6}) {
+        TaperArgs args = Example();
+        args.T = taper;
+        for (const char* member : {kRhClimbIso, kLhConvIso, kRhClimbHh, kLhConvHh}) {
+            SCOPED_TRACE(testing::Message() << member << " taper " << taper);
+            const MemberRun run = RunMember(member, args);
+            EXPECT_FALSE(run.outcome.written);
+            EXPECT_EQ(run.outcome.refusal, tooSmall);
+        }
+    }
+}

@@ -145,7 +145,14 @@ def entry_z_advance(ei, minor, major, p, d2):
 
 def cycles(path_type, length, p, le):
     if path_type == "PathContinues":
-        raise SystemExit("continuous path not covered by this calculator")
+        # One turn per pitch of the length, less the whole pitches the cutting length covers
+        # beyond the first (rounded half to even), and at least one.
+        a = half_even(le / p)
+        h, r = 0, 0.0
+        while r - length < p:
+            h += 1
+            r = h * p + p
+        return max(h - a + 1, 1)
     if length <= le:
         return 1
     b = math.floor(round_trip15(le / p))
@@ -207,7 +214,8 @@ def derive_pass(job, first, percent):
         zr = float(o["Zr"]) * 25.4
 
     # The tangential entry.
-    cut_length = le
+    continuous = path_type == "PathContinues"
+    cut_length = 2 * p if continuous else le
     dx = 0.0
     if ei == "E":
         dx = (major - minor) / 2
@@ -276,13 +284,14 @@ def derive_pass(job, first, percent):
                             start_x=start_x, arc_x=arc_x, start_y=start_y, ext_r=ext_r, ext_y=ext_y,
                             arc_z=arc_z, start_depth=start_depth, step=step, ext_dist=ext_dist,
                             thread_r=thread_r, minor_r=minor_r, downward=downward, family=family,
-                            lead_x=lead_x, lead_y=lead_y))
+                            lead_x=lead_x, lead_y=lead_y, continuous=continuous))
     return ps
 
 
 # ---------------------------------------------------------------------------------------------
 # The pass lines (body: from the start move to the last exit), by program block.
 def iso_internal(s):
+    assert not s.continuous, "continuous ISO paths not covered"
     assert s.metric, "inch ISO internal not covered"
     rh_climb = s.rl == "R" and s.method == "Climb"
     climb_like = s.method == "Climb"   # G41, G03, -Y on entry (right-hand Climb and left-hand Climb)
@@ -316,6 +325,7 @@ def iso_internal(s):
 
 
 def iso_external(s):
+    assert not s.continuous, "continuous ISO paths not covered"
     assert s.metric, "inch ISO external not covered"
     conv = s.method == "Conventional"
     sy = -s.ext_y if conv else s.ext_y
@@ -346,7 +356,8 @@ def iso_external(s):
 
 
 def conv_external(s):
-    u = (lambda v: v) if s.metric else (lambda v: v / 25.4)
+    # Lengths: metric three decimals of millimetres, inch four decimals of inches.
+    u = f3 if s.metric else (lambda v: fmt(v / 25.4, "######0.0000"))
     climb = s.method == "Climb"
     # Z side of the start point and of the entry point: Climb members on the other side.
     zs = -1 if climb else 1
@@ -366,24 +377,27 @@ def conv_external(s):
     hf = fmt(s.helix_feed, "######") if s.metric else fmt(s.helix_feed / 25.4, "#0.00")
     sign_test = (s.rl, s.method) in (("R", "Climb"), ("L", "Conventional"))
     if sign_test and not single(s.start_depth) > 0:
-        depth = "L Y%s FMAX" % f3(u(abs(s.start_depth)))
+        depth = "L Y%s FMAX" % u(abs(s.start_depth))
     else:
-        depth = "L Y%s FMAX" % f3(u(-s.start_depth))
-    lines = ["L X%s Z%s R0 FMAX M3" % (f3(u(s.ext_r)), f3(u(zs * s.ext_y))), depth]
+        depth = "L Y%s FMAX" % u(-s.start_depth)
+    lines = ["L X%s Z%s R0 FMAX M3" % (u(s.ext_r), u(zs * s.ext_y)), depth]
     diff = s.re - s.arc_x
+    # A continuous path enters before the first turn and leaves after the last only.
     for i in range(1, s.cycles + 1):
-        lines.append("L X%s Z%s%s" % (f3(u(s.lead_x)), f3(u(zs * s.lead_y)), comp))
-        lines.append("L X%s Z%s F%s" % (f3(u(s.start_x)), f3(u(zs * s.start_y)), af))
-        lines.append("CC IX%s IZ%s" % (f3(u(-diff)), f3(u(-zs * s.start_y))))
-        lines.append("%s%s IY%s%s%s" % (ipa, f3(s.angle_deg), f3(u(ysign * s.arc_z)), dr_entry, af))
-        lines.append("CC IX%s IZ0" % f3(u(-s.minor / 2)))
-        lines.append("%s%s%s F%s" % (helix, f3(u(ysign * s.p)), dr, hf))
-        lines.append("CC IX%s IZ0" % f3(u(-s.re)))
-        lines.append("%s%s IY%s%s" % (ipa, f3(s.angle_deg), f3(u(ysign * s.arc_z)), dr))
-        lines.append("L X%s Z%s R0 FMAX" % (f3(u(s.ext_r)), f3(u(-zs * s.ext_r))))
-        if i < s.cycles:
-            lines.append("L IX0 IZ0 IY%s FMAX" % f3(u(ysign * s.step)))
-            lines.append("CR X%s Z%s R%s%s" % (f3(u(s.ext_r)), f3(u(zs * s.ext_y)), f3(u(s.ext_dist)), dr_ret))
+        if not s.continuous or i == 1:
+            lines.append("L X%s Z%s%s" % (u(s.lead_x), u(zs * s.lead_y), comp))
+            lines.append("L X%s Z%s F%s" % (u(s.start_x), u(zs * s.start_y), af))
+            lines.append("CC IX%s IZ%s" % (u(-diff), u(-zs * s.start_y)))
+            lines.append("%s%s IY%s%s%s" % (ipa, f3(s.angle_deg), u(ysign * s.arc_z), dr_entry, af))
+        lines.append("CC IX%s IZ0" % u(-s.minor / 2))
+        lines.append("%s%s%s F%s" % (helix, u(ysign * s.p), dr, hf))
+        if not s.continuous or i == s.cycles:
+            lines.append("CC IX%s IZ0" % u(-s.re))
+            lines.append("%s%s IY%s%s" % (ipa, f3(s.angle_deg), u(ysign * s.arc_z), dr))
+            lines.append("L X%s Z%s R0 FMAX" % (u(s.ext_r), u(-zs * s.ext_r)))
+        if i < s.cycles and not s.continuous:
+            lines.append("L IX0 IZ0 IY%s FMAX" % u(ysign * s.step))
+            lines.append("CR X%s Z%s R%s%s" % (u(s.ext_r), u(zs * s.ext_y), u(s.ext_dist), dr_ret))
     return lines
 
 

@@ -112,7 +112,7 @@ void WalkToFinish(StartUpFixture& f, MDIForm1& main, const Walk& w)
     ASSERT_GE(row, 0) << w.holder << " not offered: " << offered.join(QLatin1Char(' ')).toStdString();
     tools->setCurrentIndex(tools->model()->index(row, 1));
     ASSERT_EQ(ToolingData().Holder(), QLatin1String(w.holder));
-    ASSERT_EQ(wizard->Page(4)->ToolFamilyCode(), QStringLiteral("WPK"));
+    ASSERT_EQ(wizard->Facts().toolFamily, QStringLiteral("WPK"));
     next->click();
     ASSERT_EQ(wizard->Tab(), 5);
 

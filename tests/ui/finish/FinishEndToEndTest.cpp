@@ -105,7 +105,7 @@ TEST(FinishEndToEnd, InternalIsoM16TwoPassesFanuc)
             row = r;
     ASSERT_GE(row, 0) << "no Standard tool offered";
     tools->setCurrentIndex(tools->model()->index(row, 1));
-    ASSERT_EQ(wizard->Page(4)->ToolFamilyCode(), QStringLiteral("Standard"));
+    ASSERT_EQ(wizard->Facts().toolFamily, QStringLiteral("Standard"));
     const QString holder = ToolingData().Holder();
     next->click();
     ASSERT_EQ(wizard->Tab(), 5);

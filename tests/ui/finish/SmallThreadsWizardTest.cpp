@@ -104,7 +104,7 @@ TEST(SmallThreadsWizard, M4InSteelIsProposedAFeedItsSmallSolidCutterCarriesAndTh
     ASSERT_EQ(wizard->Tab(), 4) << stuck();
 
     // The tool the page chooses first: a small solid-carbide cutter.
-    const QString family = wizard->Page(4)->ToolFamilyCode();
+    const QString family = wizard->Facts().toolFamily;
     EXPECT_TRUE(QStringList({"Solid", "Helical", "VX1", "VX3", "WP", "WPK", "WPT"}).contains(family))
         << family.toStdString() << " " << ToolingData().Holder().toStdString();
     const double d2 = ToolingData().D2();
@@ -138,8 +138,9 @@ TEST(SmallThreadsWizard, M4InSteelIsProposedAFeedItsSmallSolidCutterCarriesAndTh
 
     // With ZQ_GRAB_OPERATION_PAGE set to a file name the window is saved there as a picture.
     const QByteArray grab = qgetenv("ZQ_GRAB_OPERATION_PAGE");
-    if (!grab.isEmpty())
+    if (!grab.isEmpty()) {
         EXPECT_TRUE(main.grab().save(QString::fromLocal8Bit(grab)));
+    }
 
     // Finish with the page's own speed and feed, Fanuc.
     const double speed = Find<QLineEdit>(wizard, QStringLiteral("txtSpeed"))->text().toDouble();

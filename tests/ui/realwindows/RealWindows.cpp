@@ -99,7 +99,7 @@ void RealProgram::WalkToOperation()
             row = r;
     ASSERT_GE(row, 0) << "no Standard tool offered";
     tools->setCurrentIndex(tools->model()->index(row, 1));
-    ASSERT_EQ(wizard->Page(4)->ToolFamilyCode(), QStringLiteral("Standard"));
+    ASSERT_EQ(wizard->Facts().toolFamily, QStringLiteral("Standard"));
     next->click();
     ASSERT_EQ(wizard->Tab(), 5);
     Find<QAbstractButton>(QStringLiteral("optFullPass"))->click();

@@ -43,7 +43,7 @@ QList<int> HighlightedRows(const QTableWidget* grid)
 void ExpectChosen(const RealProgram& app, const QTableWidget* grid, int row)
 {
     SCOPED_TRACE(row);
-    EXPECT_EQ(app.wizard->MaterialRow, row);
+    EXPECT_EQ(app.wizard->MaterialRow(), row);
     EXPECT_EQ(grid->currentRow(), row);
     EXPECT_EQ(HighlightedRows(grid), QList<int>{row});
     for (int r = 0; r < grid->rowCount(); ++r)

@@ -5,6 +5,7 @@
 #include "resources/Pictures.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/tooling/ToolingTestSupport.h"
+#include "tests/ui/wizard/RecordingStepServices.h"
 #include "ui/wizard/pages/ToolingPage.h"
 
 #include <QAbstractItemModel>
@@ -29,14 +30,10 @@ protected:
     {
         ToolingTest::SetUp();
         SetResourceFolder(test::ProgramFolder());
-        page = std::make_unique<ToolingPage>();
+        pitchList = "1.5";
+        page = std::make_unique<ToolingPage>(StepContext(services, pathRules));
         page->SetCatalogue(catalogue.get());
         page->SetPleaseWait(&wait);
-        page->hooks.pitchListText = [this] { return pitchList; };
-        page->hooks.pitchBoxText = [this] { return pitchBox; };
-        page->hooks.showPage = [this](int p) { shownPages << p; };
-        page->hooks.next = [this] { ++nexts; };
-        page->hooks.setBlinking = [this](bool on) { blinking = on; };
         page->show();
         grid = page->findChild<QTableView*>("grdTools");
         ASSERT_NE(grid, nullptr);
@@ -50,13 +47,17 @@ protected:
     QString Cell(int row, int column) const { return grid->model()->index(row, column).data().toString(); }
     QLabel* Label(const char* name) const { return page->findChild<QLabel*>(name); }
 
+    test::RecordingStepServices services;
+    PathTypeRules pathRules;
     std::unique_ptr<ToolingPage> page;
     QTableView* grid = nullptr;
-    QString pitchList = "1.5";
-    QString pitchBox;
-    QList<int> shownPages;
-    int nexts = 0;
-    bool blinking = false;
+    // The pitch list and the typed pitch of the measurements step, and what the page asks of
+    // the wizard window.
+    QString& pitchList = services.facts.pitchListText;
+    QString& pitchBox = services.facts.pitchBoxText;
+    QList<int>& shownPages = services.shownSteps;
+    int& nexts = services.nexts;
+    bool& blinking = services.blinking;
 };
 
 } // namespace
@@ -161,10 +162,10 @@ TEST_F(PageTest, ManualRoadForgetsTheCatalogueToolOfTheLastSearch)
     EXPECT_FALSE(page->findChild<QListWidget*>("lstFamily")->isVisible());
     // Flutes that are no count keep the wizard on the step.
     page->findChild<QLineEdit*>("txtFlutes")->setText("x");
-    EXPECT_FALSE(page->Leave(1));
+    EXPECT_EQ(page->Leave(1), LeaveResult::Stay);
     EXPECT_EQ(messages.messages.last().text, "Please check the input data in Le and D2");
     page->findChild<QLineEdit*>("txtFlutes")->setText("2");
-    EXPECT_TRUE(page->Leave(1));
+    EXPECT_EQ(page->Leave(1), LeaveResult::Move);
     EXPECT_EQ(ToolingData().NumberOfInserts(), 2);
 }
 

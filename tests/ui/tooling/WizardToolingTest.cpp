@@ -10,6 +10,7 @@
 #include "ui/wizard/frmZQWizard.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 
@@ -26,6 +27,8 @@ protected:
         SetResourceFolder(test::ProgramFolder());
         wizard = std::make_unique<frmZQWizard>();
         wizard->Load();
+        // These tests start at the method step: Back as the standard step leaves it.
+        wizard->BackButton()->setEnabled(true);
     }
     void TearDown() override
     {
@@ -43,33 +46,33 @@ TEST_F(WizardToolingTest, NextFromTheMethodStepSearchesAndTheToolLeadsOn)
 {
     SetIsoM16Internal(20.0);
     wizard->SetTab(3);
-    wizard->cmdChangeTab_Click(1);
+    wizard->NextButton()->click();
     ASSERT_EQ(wizard->Tab(), 4);
     auto* grid = wizard->findChild<QTableView*>("grdTools");
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->model()->rowCount(), 16);
     EXPECT_EQ(wizard->findChild<QLabel*>("lblCount")->text(), "Tool combinations: 16");
-    EXPECT_EQ(wizard->Page(4)->ToolFamilyCode(), "WRV");
-    EXPECT_EQ(wizard->PlugInsertCode, "Q60MX");
+    EXPECT_EQ(wizard->Facts().toolFamily, "WRV");
+    EXPECT_EQ(wizard->Facts().plugInsertCode, "Q60MX");
     EXPECT_EQ(ToolingData().Holder(), "WRV12-3");
     // Another row: the coarse-pitch holder.
     grid->setCurrentIndex(grid->model()->index(2, 1));
-    EXPECT_EQ(wizard->Page(4)->ToolFamilyCode(), "Coarse Pitch");
+    EXPECT_EQ(wizard->Facts().toolFamily, "Coarse Pitch");
     EXPECT_EQ(ToolingData().Holder(), "ZHC12");
-    wizard->cmdChangeTab_Click(1);
+    wizard->NextButton()->click();
     EXPECT_EQ(wizard->Tab(), 5);
     // Back runs a new search and chooses the first row again.
-    wizard->cmdChangeTab_Click(0);
+    wizard->BackButton()->click();
     EXPECT_EQ(wizard->Tab(), 4);
     EXPECT_EQ(ToolingData().Holder(), "WRV12-3");
-    EXPECT_EQ(wizard->Page(4)->ToolFamilyCode(), "WRV");
+    EXPECT_EQ(wizard->Facts().toolFamily, "WRV");
 }
 
 TEST_F(WizardToolingTest, TheConicalNoticeBlinks)
 {
     SetNpt34("I");
     wizard->SetTab(3);
-    wizard->cmdChangeTab_Click(1);
+    wizard->NextButton()->click();
     ASSERT_EQ(wizard->Tab(), 4);
     auto* notice = wizard->findChild<QLabel*>("lblComment(0)");
     ASSERT_FALSE(notice->isHidden());
@@ -98,14 +101,36 @@ TEST_F(WizardToolingTest, WithoutCatalogueToolsTheWizardReturnsToTheMeasurements
     thread.SetMinorDia(16.0);
     thread.SetLength(20.0);
     wizard->SetTab(3);
-    wizard->cmdChangeTab_Click(1);
+    wizard->NextButton()->click();
     EXPECT_EQ(wizard->Tab(), 2);
     ASSERT_FALSE(messages.messages.isEmpty());
     EXPECT_TRUE(messages.messages.last().text.startsWith("Sorry, but we don't have any Catalogue tools"));
     // A thread without a formula goes back to the standard step.
     thread.SetMinorDia(9999);
     wizard->SetTab(3);
-    wizard->cmdChangeTab_Click(1);
+    wizard->NextButton()->click();
     EXPECT_EQ(wizard->Tab(), 1);
     EXPECT_EQ(messages.messages.last().text, "Sorry, we haven't developed TR yet.");
+}
+
+TEST_F(WizardToolingTest, NextPressedTwiceDuringTheToolSearchMovesOneStep)
+{
+    // The please-wait window of the search lets clicks through while it is shown; the two
+    // clicks come then, before the tooling step has finished entering.
+    SetIsoM16Internal(20.0);
+    wizard->SetTab(3);
+    QPushButton* next = wizard->NextButton();
+    int clicksDuringSearch = 0;
+    QTimer::singleShot(0, next, [&] {
+        clicksDuringSearch = wizard->Tab() == 4 ? 2 : -1;
+        next->click();
+        next->click();
+    });
+    next->click();
+    ASSERT_EQ(clicksDuringSearch, 2);
+    EXPECT_EQ(wizard->Tab(), 4);
+    EXPECT_EQ(ToolingData().Holder(), "WRV12-3");
+    // Afterwards Next works as before.
+    next->click();
+    EXPECT_EQ(wizard->Tab(), 5);
 }

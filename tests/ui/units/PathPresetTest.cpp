@@ -6,6 +6,7 @@
 #include "tests/ui/tooling/ToolingTestSupport.h"
 #include "ui/wizard/frmZQWizard.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -45,27 +46,27 @@ TEST_F(PathPresetTest, TheChosenToolsFamilySetsThePathOption)
     ASSERT_NE(continuous, nullptr);
     ASSERT_NE(interrupted, nullptr);
     wizard->SetTab(3);
-    wizard->cmdChangeTab_Click(1);
+    wizard->NextButton()->click();
     ASSERT_EQ(wizard->Tab(), 4);
     auto* grid = wizard->findChild<QTableView*>("grdTools");
     ASSERT_NE(grid, nullptr);
 
     // The first row, a multi-pocket coolant-through holder, mills continuously.
-    ASSERT_EQ(wizard->Page(4)->ToolFamilyCode(), "WRV");
+    ASSERT_EQ(wizard->Facts().toolFamily, "WRV");
     EXPECT_TRUE(continuous->isChecked());
     EXPECT_FALSE(interrupted->isChecked());
     EXPECT_EQ(Job().PathType, kPathContinues);
 
     // A coarse-pitch holder divides axially.
     grid->setCurrentIndex(grid->model()->index(2, 1));
-    ASSERT_EQ(wizard->Page(4)->ToolFamilyCode(), "Coarse Pitch");
+    ASSERT_EQ(wizard->Facts().toolFamily, "Coarse Pitch");
     EXPECT_FALSE(continuous->isChecked());
     EXPECT_TRUE(interrupted->isChecked());
     EXPECT_EQ(Job().PathType, kPathInterrupted);
 
     // Back to the first row: continuous again.
     grid->setCurrentIndex(grid->model()->index(0, 1));
-    ASSERT_EQ(wizard->Page(4)->ToolFamilyCode(), "WRV");
+    ASSERT_EQ(wizard->Facts().toolFamily, "WRV");
     EXPECT_TRUE(continuous->isChecked());
     EXPECT_FALSE(interrupted->isChecked());
     EXPECT_EQ(Job().PathType, kPathContinues);

@@ -5,6 +5,7 @@
 #include "core/JobState.h"
 #include "core/Version.h"
 #include "model/clsThread.h"
+#include "ui/wizard/logic/MaterialsList.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -364,20 +365,20 @@ TEST_F(MeasurementsPageTest, MaterialsGridInEnglish)
     EXPECT_EQ(grid->item(2, 1)->background().color(), QColor(255, 255, 192));
     EXPECT_EQ(grid->item(3, 1)->background().color(), QColor(255, 192, 192));
     EXPECT_EQ(grid->item(5, 0)->background().color(), QColor(255, 192, 255));
-    EXPECT_EQ(wizard->MaterialRow, 4);
+    EXPECT_EQ(wizard->MaterialRow(), 4);
     EXPECT_TRUE(grid->item(4, 1)->font().bold());
     EXPECT_EQ(ThreadData().Material(), QStringLiteral("Aluminium alloys"));
 
     // A click on a group letter chooses the material of that row.
     grid->setCurrentCell(2, 0);
     emit grid->cellClicked(2, 0);
-    EXPECT_EQ(wizard->MaterialRow, 2);
+    EXPECT_EQ(wizard->MaterialRow(), 2);
     EXPECT_TRUE(grid->item(2, 1)->font().bold());
     EXPECT_FALSE(grid->item(2, 0)->font().bold());
     EXPECT_FALSE(grid->item(4, 1)->font().bold());
     EXPECT_EQ(ThreadData().Material(), QStringLiteral("Stainless steel"));
-    EXPECT_EQ(wizard->GetMaterialName(3), QStringLiteral("M1 Stainless steel"));
-    EXPECT_EQ(wizard->GetMaterialName(99), QString());
+    EXPECT_EQ(MaterialNameById(Job().CatalogueDatabase, 3), QStringLiteral("M1 Stainless steel"));
+    EXPECT_EQ(MaterialNameById(Job().CatalogueDatabase, 99), QString());
 }
 
 TEST_F(MeasurementsPageTest, MaterialsGridInAnotherLanguageKeepsTheRow)
@@ -390,7 +391,7 @@ TEST_F(MeasurementsPageTest, MaterialsGridInAnotherLanguageKeepsTheRow)
     QTableWidget* grid = Find<QTableWidget>(QStringLiteral("gridMaterials"));
     EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Unlegierter Stahl"));
     EXPECT_EQ(grid->item(5, 1)->text(), QStringLiteral("Copper alloys"));  // no German name
-    EXPECT_EQ(wizard->MaterialRow, 4);
+    EXPECT_EQ(wizard->MaterialRow(), 4);
     EXPECT_TRUE(grid->item(4, 1)->font().bold());
     EXPECT_EQ(ThreadData().Material(), QStringLiteral("Aluminiumlegierungen"));
     Job().LanguageManager = &m_english;
@@ -400,15 +401,48 @@ TEST_F(MeasurementsPageTest, ShortAndEmptyMaterialLists)
 {
     m_db->Execute(QStringLiteral("DELETE FROM Materials WHERE ID > 3"));
     MakeWizard();
-    EXPECT_EQ(wizard->MaterialRow, 2);  // the last row of a shorter list
+    EXPECT_EQ(wizard->MaterialRow(), 2);  // the last row of a shorter list
     EXPECT_EQ(ThreadData().Material(), QStringLiteral("Stainless steel"));
 
     m_db->Execute(QStringLiteral("DELETE FROM Materials"));
     wizard->FillList();
-    EXPECT_EQ(wizard->MaterialRow, -1);
+    EXPECT_EQ(wizard->MaterialRow(), -1);
     GoToMeasurements(QStringLiteral("ISO Metric"));
     ChoosePitch(QStringLiteral("1.5"));
     Type("txtD0", QStringLiteral("16"));
     Type("txtLength", QStringLiteral("20"));
     EXPECT_FALSE(NextEnabled());
+}
+
+// A taper all but flat: one pitch down, the thread's diameter would be kilometres across, where
+// Finish's entry-arc fit would step for hours. Leaving the step is refused in both directions with
+// the taper message; an ordinary taper then lets the wizard go on.
+TEST_F(MeasurementsPageTest, TaperTooSmallForTheThreadKeepsTheWizardOnTheStep)
+{
+    Job().SpecialToolingMode = true;
+    MakeWizard();
+    GoToMeasurements(QStringLiteral("OTHER CONICAL"));
+    Type("txtPitch", QStringLiteral("1.5"));
+    Type("txtD0", QStringLiteral("30"));
+    Type("txtDi", QStringLiteral("28"));
+    Type("txtLength", QStringLiteral("15"));
+    notifier.messages.clear();
+    const QString tooSmall = QStringLiteral(
+        "Taper value is too small: the thread's diameter at its bottom would be larger than any program can hold.");
+    for (const char* taper : {"0.000000001", "0.000000000001"}) {
+        SCOPED_TRACE(taper);
+        Type("txtTaperValue", QString::fromLatin1(taper));
+        EXPECT_GT(Job().TaperValue, 0);
+        EXPECT_TRUE(NextEnabled());
+        Next();
+        EXPECT_EQ(wizard->Tab(), 2);
+        ExpectOneMessage(tooSmall, MessageIcon::Critical, GetProductName());
+        Back();
+        EXPECT_EQ(wizard->Tab(), 2);
+        ExpectOneMessage(tooSmall, MessageIcon::Critical, GetProductName());
+    }
+    Type("txtTaperValue", QStringLiteral("16"));
+    Next();
+    EXPECT_EQ(wizard->Tab(), 3);
+    EXPECT_TRUE(notifier.messages.isEmpty());
 }

@@ -46,7 +46,7 @@ TEST_F(WizardNavigationTest, LoadShowsTheTypeStepWithBackDisabled)
     EXPECT_EQ(List("lstEIRL")->currentRow(), 0);
     EXPECT_EQ(ThreadData().EI(), QStringLiteral("I"));
     EXPECT_EQ(ThreadData().RL(), QStringLiteral("R"));
-    EXPECT_EQ(wizard->MaterialRow, 4);
+    EXPECT_EQ(wizard->MaterialRow(), 4);
     EXPECT_TRUE(notifier.messages.isEmpty());
 }
 

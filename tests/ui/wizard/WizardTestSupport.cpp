@@ -101,10 +101,10 @@ void WizardTest::TearDown()
 
 void WizardTest::MakeWizard()
 {
-    wizard = std::make_unique<frmZQWizard>(nullptr, [](int index, frmZQWizard* form) -> WizardPage* {
+    wizard = std::make_unique<frmZQWizard>(nullptr, [](int index, const StepContext& context) -> WizardPage* {
         if (index >= 4)
-            return new StubPage(form, index);
-        return CreateWizardPage(index, form);
+            return new StubPage(context, index);
+        return CreateWizardPage(index, context);
     });
     wizard->SetHost(&host);
     wizard->Load();

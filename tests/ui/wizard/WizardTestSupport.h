@@ -80,14 +80,18 @@ public:
 class StubPage : public WizardPage {
     Q_OBJECT
 public:
-    StubPage(frmZQWizard* wizard, int index) : WizardPage(wizard, index) {}
+    StubPage(const StepContext& context, int index) : WizardPage(context, index) {}
     void Enter() override
     {
         ++entries;
         if (throwMismatch)
             throw WizardTypeMismatch();
     }
-    QString ToolFamilyCode() const override { return family; }
+    void Tell(StepFacts& facts) const override
+    {
+        if (!family.isEmpty())
+            facts.toolFamily = family;
+    }
     QString family;
     bool throwMismatch = false;
     int entries = 0;

@@ -144,8 +144,10 @@ const Expected kToolTips[] = {
 // The named controls of the other steps, each as a widget of its kind.
 class ControlsPage : public WizardPage {
 public:
-    ControlsPage(frmZQWizard* wizard, int index) : WizardPage(wizard, index)
+    ControlsPage(const StepContext& context, int index) : WizardPage(context, index)
     {
+        // The wizard window under construction: its earlier pages hold some of the names.
+        const auto* wizard = dynamic_cast<const QWidget*>(&context.Wizard());
         auto* layout = new QVBoxLayout(this);
         const auto add = [&](const QString& name) {
             if (name == QStringLiteral("frmZQWizard") || name.startsWith(QStringLiteral("cmd"))
@@ -206,12 +208,12 @@ class WizardTextsTest : public WizardTest {
 protected:
     void MakeFullWizard()
     {
-        wizard = std::make_unique<frmZQWizard>(nullptr, [](int index, frmZQWizard* form) -> WizardPage* {
+        wizard = std::make_unique<frmZQWizard>(nullptr, [](int index, const StepContext& context) -> WizardPage* {
             if (index == 4)
-                return new ControlsPage(form, index);
+                return new ControlsPage(context, index);
             if (index > 4)
-                return new StubPage(form, index);
-            return CreateWizardPage(index, form);
+                return new StubPage(context, index);
+            return CreateWizardPage(index, context);
         });
         wizard->SetHost(&host);
         wizard->Load();

@@ -26,6 +26,7 @@ protected:
     }
     ChamferRules MakeRules(const QString& family = QStringLiteral("WPK"))
     {
+        path.SetProgramReset(&host);
         ChamferRules rules(&path, [this](const QString& holder) -> std::optional<double> {
             shankAskedFor = holder;
             return shank;

@@ -26,6 +26,7 @@ TEST_F(ControllerOptionsTest, ControllerTable)
         {"Sinumeric 840D", "Sinumeric840D", false},
     };
     ControllerOptions options;
+    options.SetProgramReset(&host);
     for (int i = 0; i < kControllerCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_STREQ(ControllerTable()[i].caption, expected[i].caption);
@@ -41,6 +42,7 @@ TEST_F(ControllerOptionsTest, ControllerTable)
 TEST_F(ControllerOptionsTest, HoverColours)
 {
     ControllerOptions options;
+    options.SetProgramReset(&host);
     options.ClickController(0);
     options.HoverController(3);
     EXPECT_EQ(options.state().colours[3], Colour::Blue);
@@ -90,6 +92,7 @@ TEST_F(ControllerOptionsTest, IncrementalTable)
         ThreadData().SetEI(QString::fromLatin1(c.ei));
         ThreadData().SetStandard(QString::fromLatin1(c.standard));
         ControllerOptions options;
+        options.SetProgramReset(&host);
         options.ClickController(c.controller);
         // The state the box was left in on its last use.
         options.SetIncrementalTicked(c.tickedBefore);
@@ -106,6 +109,7 @@ TEST_F(ControllerOptionsTest, HeidenhainAfterFanucOnInternalBspt)
     ThreadData().SetEI(QStringLiteral("I"));
     ThreadData().SetStandard(QStringLiteral("BSPT"));
     ControllerOptions options;
+    options.SetProgramReset(&host);
     options.ClickController(0);
     options.ClickController(3);
     EXPECT_TRUE(options.state().incrementalTicked);
@@ -117,6 +121,7 @@ TEST_F(ControllerOptionsTest, ChangesAfterAGenerationInvalidate)
     ThreadData().SetEI(QStringLiteral("E"));
     ThreadData().SetStandard(QStringLiteral("NPT"));
     ControllerOptions options;
+    options.SetProgramReset(&host);
     options.ClickController(0);
     EXPECT_EQ(host.kills, 0);
     Job().ProgramGenerated = true;

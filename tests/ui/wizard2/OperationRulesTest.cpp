@@ -98,11 +98,13 @@ TEST_F(OperationRulesTest, FeedSpinnerLimits)
         SCOPED_TRACE(std::string(c.units) + " " + c.from);
         Job().MeasurementUnits = QString::fromLatin1(c.units);
         OperationRules rules;
+        rules.SetProgramReset(&host);
         rules.SetFeedText(QString::fromLatin1(c.from));
         rules.StepFeed(c.press);
         EXPECT_EQ(rules.state().feedText, QString::fromLatin1(c.shown));
     }
     OperationRules rules;
+    rules.SetProgramReset(&host);
     rules.SetFeedText(QStringLiteral("0.1"));
     rules.StepFeed(0);
     EXPECT_EQ(rules.state().feedText, QStringLiteral("0.1"));
@@ -111,6 +113,7 @@ TEST_F(OperationRulesTest, FeedSpinnerLimits)
 TEST_F(OperationRulesTest, SpeedAndRetractionSpinnersStayInRange)
 {
     OperationRules rules;
+    rules.SetProgramReset(&host);
     rules.SetSpeedText(QStringLiteral("10000"));
     rules.StepSpeed(1);
     EXPECT_EQ(rules.state().speedText, QStringLiteral("10000"));
@@ -153,6 +156,7 @@ TEST_F(OperationRulesTest, EntryFeedMessages)
 TEST_F(OperationRulesTest, ValueBoxesStoreNonZeroNumbersOnly)
 {
     OperationRules rules;
+    rules.SetProgramReset(&host);
     rules.SetFeedText(QStringLiteral("0.08"));
     EXPECT_DOUBLE_EQ(OperationData().F_FeedPerTooth(), 0.08);
     for (const QString& text : {QStringLiteral("0"), QString(), QStringLiteral("."), QStringLiteral("1x2")}) {
@@ -175,6 +179,7 @@ TEST_F(OperationRulesTest, SpeedBox)
 {
     Job().MeasurementUnits = kInch;
     OperationRules rules;
+    rules.SetProgramReset(&host);
     rules.SetSpeedText(QStringLiteral("180"));
     EXPECT_NEAR(OperationData().V_CuttingSpeed(), 54.864, 1e-9);
     rules.SetSpeedText(QStringLiteral("-"));
@@ -198,6 +203,7 @@ TEST_F(OperationRulesTest, SpindleSpeedShownIsTheProgramsFigure)
         ThreadData().SetEI(QString::fromLatin1(c.ei));
         ThreadData().SetStandard(QString::fromLatin1(c.standard));
         OperationRules rules;
+        rules.SetProgramReset(&host);
         rules.SetSpeedText(QStringLiteral("180"));
         EXPECT_EQ(rules.state().rpmText, QString::fromLatin1(c.shown));
     }
@@ -209,6 +215,7 @@ TEST_F(OperationRulesTest, InsertToolEntryChoosesTheLastRowAndTheRecommendedFeed
     ToolingData().SetD2(12);
     OperationData().SetF_FeedPerTooth(0.2);
     OperationRules rules;
+    rules.SetProgramReset(&host);
     rules.SetMaterialName(kSteel);
     rules.EnterPage(QStringLiteral("ZI1.5ISO"), QStringLiteral("fine pitch"));
     const auto& s = rules.state();
@@ -244,6 +251,7 @@ TEST_F(OperationRulesTest, InchEntryAndNoSpeeds)
     Job().MeasurementUnits = kInch;
     Job().FinePitchNotice = true;
     OperationRules rules;
+    rules.SetProgramReset(&host);
     rules.SetMaterialName(QStringLiteral("N2 Copper alloys"));  // no speeds
     rules.EnterPage(QStringLiteral("ZI1.5ISO"), QStringLiteral("fine pitch"));
     EXPECT_EQ(rules.state().speeds.size(), 0);
@@ -259,6 +267,7 @@ TEST_F(OperationRulesTest, InchRowChoiceDefaultRetraction)
 {
     Job().MeasurementUnits = kInch;
     OperationRules rules;
+    rules.SetProgramReset(&host);
     rules.SetMaterialName(kSteel);
     rules.LoadCuttingSpeeds(QStringLiteral("ZI1.5ISO"));
     EXPECT_EQ(rules.state().retractionText, QStringLiteral("8"));

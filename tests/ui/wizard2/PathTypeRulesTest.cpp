@@ -62,6 +62,7 @@ TEST_F(PathTypeRulesTest, PathRuleTable)
                   QString::fromLatin1(c.pitchUM));
         ToolingData().SetLe(c.le);
         PathTypeRules rules;
+        rules.SetProgramReset(&host);
         rules.SelectPath(c.before);
         rules.ApplyPathRule(QString::fromLatin1(c.family), QString::fromLatin1(c.standardListText));
         EXPECT_EQ(rules.state().path, c.expected);
@@ -75,6 +76,7 @@ TEST_F(PathTypeRulesTest, PathOptionWritesSummaryPictureAndClearsAGeneratedProgr
 {
     SetThread(QStringLiteral("E"), QStringLiteral("ISO"), QStringLiteral("1.5"), QStringLiteral("mm"));
     PathTypeRules rules;
+    rules.SetProgramReset(&host);
     rules.SelectPath(PathOption::Continuous);
     EXPECT_EQ(host.kills, 0);
     EXPECT_EQ(sink.last(SummaryKey::Text(1266)).information, QStringLiteral("Continuous"));
@@ -106,6 +108,7 @@ TEST_F(PathTypeRulesTest, PictureNames)
 TEST_F(PathTypeRulesTest, FormLoadSelectsOnePass)
 {
     PathTypeRules rules;
+    rules.SetProgramReset(&host);
     rules.FormLoad();
     EXPECT_EQ(rules.state().passes, PassOption::One);
     EXPECT_EQ(rules.state().percentageText, QStringLiteral("100"));
@@ -119,6 +122,7 @@ TEST_F(PathTypeRulesTest, FormLoadSelectsOnePass)
 TEST_F(PathTypeRulesTest, PercentageMessages)
 {
     PathTypeRules rules;
+    rules.SetProgramReset(&host);
     rules.FormLoad();
     rules.SelectPasses(PassOption::Two);
     EXPECT_EQ(rules.state().percentageText, QStringLiteral("70"));
@@ -154,6 +158,7 @@ TEST_F(PathTypeRulesTest, EmptyOrSeparatorOnlyIsZeroAndNextRefusesIt)
 {
     ScopedDecimalSeparator comma(QStringLiteral(","));
     PathTypeRules rules;
+    rules.SetProgramReset(&host);
     rules.FormLoad();
     rules.SelectPasses(PassOption::Two);
     EXPECT_TRUE(rules.LeaveCheck());

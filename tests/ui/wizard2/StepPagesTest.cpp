@@ -1,5 +1,6 @@
 // The pages of the later steps, driven by their controls' names.
 #include "tests/ui/wizard2/StepsTestSupport.h"
+#include "tests/ui/wizard/RecordingStepServices.h"
 
 #include "core/JobState.h"
 #include "model/clsOperation.h"
@@ -29,16 +30,22 @@ protected:
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
-    StepInputs Inputs()
+    void SetUp() override
     {
-        StepInputs inputs;
-        inputs.chosenTool = [this] { return tool; };
-        inputs.standardListText = [] { return QStringLiteral("ISO"); };
-        inputs.materialName = [] { return QStringLiteral("P1 Unalloyed steel"); };
-        inputs.plugInsertCode = [] { return QStringLiteral("Q60MX"); };
-        return inputs;
+        StepsTest::SetUp();
+        services.facts.standardText = QStringLiteral("ISO");
+        services.facts.materialRow = 0;  // "P1 Unalloyed steel"
+        services.facts.plugInsertCode = QStringLiteral("Q60MX");
     }
-    std::optional<ChosenTool> tool;
+    // The context of a step alone: the other steps' facts are the test's, the tool among them.
+    StepContext Context() { return StepContext(services, pathRules); }
+    void ChooseTool(const ChosenTool& tool)
+    {
+        services.facts.tool = tool;
+        services.facts.toolFamily = tool.family;
+    }
+    RecordingStepServices services;
+    PathTypeRules pathRules;
 };
 
 TEST_F(StepPagesTest, PathAndChamferPages)
@@ -51,12 +58,15 @@ TEST_F(StepPagesTest, PathAndChamferPages)
     ThreadData().SetDiOTHER(14.2);
     ToolingData().SetLe(10);
     ToolingData().SetL1(30);
-    tool = ChosenTool{QStringLiteral("WPK"), QStringLiteral("WPK10-1.5"), QStringLiteral("W1.5ISO15K"),
-                      QStringLiteral("6"), QStringLiteral("3")};  // shank 10 in the catalogue
-    PathTypePage path(Inputs());
-    ChamferPage chamfer(Inputs(), &path);
-    path.FormLoad();
-    chamfer.FormLoad();
+    ChooseTool(ChosenTool{QStringLiteral("WPK"), QStringLiteral("WPK10-1.5"), QStringLiteral("W1.5ISO15K"),
+                          QStringLiteral("6"), QStringLiteral("3")});  // shank 10 in the catalogue
+    PathTypePage path(Context());
+    ChamferPage chamfer(Context());
+    // The wizard passes the news of one step on to the others.
+    services.listener = [&](const StepNews& news) {
+        path.Hear(news);
+        chamfer.Hear(news);
+    };
     EXPECT_EQ(Find<QLineEdit>(&path, "txtFirstPassPercentage")->text(), QStringLiteral("100"));
     EXPECT_FALSE(Find<QLineEdit>(&path, "txtFirstPassPercentage")->isEnabled());
     EXPECT_EQ(Find<QLineEdit>(&chamfer, "txtChamferGap")->text(), QStringLiteral("0.02"));
@@ -79,29 +89,29 @@ TEST_F(StepPagesTest, PathAndChamferPages)
     EXPECT_EQ(MessageTexts().last(), QStringLiteral("Invalid value for percentage. Should be less than 100."));
     EXPECT_EQ(percentage->text(), QStringLiteral("10"));  // "10" was the last valid value typed
     EXPECT_EQ(OperationData().FirstPassPercentage(), 10);
-    EXPECT_TRUE(path.Leave(1));
+    EXPECT_EQ(path.Leave(1), LeaveResult::Move);
 
     // Without chamfer enables both path options again.
     Find<QRadioButton>(&chamfer, "optWithoutChamfer")->click();
     EXPECT_TRUE(Find<QRadioButton>(&path, "optPathCont")->isEnabled());
     EXPECT_FALSE(Find<QLineEdit>(&chamfer, "txtChamferLargeDia")->isEnabled());
-    EXPECT_TRUE(chamfer.Leave(1));
+    EXPECT_EQ(chamfer.Leave(1), LeaveResult::Move);
 }
 
 TEST_F(StepPagesTest, EffectiveInsertsPage)
 {
-    tool = ChosenTool{QStringLiteral("WRV"), QStringLiteral("WRV40"), QStringLiteral("QV1.5ISO"), QStringLiteral("40"),
-                      QStringLiteral("6")};
-    EffectiveInsertsPage page(Inputs());
-    EXPECT_EQ(page.Enter(), EffectiveInsertsRules::FillResult::Filled);
+    ChooseTool(ChosenTool{QStringLiteral("WRV"), QStringLiteral("WRV40"), QStringLiteral("QV1.5ISO"),
+                          QStringLiteral("40"), QStringLiteral("6")});
+    EffectiveInsertsPage page(Context());
+    EXPECT_NO_THROW(page.Enter());
     QComboBox* list = Find<QComboBox>(&page, "cmbListOfPockets");
     ASSERT_EQ(list->count(), 4);
     EXPECT_EQ(list->itemText(2), QStringLiteral("3"));
     EXPECT_FALSE(list->isEnabled());
     Find<QRadioButton>(&page, "optFromList")->click();
     EXPECT_TRUE(list->isEnabled());
-    page.Rules().SelectCount(1);
-    page.Refresh();
+    list->setCurrentIndex(1);
+    emit list->activated(1);
     EXPECT_EQ(Find<QLineEdit>(&page, "txtDummyInserts")->text(), QStringLiteral("4"));
     EXPECT_EQ(ToolingData().PlugInserts(), QStringLiteral("Q60MX x 4"));
 }
@@ -112,11 +122,10 @@ TEST_F(StepPagesTest, OperationPage)
     ThreadData().SetStandard(QStringLiteral("ISO"));
     ToolingData().SetHolder(QStringLiteral("ZH12-2"));
     ToolingData().SetD2(12);
-    tool = ChosenTool{QStringLiteral("Standard"), QStringLiteral("ZH12-2"), QStringLiteral("ZI1.5ISO"),
-                      QStringLiteral("12"), QStringLiteral("1")};
-    OperationPage page(Inputs());
+    ChooseTool(ChosenTool{QStringLiteral("Standard"), QStringLiteral("ZH12-2"), QStringLiteral("ZI1.5ISO"),
+                          QStringLiteral("12"), QStringLiteral("1")});
+    OperationPage page(Context());
     page.show();
-    page.FormLoad();
     page.Enter();
     EXPECT_EQ(Find<QLineEdit>(&page, "txtCarbide")->text(), QStringLiteral("NQX"));
     EXPECT_EQ(Find<QLineEdit>(&page, "txtSpeed")->text(), QStringLiteral("180"));
@@ -147,7 +156,7 @@ TEST_F(StepPagesTest, OperationPage)
 
     QLineEdit* entry = Find<QLineEdit>(&page, "txtEntranceFeed");
     entry->clear();
-    EXPECT_FALSE(page.Leave(1));
+    EXPECT_EQ(page.Leave(1), LeaveResult::Stay);
     EXPECT_EQ(MessageTexts().last(), QStringLiteral("You can't insert entrance feed = 0"));
 }
 

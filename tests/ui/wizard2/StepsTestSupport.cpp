@@ -58,12 +58,10 @@ void StepsTest::SetUp()
     SetSummarySink(&sink);
     SetWizardPort(&wizard);
     SetNotifier(&notifier);
-    SetStepHost(&host);
 }
 
 void StepsTest::TearDown()
 {
-    SetStepHost(nullptr);
     SetSummarySink(nullptr);
     SetWizardPort(nullptr);
     SetNotifier(nullptr);

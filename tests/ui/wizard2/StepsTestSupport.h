@@ -1,19 +1,20 @@
 #pragma once
 // A fresh job for every test of the later wizard steps: fresh records, metric units, the
-// recording fakes of the summary, wizard, messages and step host, English texts and the fixture
-// catalogue.
+// recording fakes of the summary, wizard and messages, a recording program reset for the rules,
+// English texts and the fixture catalogue.
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/TestEnvironment.h"
-#include "ui/wizard/logic/StepHost.h"
+#include "ui/wizard/logic/ProgramReset.h"
 
 #include <QTemporaryDir>
 
 namespace zq::test {
 
-class RecordingStepHost : public IStepHost {
+// The wizard's side of a program reset: counts the clearings and records the Next captions.
+class RecordingProgramReset : public IProgramReset {
 public:
     void KillOperation() override { ++kills; }
-    void SetNextCaption(const QString& caption) override { captions.append(caption); }
+    void ShowFinishCaption() override { captions.append(QStringLiteral("&Finish")); }
     int kills = 0;
     QStringList captions;
 };
@@ -32,7 +33,7 @@ protected:
     RecordingWizardPort wizard;
     RecordingNotifier notifier;
     FakeLanguageManager language;
-    RecordingStepHost host;
+    RecordingProgramReset host;
     std::unique_ptr<CatalogueConnection> catalogue;
 
 private:

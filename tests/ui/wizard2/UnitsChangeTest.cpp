@@ -32,6 +32,7 @@ public:
     }
     void FillDefaultChamferGap() override { ++gapDefaults; }
     void SetSummaryRootText(const QString& text) override { rootText = text; }
+    void KillOperation() override { ++kills; }
     void ProcessEvents() override { ++eventRuns; }
     void SetBusy(bool busy) override { busyChanges.append(busy); }
 
@@ -45,6 +46,7 @@ public:
     int gapDefaults = 0;
     QString rootText;
     int eventRuns = 0;
+    int kills = 0;
     QList<bool> busyChanges;
 };
 
@@ -80,7 +82,7 @@ TEST_F(UnitsChangeTest, MajorDiameterRoundTripKeepsTheRecords)
     // A catalogue standard keeps the pitch unit the catalogue gave.
     EXPECT_EQ(wizard.boxes.value(static_cast<int>(UnitBox::Pitch)).text, pitchUnit);
     EXPECT_FALSE(pitchUnit.isEmpty());
-    EXPECT_EQ(host.kills, 1);
+    EXPECT_EQ(target.kills, 1);
     EXPECT_EQ(target.rootText, QStringLiteral("Ormath Thread Inch Data"));
 
     ChangeMeasurementUnits(0, target);
@@ -89,7 +91,7 @@ TEST_F(UnitsChangeTest, MajorDiameterRoundTripKeepsTheRecords)
     EXPECT_EQ(Box(UnitsBox::D2), QStringLiteral("12.346"));
     EXPECT_EQ(wizard.boxes.value(static_cast<int>(UnitBox::Length)).text, QStringLiteral("mm"));
     EXPECT_EQ(target.rootText, QStringLiteral("Ormath Thread Metric Data"));
-    EXPECT_EQ(host.kills, 2);
+    EXPECT_EQ(target.kills, 2);
 
     // Every record value is bit-identical after metric -> inch -> metric.
     EXPECT_EQ(thread.MajorDia(), 20);
@@ -130,9 +132,9 @@ TEST_F(UnitsChangeTest, StepRewinds)
         t.step = c.step;
         notifier.messages.clear();
         // The units already in force: nothing is converted or cleared, the rest happens.
-        const int kills = host.kills;
+        const int kills = target.kills;
         ChangeMeasurementUnits(0, t);
-        EXPECT_EQ(host.kills, kills);
+        EXPECT_EQ(target.kills, kills);
         EXPECT_TRUE(t.boxes.isEmpty());
         EXPECT_EQ(GetSetting(kAppKey, kSectionOptions, QStringLiteral("UM")), kMetric);
         if (c.message) {

@@ -10,7 +10,7 @@
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "ui/wizard/logic/PathTypeRules.h"
-#include "ui/wizard/logic/StepHost.h"
+#include "ui/wizard/logic/ProgramReset.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "core/JobState.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
-#include "ui/wizard/logic/StepHost.h"
+#include "ui/wizard/logic/ProgramReset.h"
 
 namespace zq {
 
@@ -29,7 +29,7 @@ void ControllerOptions::ClickController(int index)
     SetController(QString::fromLatin1(ControllerTable()[index].name), index);
     m_state.colours[index] = CaptionColour::Red;
     UpdateCoordinatesOption();
-    InvalidateGeneratedProgram();
+    InvalidateGeneratedProgram(m_reset);
 }
 
 void ControllerOptions::PaintSelected()
@@ -82,7 +82,7 @@ void ControllerOptions::SetIncrementalTicked(bool ticked)
 void ControllerOptions::IncrementalClicked()
 {
     OperationData().SetCoordinatesType(m_state.incrementalTicked ? 1 : 0);
-    InvalidateGeneratedProgram();
+    InvalidateGeneratedProgram(m_reset);
 }
 
 } // namespace zq

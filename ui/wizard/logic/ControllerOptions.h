@@ -1,5 +1,6 @@
 #pragma once
 // The controller choice and the Incremental box of the operation step.
+#include "ui/wizard/logic/ProgramReset.h"
 #include "core/Controllers.h"
 
 #include <QColor>
@@ -22,6 +23,9 @@ public:
 
     const State& state() const { return m_state; }
 
+    // The wizard's side of forgetting a generated program when an input changes (may stay null).
+    void SetProgramReset(IProgramReset* reset) { m_reset = reset; }
+
     // A click on option `index` (0 to 6); form load clicks option 0.
     void ClickController(int index);
     // The mouse over option `index`; over a frame of the page (`index` -1).
@@ -37,6 +41,7 @@ public:
     static QColor Colour(CaptionColour colour);
 
 private:
+    IProgramReset* m_reset = nullptr;
     void IncrementalClicked();
     void PaintSelected();
 

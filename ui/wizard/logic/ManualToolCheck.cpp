@@ -1,6 +1,9 @@
 #include "ui/wizard/logic/ManualToolCheck.h"
 
+#include "core/JobState.h"
 #include "core/VbNumbers.h"
+#include "model/clsThread.h"
+#include "model/clsTooling.h"
 
 #include <cmath>
 #include <optional>
@@ -69,6 +72,39 @@ ManualToolVerdict CheckManualTool(const ManualToolInput& in)
             verdict.textId = 1071;
             return verdict;
         }
+    }
+    return verdict;
+}
+
+ManualToolVerdict CheckAndStoreManualTool(const ManualToolOnEntry& entry)
+{
+    const clsThread& thread = ThreadData();
+    if (!NeedsManualToolChecks(entry.pitchListText, thread.Standard(), ToolingData().Holder(), entry.fieldsShown))
+        return ManualToolVerdict();
+    ManualToolInput input;
+    input.cutterName = entry.boxes.cutterName;
+    input.insertName = entry.boxes.insertName;
+    input.d2 = entry.boxes.d2;
+    input.le = entry.boxes.le;
+    input.flutes = entry.boxes.flutes;
+    input.pitchListShown = entry.pitchListShown;
+    input.standard = thread.Standard();
+    input.minorDiaText = entry.minorDiaText;
+    input.internal = thread.EI() == QLatin1String("I");
+    try {
+        input.pitchMM = thread.PitchMM();
+    } catch (const std::exception&) {
+        input.pitchMM = 0.0;
+    }
+    input.minorDiaMM = thread.MinorDia();
+    input.metric = Job().MeasurementUnits == kMetric;
+    const ManualToolVerdict verdict = CheckManualTool(input);
+    if (verdict.ok()) {
+        ToolingStep::CutterNameChanged(input.cutterName);
+        ToolingStep::InsertNameChanged(input.insertName);
+        ToolingStep::D2Changed(input.d2);
+        ToolingStep::LeChanged(input.le);
+        ToolingStep::FlutesChanged(input.flutes);
     }
     return verdict;
 }

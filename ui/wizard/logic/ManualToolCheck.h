@@ -2,6 +2,8 @@
 // The checks of a manually described tool, made when the operation step is entered: a program is
 // never made from a tool whose cutting diameter or effective length the user cannot see in the
 // tooling step's boxes.
+#include "ui/wizard/tooling/ToolingStep.h"
+
 #include <QString>
 
 namespace zq {
@@ -42,5 +44,21 @@ bool NeedsManualToolChecks(const QString& pitchListText, const QString& standard
 // 4. an internal thread whose minor diameter is below D2: 1071 - for "OTHER" and "OTHER CONICAL"
 //    the minor-diameter box is compared, for every other standard the thread record.
 ManualToolVerdict CheckManualTool(const ManualToolInput& input);
+
+// What the operation step's entry knows of the other steps for the checks: the pitch list's
+// text and whether it is shown, the minor-diameter box, and the tooling step's manual fields.
+struct ManualToolOnEntry {
+    QString pitchListText;
+    bool pitchListShown = false;
+    QString minorDiaText;
+    bool fieldsShown = false;
+    ManualToolBoxes boxes;
+};
+
+// The checks as the operation step is entered, on the job's records. A tool that needs no
+// checks, or passes them, is usable (textId 0); a usable tool described by hand is stored once
+// more from the boxes, so the records hold the tool the user sees there and never one chosen
+// earlier.
+ManualToolVerdict CheckAndStoreManualTool(const ManualToolOnEntry& entry);
 
 } // namespace zq

@@ -10,7 +10,7 @@
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "ui/wizard/logic/FeedRecommendation.h"
-#include "ui/wizard/logic/StepHost.h"
+#include "ui/wizard/logic/ProgramReset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,8 +122,8 @@ void OperationRules::EnterPage(const QString& toolCode, const QString& toolingNo
     }
     SetRetractionText(FormatNumber(operation.Zr_ZAxisRetraction(), u"###0.##"));
     SetDefaultEntranceFeed();
-    if (IStepHost* host = StepHost())
-        host->SetNextCaption(GetText(1014));
+    if (m_reset)
+        m_reset->ShowFinishCaption();
     m_state.noticeVisible = Job().FinePitchNotice;
     m_state.noticeText = Job().FinePitchNotice ? toolingNotice : QString();
 }
@@ -165,7 +165,7 @@ void OperationRules::ChooseSpeedsRow(int row)
     SetSpeedText(QString::number(static_cast<qint16>(speed16)));
     ShowRecommendedFeed();
     ShowSpindleSpeed();
-    InvalidateProgram();
+    InvalidateProgram(m_reset);
 }
 
 void OperationRules::ShowRecommendedFeed()
@@ -209,7 +209,7 @@ void OperationRules::SetCarbideText(const QString& text)
     m_state.carbideText = text;
     ToolingData().SetCarbide(text);
     if (Job().ProgramGenerated)
-        KillOperation();  // the Next caption is not touched
+        KillOperation(m_reset);  // the Next caption is not touched
 }
 
 void OperationRules::SetSpeedText(const QString& text)
@@ -224,7 +224,7 @@ void OperationRules::SetSpeedText(const QString& text)
     const double v = BoxNumber(text);
     if (v != 0)
         OperationData().SetV_CuttingSpeed(Metric() ? v : v / kFeetPerMetre);
-    InvalidateGeneratedProgram();
+    InvalidateGeneratedProgram(m_reset);
     ShowSpindleSpeed();
 }
 
@@ -237,7 +237,7 @@ void OperationRules::StoreValueBox(QString& boxText, const QString& text, Store 
     const double v = BoxNumber(boxText);  // unreadable text counts as 0 and stores nothing
     if (!boxText.isEmpty() && v != 0)
         store(v);
-    InvalidateGeneratedProgram();
+    InvalidateGeneratedProgram(m_reset);
 }
 
 void OperationRules::SetFeedText(const QString& text)

@@ -2,6 +2,7 @@
 // The operation step: cutting speeds of the material per carbide grade, the feed per tooth with
 // its recommended range, the tool entry feed and the Z retraction. Every value settled here is
 // written at once into the job records.
+#include "ui/wizard/logic/ProgramReset.h"
 #include "core/CatalogueConnection.h"
 
 #include <QString>
@@ -66,6 +67,9 @@ public:
 
     const State& state() const { return m_state; }
 
+    // The wizard's side of forgetting a generated program when an input changes (may stay null).
+    void SetProgramReset(IProgramReset* reset) { m_reset = reset; }
+
     // The catalogue's name of the chosen material (the material parameter of the queries).
     void SetMaterialName(const QString& material) { m_material = material; }
 
@@ -106,6 +110,7 @@ public:
     void StepRetraction(int steps);
 
 private:
+    IProgramReset* m_reset = nullptr;
     void ShowRecommendedFeed();
     void ShowSpindleSpeed();
     // Stores the number of a feed, retraction or entry-feed box when it is not 0; a box holding

@@ -8,7 +8,7 @@
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
-#include "ui/wizard/logic/StepHost.h"
+#include "ui/wizard/logic/ProgramReset.h"
 
 namespace zq {
 
@@ -59,7 +59,7 @@ void PathTypeRules::OnPathChosen(PathOption option)
     const bool continuous = option == PathOption::Continuous;
     Job().PathType = continuous ? kPathContinues : kPathInterrupted;
     if (Job().ProgramGenerated)
-        KillOperation();  // the Next button keeps its caption
+        KillOperation(m_reset);  // the Next button keeps its caption
     WriteSummaryLine(SummaryKey::Text(1266), GetText(continuous ? 1059 : 1038), SummaryToDo::NoChange, 0);
     ShowPathTypePicture();
 }

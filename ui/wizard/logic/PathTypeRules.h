@@ -2,6 +2,7 @@
 // The path type and radial passes step: which path options the chosen tool and thread allow,
 // the pass choice and the first-pass percentage. The page widget mirrors the state held here and
 // forwards its clicks and edits.
+#include "ui/wizard/logic/ProgramReset.h"
 #include <QString>
 
 namespace zq {
@@ -23,6 +24,9 @@ public:
     };
 
     const State& state() const { return m_state; }
+
+    // The wizard's side of forgetting a generated program when an input changes (may stay null).
+    void SetProgramReset(IProgramReset* reset) { m_reset = reset; }
 
     // Form load: "1 pass" selected; no path option.
     void FormLoad();
@@ -47,6 +51,7 @@ public:
     static QString PictureName(const QString& pathType, const QString& ei);
 
 private:
+    IProgramReset* m_reset = nullptr;
     void OnPathChosen(PathOption option);
     void OnPassesChosen(PassOption option);
     void ShowPathTypePicture();

@@ -9,7 +9,7 @@
 #include "core/WizardPort.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
-#include "ui/wizard/logic/StepHost.h"
+#include "ui/wizard/logic/ProgramReset.h"
 
 #include <exception>
 
@@ -100,7 +100,10 @@ void ChangeMeasurementUnits(int index, IUnitsChangeTarget& target)
                 if (SpecialStandard() && WizardPort())
                     WizardPort()->SetUnitBox(UnitBox::Pitch, GetText(1293), QStringLiteral("mm"));
             });
-            Guarded([&] { KillOperation(); });
+            Guarded([&] {
+                target.KillOperation();
+                job.ProgramGenerated = false;
+            });
         }
     } else if (index == 1) {
         Guarded([&] { SaveSetting(kAppKey, kSectionOptions, QStringLiteral("UM"), kInch); });
@@ -114,7 +117,10 @@ void ChangeMeasurementUnits(int index, IUnitsChangeTarget& target)
             Guarded([&] { RewriteLengthBoxes(target); });
             Guarded([&] { RewriteMinorDiameter(target, 1 / kMmPerInch); });
             Guarded([&] { SetUnitBoxes(false, false); });
-            Guarded([&] { KillOperation(); });
+            Guarded([&] {
+                target.KillOperation();
+                job.ProgramGenerated = false;
+            });
         }
     } else {
         return;

@@ -35,6 +35,8 @@ public:
     virtual void FillDefaultChamferGap() = 0;
     // The text of the data summary's root line.
     virtual void SetSummaryRootText(const QString& text) = 0;
+    // Forgets a generated program: the summary's calculated lines and the program view go.
+    virtual void KillOperation() = 0;
     // Lets pending window events run.
     virtual void ProcessEvents() = 0;
     // The busy pointer on and off.

@@ -1,7 +1,7 @@
 #include "ui/wizard/pages/ChamferPage.h"
 
 #include "core/ILanguageManager.h"
-#include "ui/wizard/pages/PathTypePage.h"
+#include "ui/wizard/pages/PageFrame.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,12 +14,15 @@ namespace zq {
 
 using pages::Named;
 
-ChamferPage::ChamferPage(StepInputs inputs, PathTypePage* pathPage, QWidget* parent)
-    : QWidget(parent), m_inputs(std::move(inputs)), m_pathPage(pathPage),
-      m_rules(pathPage ? &pathPage->Rules() : nullptr)
+ChamferPage::ChamferPage(const StepContext& context) : WizardPage(context, 7), m_rules(&context.PathRules())
 {
-    if (m_pathPage)
-        m_pathPage->SetChamferRules(&m_rules);
+    // The step's heading (the wizard's caption table fills it) and logos, as on every page.
+    AddPageFrame(this, QStringLiteral("lbl(5)"));
+    auto* page = static_cast<QVBoxLayout*>(this->layout());
+    page->setContentsMargins(0, 0, 0, 0);
+    auto* body = new QWidget(this);
+    page->addWidget(body);
+
     m_frameWPK = Named(new QGroupBox(this), QStringLiteral("frameWPK"));
     m_optWithoutChamfer = Named(new QRadioButton(m_frameWPK), QStringLiteral("optWithoutChamfer"));
     m_optWithChamfer = Named(new QRadioButton(m_frameWPK), QStringLiteral("optWithChamfer"));
@@ -52,7 +55,7 @@ ChamferPage::ChamferPage(StepInputs inputs, PathTypePage* pathPage, QWidget* par
     grid->addWidget(frame6, 2, 0);
     grid->addWidget(image1, 0, 1, 3, 1);
     grid->addWidget(label9, 3, 0, 1, 2);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(body);
     layout->addWidget(m_frameWPK);
     layout->addStretch();
 
@@ -63,7 +66,7 @@ ChamferPage::ChamferPage(StepInputs inputs, PathTypePage* pathPage, QWidget* par
         Refresh();
     });
     connect(m_optWithChamfer, &QRadioButton::clicked, this, [this] {
-        m_rules.SetChosenTool(m_inputs.Tool());
+        m_rules.SetChosenTool(Tool());
         m_rules.SelectChoice(ChamferRules::Choice::With);
         Refresh();
     });
@@ -72,17 +75,18 @@ ChamferPage::ChamferPage(StepInputs inputs, PathTypePage* pathPage, QWidget* par
         Refresh();
     });
     connect(m_txtChamferGap, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_rules.SetChosenTool(m_inputs.Tool());
+        m_rules.SetChosenTool(Tool());
         m_rules.SetGapText(text);
         Refresh();
     });
     SetUIStrings();
     Refresh();
+    FormLoad();
 }
 
 void ChamferPage::FormLoad()
 {
-    m_rules.SetChosenTool(m_inputs.Tool());
+    m_rules.SetChosenTool(Tool());
     m_rules.SelectChoice(ChamferRules::Choice::Without);
     Refresh();
 }
@@ -92,13 +96,31 @@ void ChamferPage::Enter()
     Refresh();
 }
 
-bool ChamferPage::Leave(int direction)
+LeaveResult ChamferPage::Leave(int direction)
 {
     if (direction < 0)
-        return true;
+        return LeaveResult::Move;
     const bool ok = m_rules.LeaveCheck();
     Refresh();
-    return ok;
+    return ok ? LeaveResult::Move : LeaveResult::Stay;
+}
+
+void ChamferPage::Hear(const StepNews& news)
+{
+    switch (news.kind) {
+    case StepNews::Kind::MeasurementsEntered:
+        FormLoad();
+        break;
+    case StepNews::Kind::PathEntering:
+        m_rules.SetChosenTool(Tool());
+        m_rules.SetChamferOptions();
+        break;
+    case StepNews::Kind::ChamferGapDefault:
+        FillDefaultChamferGap();
+        break;
+    default:
+        break;
+    }
 }
 
 void ChamferPage::FillDefaultChamferGap()
@@ -137,14 +159,13 @@ void ChamferPage::Refresh()
         m_gapFocusSeen = s.gapFocusRequests;
         pages::FocusAll(m_txtChamferGap);
     }
-    if (m_pathPage)
-        m_pathPage->Refresh();
+    Wizard().Announce({StepNews::Kind::PathRulesChanged});
 }
 
 void ChamferPage::showEvent(QShowEvent* event)
 {
     Refresh();
-    QWidget::showEvent(event);
+    WizardPage::showEvent(event);
 }
 
 } // namespace zq

@@ -1,9 +1,8 @@
 #pragma once
 // Step 7: the chamfer path of the chamfering coolant-through tool.
+#include "ui/wizard/WizardPage.h"
 #include "ui/wizard/logic/ChamferRules.h"
 #include "ui/wizard/pages/StepPageSupport.h"
-
-#include <QWidget>
 
 class QGroupBox;
 class QLabel;
@@ -12,31 +11,32 @@ class QRadioButton;
 
 namespace zq {
 
-class PathTypePage;
-
-class ChamferPage : public QWidget {
+// The chamfer choice changes the context's path rules (PathRules).
+class ChamferPage : public WizardPage {
     Q_OBJECT
 public:
-    // `pathPage`: the path step whose options the chamfer choice changes.
-    ChamferPage(StepInputs inputs, PathTypePage* pathPage, QWidget* parent = nullptr);
+    // Built with the form load's "Without chamfer".
+    explicit ChamferPage(const StepContext& context);
 
-    ChamferRules& Rules() { return m_rules; }
-    // Form load and every entry of the measurements step: "Without chamfer".
-    void FormLoad();
-    // Page entry: nothing beyond showing the state (the option rule runs on the path step).
-    void Enter();
-    bool Leave(int direction);
-    // The public default of the gap (the unit commands call it).
-    void FillDefaultChamferGap();
-    void SetUIStrings();
+    // Page entry: nothing beyond showing the state (the option rule runs on the path step's
+    // entry).
+    void Enter() override;
+    LeaveResult Leave(int direction) override;
+    // The measurements step's entry ("Without chamfer" again), the path step's entry (the
+    // option rule), and the default gap in the units in force (the unit commands).
+    void Hear(const StepNews& news) override;
+    void SetUIStrings() override;
     void Refresh();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    StepInputs m_inputs;
-    PathTypePage* m_pathPage;
+    // Form load and every entry of the measurements step: "Without chamfer".
+    void FormLoad();
+    void FillDefaultChamferGap();
+    std::optional<ChosenTool> Tool() const { return Wizard().Facts().tool; }
+
     ChamferRules m_rules;
     int m_dcFocusSeen = 0;
     int m_gapFocusSeen = 0;

@@ -1,6 +1,7 @@
 #include "ui/wizard/pages/EffectiveInsertsPage.h"
 
 #include "core/ILanguageManager.h"
+#include "ui/wizard/pages/PageFrame.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,9 +16,15 @@ namespace zq {
 
 using pages::Named;
 
-EffectiveInsertsPage::EffectiveInsertsPage(StepInputs inputs, QWidget* parent)
-    : QWidget(parent), m_inputs(std::move(inputs))
+EffectiveInsertsPage::EffectiveInsertsPage(const StepContext& context) : WizardPage(context, 6)
 {
+    // The step's heading (the wizard's caption table fills it) and logos, as on every page.
+    AddPageFrame(this, QStringLiteral("lbl(7)"));
+    auto* page = static_cast<QVBoxLayout*>(this->layout());
+    page->setContentsMargins(0, 0, 0, 0);
+    auto* body = new QWidget(this);
+    page->addWidget(body);
+
     m_frame7 = Named(new QGroupBox(this), QStringLiteral("Frame7"));
     m_optAllPockets = Named(new QRadioButton(m_frame7), QStringLiteral("optAllPockets"));
     m_optFromList = Named(new QRadioButton(m_frame7), QStringLiteral("optFromList"));
@@ -36,7 +43,7 @@ EffectiveInsertsPage::EffectiveInsertsPage(StepInputs inputs, QWidget* parent)
     grid->addWidget(m_txtDummyInserts, 2, 1);
     grid->addWidget(m_label8, 3, 0, 1, 2);
     grid->addWidget(image3, 0, 2, 4, 1);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(body);
     layout->addWidget(m_frame7);
     layout->addStretch();
 
@@ -58,13 +65,15 @@ EffectiveInsertsPage::EffectiveInsertsPage(StepInputs inputs, QWidget* parent)
     Refresh();
 }
 
-EffectiveInsertsRules::FillResult EffectiveInsertsPage::Enter()
+void EffectiveInsertsPage::Enter()
 {
-    m_rules.SetPlugInsertCode(m_inputs.PlugInsertCode());
-    const std::optional<ChosenTool> tool = m_inputs.Tool();
-    const auto result = tool ? m_rules.FillEffectiveInsertsList(*tool) : EffectiveInsertsRules::FillResult::Skipped;
+    const StepFacts facts = Wizard().Facts();
+    m_rules.SetPlugInsertCode(facts.plugInsertCode);
+    const auto result =
+        facts.tool ? m_rules.FillEffectiveInsertsList(*facts.tool) : EffectiveInsertsRules::FillResult::Skipped;
     Refresh();
-    return result;
+    if (result == EffectiveInsertsRules::FillResult::NotANumber || result == EffectiveInsertsRules::FillResult::NoPockets)
+        throw WizardTypeMismatch();
 }
 
 void EffectiveInsertsPage::SetUIStrings()

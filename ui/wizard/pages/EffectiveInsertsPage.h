@@ -1,9 +1,8 @@
 #pragma once
 // Step 6: effective inserts of a multi-pocket holder.
+#include "ui/wizard/WizardPage.h"
 #include "ui/wizard/logic/EffectiveInsertsRules.h"
 #include "ui/wizard/pages/StepPageSupport.h"
-
-#include <QWidget>
 
 class QComboBox;
 class QGroupBox;
@@ -13,20 +12,19 @@ class QRadioButton;
 
 namespace zq {
 
-class EffectiveInsertsPage : public QWidget {
+class EffectiveInsertsPage : public WizardPage {
     Q_OBJECT
 public:
-    explicit EffectiveInsertsPage(StepInputs inputs, QWidget* parent = nullptr);
+    explicit EffectiveInsertsPage(const StepContext& context);
 
-    EffectiveInsertsRules& Rules() { return m_rules; }
-    // Page entry; a pocket count that is not a number (or below 1) is a failed entry.
-    EffectiveInsertsRules::FillResult Enter();
-    void SetUIStrings();
+    // Page entry; a pocket count that is not a number (or below 1) is a failed entry
+    // (WizardTypeMismatch).
+    void Enter() override;
+    void SetUIStrings() override;
     void Refresh();
 
 private:
     EffectiveInsertsRules m_rules;
-    StepInputs m_inputs;
     QGroupBox* m_frame7;
     QRadioButton* m_optAllPockets;
     QRadioButton* m_optFromList;

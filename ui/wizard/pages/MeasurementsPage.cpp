@@ -9,14 +9,15 @@
 #include "core/SummarySink.h"
 #include "core/VbNumbers.h"
 #include "core/Version.h"
+#include "generate/finish/TypedConical.h"
 #include "model/MillableThread.h"
 #include "model/clsThread.h"
 #include "resources/Pictures.h"
 #include "ui/common/NumericTextBox.h"
-#include "ui/wizard/frmZQWizard.h"
 #include "ui/wizard/logic/MaterialsList.h"
+#include "ui/wizard/logic/ThreadChoices.h"
 #include "ui/wizard/logic/WizardTexts.h"
-#include "ui/wizard/pages/ChamferPage.h"
+#include "ui/wizard/pages/MaterialsGrid.h"
 #include "ui/wizard/pages/PageFrame.h"
 #include "ui/wizard/pages/TextRoom.h"
 
@@ -24,14 +25,9 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
-#include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace zq {
@@ -71,7 +67,7 @@ QLineEdit* NewBox(QWidget* parent, const QString& name, bool locked = false)
 
 } // namespace
 
-MeasurementsPage::MeasurementsPage(frmZQWizard* wizard) : WizardPage(wizard, 2)
+MeasurementsPage::MeasurementsPage(const StepContext& context) : WizardPage(context, 2)
 {
     AddPageFrame(this, QStringLiteral("lbl(2)"));
 
@@ -119,17 +115,8 @@ MeasurementsPage::MeasurementsPage(frmZQWizard* wizard) : WizardPage(wizard, 2)
     auto* frame1 = new QGroupBox(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     auto* materials = new QVBoxLayout(frame1);
-    m_grid = new QTableWidget(frame1);
-    m_grid->setObjectName(QStringLiteral("gridMaterials"));
-    m_grid->horizontalHeader()->hide();
-    m_grid->verticalHeader()->hide();
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Tab leaves the grid; the arrow keys, Home, End and the page keys choose a material.
-    m_grid->setTabKeyNavigation(false);
-    m_grid->viewport()->installEventFilter(this);
-    // Eight materials in view at least.
-    m_grid->setMinimumHeight(8 * m_grid->verticalHeader()->defaultSectionSize() + 2 * m_grid->frameWidth());
+    m_grid = new MaterialsGrid([this] { return m_rules.Materials(); },
+                               [this](const QString& name) { Context().Thread().SetMaterial(name); }, frame1);
     materials->addWidget(m_grid);
 
     m_picture = new QLabel(this);
@@ -154,56 +141,107 @@ MeasurementsPage::MeasurementsPage(frmZQWizard* wizard) : WizardPage(wizard, 2)
     });
     // A size the user chooses that no tool can mill is told at once, not only at Finish.
     connect(m_cboNTS, &QComboBox::activated, this, [this](int index) {
-        const clsThread& thread = ThreadData();
+        const clsThread& thread = Context().Thread();
         if (index >= 0 && ExternalTaperPipeTooSmall(thread.EI(), thread.Standard(), m_cboNTS->itemText(index)))
-            ShowMessage(Message(Msg::TaperPipeTooSmallExternal), MessageIcon::Exclamation, GetProductName());
+            Context().Notify(Message(Msg::TaperPipeTooSmallExternal), MessageIcon::Exclamation, GetProductName());
     });
     connect(m_txtPitch, &QLineEdit::textChanged, this, [this] { txtPitch_Change(); });
     connect(m_txtD0, &QLineEdit::textChanged, this, [this] { txtD0_Change(); });
     connect(m_txtDi, &QLineEdit::textChanged, this, [this] { txtDi_Change(); });
     connect(m_txtLength, &QLineEdit::textChanged, this, [this] { txtLength_Change(); });
     connect(m_txtTaperValue, &QLineEdit::textChanged, this, [this] { txtTaperValue_Change(); });
-    // The highlighted row is the chosen material: every move of the current cell chooses. A move
-    // into the group letter (a cell merged over the group's rows) keeps the row it came from.
-    connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!m_movingMaterial)
-            KeepChosenHighlighted();
-    });
-    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int column, int previousRow, int) {
-        if (row < 0 || m_movingMaterial)
-            return;
-        const int span = m_grid->rowSpan(row, 0);
-        if (column == 0 && span > 1 && previousRow >= row && previousRow < row + span)
-            row = previousRow;
-        try {
-            ChooseMaterialRow(row);
-        } catch (const std::exception&) {
-        }
-    });
     m_txtD0->installEventFilter(this);
     m_txtLength->installEventFilter(this);
 
     ApplyLayout(MeasureFamily::Parallel);
 }
 
-QLineEdit* MeasurementsPage::UnitBox(int index) const
-{
-    if (index >= 0 && index < 4)
-        return m_txtUM[index];
-    return nullptr;
-}
-
 void MeasurementsPage::SetUnitBox(int index, const QString& text, const QString& unitCode)
 {
-    if (QLineEdit* box = UnitBox(index)) {
-        box->setText(text);
-        box->setProperty("unitCode", unitCode);
+    if (index < 0 || index >= 4)
+        return;
+    m_txtUM[index]->setText(text);
+    m_txtUM[index]->setProperty("unitCode", unitCode);
+}
+
+QLineEdit* MeasurementsPage::LengthBox(UnitsBox box) const
+{
+    switch (box) {
+    case UnitsBox::MajorDia: return m_txtD0;
+    case UnitsBox::Length: return m_txtLength;
+    case UnitsBox::MinorDia: return m_txtDi;
+    default: return nullptr;
+    }
+}
+
+void MeasurementsPage::Tell(StepFacts& facts) const
+{
+    facts.pitchListText = m_cboPitch->currentText();
+    facts.pitchListShown = !m_cboPitch->isHidden();
+    facts.pitchBoxText = m_txtPitch->text();
+    facts.minorDiaText = m_txtDi->text();
+    facts.measurementsComplete = NextRuleAllows();
+    facts.materialRow = m_grid->ChosenRow();
+    facts.unitsBoxTexts[static_cast<int>(UnitsBox::MajorDia)] = m_txtD0->text();
+    facts.unitsBoxTexts[static_cast<int>(UnitsBox::Length)] = m_txtLength->text();
+    facts.unitsBoxTexts[static_cast<int>(UnitsBox::MinorDia)] = m_txtDi->text();
+}
+
+void MeasurementsPage::Hear(const StepNews& news)
+{
+    using Kind = StepNews::Kind;
+    switch (news.kind) {
+    case Kind::StandardChoosing:
+        m_rememberedPitch = m_cboPitch->currentIndex() >= 0 ? m_cboPitch->currentText() : QString();
+        break;
+    case Kind::StandardChosen:
+        if (news.number & 1)
+            ShowPitchAndMajorDiameter();
+        if (news.number & 2)
+            WriteBox(m_txtD0, QString());
+        break;
+    case Kind::StandardTaperSet:
+        if (!m_rememberedPitch.isEmpty() && m_rememberedPitch != QStringLiteral("OTHER"))
+            SelectPitch(m_rememberedPitch);
+        WriteBox(m_txtTaperValue, TaperBoxText(Context().Job().TaperValue));
+        break;
+    case Kind::StandardLeft:
+        if (m_cboNTS->currentIndex() != Context().Thread().NTSIndx()) {
+            try {
+                SelectNominalSize(Context().Thread().NTSIndx());
+            } catch (const std::exception&) {
+            }
+        }
+        break;
+    case Kind::PitchListCleared:
+        ClearPitchList();
+        break;
+    case Kind::PitchAppended:
+        AppendPitch(news.text);
+        break;
+    case Kind::UnitBox:
+        SetUnitBox(news.number, news.text, news.code);
+        break;
+    case Kind::MaterialsRefill:
+        FillList();
+        break;
+    case Kind::MaterialRowChosen:
+        m_grid->ChooseRow(news.number);
+        break;
+    case Kind::UnitsBoxRewritten:
+        if (QLineEdit* box = LengthBox(static_cast<UnitsBox>(news.number))) {
+            const QSignalBlocker blocker(box);
+            box->setText(news.text);
+        }
+        break;
+    default:
+        break;
     }
 }
 
 bool MeasurementsPage::MetricUnits() const
 {
-    return Job().MeasurementUnits == kMetric;
+    return Context().Job().MeasurementUnits == kMetric;
 }
 
 QString MeasurementsPage::ZeroText() const
@@ -308,7 +346,7 @@ void MeasurementsPage::ApplyLayout(MeasureFamily family)
     m_cboNTS->setVisible(layout.ntsList);
     m_txtD0->setVisible(!layout.ntsList);
     m_txtUM[1]->setVisible(family != MeasureFamily::Conical);
-    Wizard()->SetToolUnitBoxesVisible(layout.extraUnitBoxes);
+    Wizard().Announce({StepNews::Kind::ToolUnitBoxesShown, layout.extraUnitBoxes ? 1 : 0});
     m_lblDefn[4]->setText(layout.doCaption);
     m_lblDefn[1]->setText(layout.row3TextId == 0 ? QStringLiteral("Di") : GetText(layout.row3TextId));
     if (layout.row4TextId > 0)
@@ -345,15 +383,14 @@ void MeasurementsPage::ActivateToolTips(bool really)
 void MeasurementsPage::Enter()
 {
     // The chamfer choice returns to "Without chamfer" with its rules run, as a click runs them.
-    if (ChamferPage* chamfer = Wizard()->Chamfer())
-        chamfer->FormLoad();
+    Wizard().Announce({StepNews::Kind::MeasurementsEntered});
 
-    clsThread& thread = ThreadData();
+    clsThread& thread = Context().Thread();
     ApplyLayout(MeasureFamilyOf(thread.Standard(), thread.Taper()));
     if (m_family == MeasureFamily::Conical)
         thread.SetPitchUM(PitchUnitCode());
 
-    Wizard()->SetNextCaption(NextCaption::Next);
+    Wizard().SetNextCaption(NextCaption::Next);
     const QString picture = thread.EI() == QStringLiteral("E")
         ? QStringLiteral("\\Diameter-Pitch and Length - External.bmp")
         : QStringLiteral("\\Diameter-Pitch and Length - Internal.bmp");
@@ -376,45 +413,50 @@ void MeasurementsPage::Enter()
         WriteBox(m_txtDi, LengthDisplay(thread.MinorDia(), true));
         WriteBox(m_txtPitch, ownText(m_txtPitch));
         for (int i = 1; i <= 5; ++i)
-            Wizard()->SetUnitBoxText(i, GetText(1293), QStringLiteral("mm"));
+            Wizard().SetUnitBox(i, GetText(1293), QStringLiteral("mm"));
     }
 
     if (m_family == MeasureFamily::Parallel || m_family == MeasureFamily::Conical) {
         const QString unit = m_rules.PitchUnitOf(thread.Standard());
         m_txtUM[0]->setText(unit);
         m_txtUM[0]->setProperty("unitCode", unit);
-        const bool inch = Wizard()->InchUnitsChecked();
+        const bool inch = Wizard().InchUnitsChecked();
         for (int i = 1; i <= 5; ++i)
-            Wizard()->SetUnitBoxText(i, GetText(inch ? 1294 : 1293), inch ? QStringLiteral("in") : QStringLiteral("mm"));
+            Wizard().SetUnitBox(i, GetText(inch ? 1294 : 1293), inch ? QStringLiteral("in") : QStringLiteral("mm"));
     } else {
         m_txtUM[0]->setText(GetText(metric ? 1293 : 1294));
         m_txtUM[0]->setProperty("unitCode", metric ? QStringLiteral("mm") : QStringLiteral("in"));
     }
 
-    Wizard()->UpdateNextButton(2);
+    Wizard().UpdateNextButton(2);
 
-    if (Wizard()->ToolTipsChecked()) {
+    if (Wizard().ToolTipsChecked()) {
         m_lblDefn[0]->setToolTip(GetText(PitchLabelToolTipId(m_txtUM[0]->text())));
         m_lblDefn[4]->setToolTip(m_lblDefn[4]->text() == QStringLiteral("N.T.S.") ? GetText(1133) : QString());
     }
 
     // The grid shows the chosen material highlighted and in view; entering chooses nothing.
-    ShowChosenMaterial();
+    m_grid->ShowChosen();
 }
 
 LeaveResult MeasurementsPage::Leave(int direction)
 {
-    const clsThread& chosen = ThreadData();
+    const clsThread& chosen = Context().Thread();
     if (direction > 0 && chosen.Taper() && m_cboNTS->currentIndex() >= 0
         && ExternalTaperPipeTooSmall(chosen.EI(), chosen.Standard(), chosen.NTS())) {
-        ShowMessage(Message(Msg::TaperPipeTooSmallExternal), MessageIcon::Critical, GetProductName());
+        Context().Notify(Message(Msg::TaperPipeTooSmallExternal), MessageIcon::Critical, GetProductName());
         m_cboNTS->setFocus();
         return LeaveResult::Stay;
     }
-    if (!ThreadData().Taper())
+    if (!Context().Thread().Taper())
         txtD0_Change();
-    if (TaperMissing(Job().TaperValue, ThreadData().Standard())) {
-        ShowMessage(GetText(1167), MessageIcon::Critical, GetProductName());
+    if (TaperMissing(Context().Job().TaperValue, Context().Thread().Standard())) {
+        Context().Notify(GetText(1167), MessageIcon::Critical, GetProductName());
+        return LeaveResult::Stay;
+    }
+    // A taper so small that the thread's bottom lies beyond any diameter a program can hold.
+    if (TypedConicalFaultOfRecords() == TypedConicalFault::TaperTooSmall) {
+        ShowTypedConicalFault(TypedConicalFault::TaperTooSmall);
         return LeaveResult::Stay;
     }
     return LeaveResult::Move;
@@ -425,12 +467,12 @@ bool MeasurementsPage::NextRuleAllows() const
     NextRuleInput input;
     input.pitchChosen = m_cboPitch->currentIndex() >= 0;
     input.pitchListVisible = !m_cboPitch->isHidden();
-    input.conical = ThreadData().Taper();
+    input.conical = Context().Thread().Taper();
     input.typedPitch = m_txtPitch->text();
     input.majorDia = m_txtD0->text();
     input.minorDia = m_txtDi->text();
     input.length = m_txtLength->text();
-    input.materialRow = Wizard()->MaterialRow;
+    input.materialRow = m_grid->ChosenRow();
     input.nominalSizeChosen = m_cboNTS->currentIndex() >= 0;
     return zq::NextRuleAllows(input);
 }
@@ -439,129 +481,7 @@ bool MeasurementsPage::NextRuleAllows() const
 
 void MeasurementsPage::FillList()
 {
-    const QScopedValueRollback<bool> moving(m_movingMaterial, true);
-    {
-        const QSignalBlocker blocker(m_grid);
-        m_grid->clearSpans();
-        m_grid->setRowCount(0);
-        m_grid->setColumnCount(0);
-    }
-    const MaterialsTable table = m_rules.Materials();
-
-    const QSignalBlocker blocker(m_grid);
-    m_grid->setRowCount(static_cast<int>(table.rows.size()));
-    m_grid->setColumnCount(table.columns);
-    if (table.columns > 0)
-        m_grid->setColumnWidth(0, 300 / 15);
-    if (table.columns > 1)
-        m_grid->setColumnWidth(1, 6300 / 15);
-    for (int r = 0; r < table.rows.size(); ++r) {
-        const QStringList& cells = table.rows.at(r);
-        const unsigned colour = GroupColour(cells.value(0));
-        for (int c = 0; c < table.columns; ++c) {
-            auto* item = new QTableWidgetItem(cells.value(c));
-            item->setBackground(QColor::fromRgb(colour));
-            m_grid->setItem(r, c, item);
-        }
-    }
-    // Each group letter once beside its materials.
-    int start = 0;
-    for (int r = 1; r <= table.rows.size(); ++r) {
-        const bool ends = r == table.rows.size() || table.rows.at(r).value(0) != table.rows.at(start).value(0);
-        if (ends) {
-            if (r - start > 1)
-                m_grid->setSpan(start, 0, r - start, 1);
-            start = r;
-        }
-    }
-
-    const int row = MaterialRowToChoose(Wizard()->MaterialRow, m_grid->rowCount());
-    if (row < 0) {
-        Wizard()->MaterialRow = -1;
-        return;
-    }
-    if (row != Wizard()->MaterialRow)
-        Wizard()->MaterialRow = row;
-    {
-        const QScopedValueRollback<bool> moving(m_movingMaterial, true);
-        m_grid->setCurrentCell(row, table.columns > 1 ? 1 : 0);
-    }
-    gridMaterials_Click();
-    ShowChosenMaterial();
-}
-
-void MeasurementsPage::KeepChosenHighlighted()
-{
-    const int row = Wizard()->MaterialRow;
-    if (row < 0 || row >= m_grid->rowCount() || m_grid->columnCount() < 2)
-        return;
-    const QList<QTableWidgetItem*> selected = m_grid->selectedItems();
-    if (selected.size() == 1 && selected.first() == m_grid->item(row, 1))
-        return;
-    const QScopedValueRollback<bool> moving(m_movingMaterial, true);
-    m_grid->selectionModel()->select(m_grid->model()->index(row, 1), QItemSelectionModel::ClearAndSelect);
-}
-
-void MeasurementsPage::ShowChosenMaterial()
-{
-    const int row = Wizard()->MaterialRow;
-    if (row < 0 || row >= m_grid->rowCount() || m_grid->columnCount() < 2)
-        return;
-    {
-        const QScopedValueRollback<bool> moving(m_movingMaterial, true);
-        if (m_grid->currentRow() != row || m_grid->currentColumn() != 1)
-            m_grid->setCurrentCell(row, 1);
-    }
-    KeepChosenHighlighted();
-    m_grid->scrollToItem(m_grid->item(row, 1), QAbstractItemView::EnsureVisible);
-    // A grid not yet laid out scrolls once its size is known.
-    QTimer::singleShot(0, m_grid, [this] {
-        const int chosen = Wizard()->MaterialRow;
-        if (chosen >= 0 && chosen < m_grid->rowCount() && m_grid->columnCount() > 1)
-            m_grid->scrollToItem(m_grid->item(chosen, 1), QAbstractItemView::EnsureVisible);
-    });
-}
-
-void MeasurementsPage::ChooseMaterialRow(int row)
-{
-    if (row < 0 || row >= m_grid->rowCount() || m_grid->columnCount() < 2)
-        return;
-    {
-        const QScopedValueRollback<bool> moving(m_movingMaterial, true);
-        m_grid->setCurrentCell(row, 1);
-    }
-    gridMaterials_Click();
-    ShowChosenMaterial();
-}
-
-void MeasurementsPage::gridMaterials_Click()
-{
-    if (m_grid->rowCount() == 0 || m_grid->columnCount() < 2)
-        return;
-    if (m_grid->currentColumn() <= 0) {
-        const QSignalBlocker blocker(m_grid);
-        m_grid->setCurrentCell(m_grid->currentRow() < 0 ? 0 : m_grid->currentRow(), 1);
-    }
-    const int row = m_grid->currentRow();
-    const int column = m_grid->currentColumn();
-    const auto setBold = [this, column](int r, bool bold) {
-        if (QTableWidgetItem* item = m_grid->item(r, column)) {
-            QFont font = item->font();
-            font.setBold(bold);
-            item->setFont(font);
-        }
-    };
-    if (Wizard()->MaterialRow >= 0)
-        setBold(Wizard()->MaterialRow, false);
-    setBold(row, true);
-    Wizard()->MaterialRow = row;
-    const QTableWidgetItem* name = m_grid->item(row, 1);
-    ThreadData().SetMaterial(name ? name->text() : QString());
-}
-
-QString MeasurementsPage::GetMaterialName(int matID)
-{
-    return MaterialNameById(Job().CatalogueDatabase, matID);
+    m_grid->Fill();
 }
 
 // ---- Input handlers --------------------------------------------------------------------------
@@ -569,17 +489,17 @@ QString MeasurementsPage::GetMaterialName(int matID)
 void MeasurementsPage::cboPitch_Click()
 {
     Guarded(m_inPitchClick, [this] {
-        clsThread& thread = ThreadData();
+        clsThread& thread = Context().Thread();
         WriteBox(m_txtPitch, ZeroText());
         const QString chosen = ChosenPitchText();
         if (chosen == kOtherPitch && thread.Taper()) {
-            ShowMessage(GetText(1186), MessageIcon::Information, QStringLiteral("OTHER Function"));
+            Context().Notify(GetText(1186), MessageIcon::Information, QStringLiteral("OTHER Function"));
             thread.SetStandard(thread.Standard());
             return;
         }
         if (chosen == kOtherPitch) {
             SetPitchListVisible(false);
-            Wizard()->UpdateNextButton(2);
+            Wizard().UpdateNextButton(2);
             return;
         }
         if (m_cboPitch->isHidden())
@@ -600,7 +520,7 @@ void MeasurementsPage::cboPitch_Click()
             } catch (const std::exception&) {
             }
         }
-        Wizard()->UpdateNextButton(2);
+        Wizard().UpdateNextButton(2);
     });
 }
 
@@ -610,12 +530,12 @@ void MeasurementsPage::cboNTS_Click()
         const QString text = m_cboNTS->currentText();
         if (m_cboNTS->currentIndex() < 0 || LeadingNumber(text) == 0.0)
             return;
-        clsThread& thread = ThreadData();
+        clsThread& thread = Context().Thread();
         thread.SetNTS(text);
         thread.SetNTSIndx(m_cboNTS->currentIndex());
         WriteBox(m_txtLength, MetricUnits() ? NumberText(thread.Length())
                                             : FormatNumber(thread.Length() / kMmPerInch, u"#0.0000"));
-        Wizard()->UpdateNextButton(2);
+        Wizard().UpdateNextButton(2);
     });
 }
 
@@ -625,17 +545,17 @@ void MeasurementsPage::txtPitch_Change()
         NormalizeNumericTextBox(m_txtPitch);
         const QString text = m_txtPitch->text();
         if (text.isEmpty()) {
-            Wizard()->UpdateNextButton(2);
+            Wizard().UpdateNextButton(2);
             return;
         }
         const std::optional<double> value = TextNumber(text);
         if (IsLoneSeparator(text) || !value || *value == 0.0)
             return;
-        clsThread& thread = ThreadData();
+        clsThread& thread = Context().Thread();
         thread.SetPitch(NumberText(*value));
         thread.SetPitchUM(PitchUnitCode());
         (void)thread.PitchMM();
-        Wizard()->UpdateNextButton(2);
+        Wizard().UpdateNextButton(2);
     });
 }
 
@@ -645,7 +565,7 @@ void MeasurementsPage::txtD0_Change()
         NormalizeNumericTextBox(m_txtD0);
         if (IsLoneSeparator(m_txtD0->text()))
             return;
-        clsThread& thread = ThreadData();
+        clsThread& thread = Context().Thread();
         const bool metric = MetricUnits();
         const QString standard = thread.Standard();
         if (IsTypedStandard(standard)) {
@@ -669,14 +589,14 @@ void MeasurementsPage::txtD0_Change()
         input.metric = metric;
         const MajorDiaOutcome outcome = MajorDiaRule(input);
         if (outcome.updateNextFirst)
-            Wizard()->UpdateNextButton(2);
+            Wizard().UpdateNextButton(2);
         if (outcome.messageId != 0)
-            ShowMessage(GetText(outcome.messageId), MessageIcon::Exclamation,
+            Context().Notify(GetText(outcome.messageId), MessageIcon::Exclamation,
                         outcome.productTitle ? GetProductName() : QString());
         if (outcome.reset != BoxReset::None)
             WriteBox(m_txtD0, outcome.reset == BoxReset::Zero ? ZeroText() : QString());
         if (outcome.updateNextAfter)
-            Wizard()->UpdateNextButton(2);
+            Wizard().UpdateNextButton(2);
         if (outcome.majorDiaMm)
             thread.SetMajorDia(*outcome.majorDiaMm);
     });
@@ -688,16 +608,16 @@ void MeasurementsPage::txtDi_Change()
         NormalizeNumericTextBox(m_txtDi);
         const QString text = m_txtDi->text();
         if (text.isEmpty()) {
-            Wizard()->UpdateNextButton(2);
+            Wizard().UpdateNextButton(2);
             return;
         }
         if (IsLoneSeparator(text) || IsMissingValue(text))
             return;
-        clsThread& thread = ThreadData();
+        clsThread& thread = Context().Thread();
         const QString standard = thread.Standard();
         const MinorDiaOutcome outcome = MinorDiaRule(*TextNumber(text), m_txtD0->text(), standard, MetricUnits());
         if (outcome.refused) {
-            ShowMessage(GetText(1081), MessageIcon::Critical, GetText(1110));
+            Context().Notify(GetText(1081), MessageIcon::Critical, GetText(1110));
             WriteBox(m_txtDi, ZeroText());
             return;
         }
@@ -707,7 +627,7 @@ void MeasurementsPage::txtDi_Change()
             else
                 thread.SetDiOTHERCONICAL(*outcome.minorDiaMm);
         }
-        Wizard()->UpdateNextButton(2);
+        Wizard().UpdateNextButton(2);
     });
 }
 
@@ -718,11 +638,11 @@ void MeasurementsPage::txtLength_Change()
         const QString text = m_txtLength->text();
         if (IsLoneSeparator(text))
             return;
-        Wizard()->UpdateNextButton(2);
+        Wizard().UpdateNextButton(2);
         if (text.isEmpty())
             return;
         if (const std::optional<double> mm = LengthMm(text, MetricUnits()))
-            ThreadData().SetLength(*mm);
+            Context().Thread().SetLength(*mm);
     });
 }
 
@@ -735,32 +655,15 @@ void MeasurementsPage::txtTaperValue_Change()
         const QString cleaned = NormalizeNumericText(text);
         if (cleaned != text.trimmed())
             NormalizeNumericTextBox(m_txtTaperValue);
-        Job().TaperValue = LeadingNumber(m_txtTaperValue->text());
-        if (ThreadData().Standard() == QStringLiteral("OTHER CONICAL")) {
-            WriteSummaryLine(SummaryKey::Text(1237), TaperSummaryText(Job().TaperValue), SummaryToDo::NoChange, 0);
+        Context().Job().TaperValue = LeadingNumber(m_txtTaperValue->text());
+        if (Context().Thread().Standard() == QStringLiteral("OTHER CONICAL")) {
+            Context().WriteSummary(SummaryKey::Text(1237), TaperSummaryText(Context().Job().TaperValue), SummaryToDo::NoChange, 0);
         }
     });
 }
 
 bool MeasurementsPage::eventFilter(QObject* watched, QEvent* event)
 {
-    // A click chooses the row under the pointer, also on a group letter merged over several
-    // rows, and never leaves the grid without a highlighted material.
-    if (m_grid && watched == m_grid->viewport()
-        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            const int row = m_grid->rowAt(mouse->position().toPoint().y());
-            if (row >= 0) {
-                m_grid->setFocus(Qt::MouseFocusReason);
-                try {
-                    ChooseMaterialRow(row);
-                } catch (const std::exception&) {
-                }
-            }
-            return true;
-        }
-    }
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && (box == m_txtD0 || box == m_txtLength)) {
         if (event->type() == QEvent::FocusIn)
@@ -769,26 +672,6 @@ bool MeasurementsPage::eventFilter(QObject* watched, QEvent* event)
             box->deselect();
     }
     return WizardPage::eventFilter(watched, event);
-}
-
-QString MeasurementsPage::PitchListText() const
-{
-    return m_cboPitch->currentText();
-}
-
-bool MeasurementsPage::PitchListShown() const
-{
-    return !m_cboPitch->isHidden();
-}
-
-QString MeasurementsPage::PitchBoxText() const
-{
-    return m_txtPitch->text();
-}
-
-QString MeasurementsPage::MinorDiaText() const
-{
-    return m_txtDi->text();
 }
 
 } // namespace zq

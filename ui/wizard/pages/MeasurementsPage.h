@@ -1,70 +1,34 @@
 #pragma once
 // Step 2: pitch, major diameter or nominal size, length, minor diameter and taper of the special
 // standards, and the material. Every accepted input goes at once into the thread record (or the
-// job's taper value); Next is enabled by the rule of MeasurementRules.
+// job's taper value); Next is enabled by the rule of MeasurementRules. The materials grid is
+// its own widget (MaterialsGrid).
 #include "ui/wizard/WizardPage.h"
 #include "ui/wizard/logic/MeasurementRules.h"
+#include "ui/wizard/logic/UnitsChange.h"
 
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
 
 namespace zq {
+
+class MaterialsGrid;
 
 class MeasurementsPage : public WizardPage {
     Q_OBJECT
 public:
-    explicit MeasurementsPage(frmZQWizard* wizard);
+    explicit MeasurementsPage(const StepContext& context);
 
     void Enter() override;
     LeaveResult Leave(int direction) override;
+    void Tell(StepFacts& facts) const override;
+    void Hear(const StepNews& news) override;
     void SetUIStrings() override;
     // The pitch label's tool tip by the pitch unit, and the N.T.S. caption's.
     void ActivateToolTips(bool really) override;
-
-    // The controls other steps write.
-    QComboBox* PitchList() const { return m_cboPitch; }
-    QComboBox* NtsList() const { return m_cboNTS; }
-    QLineEdit* MajorDiaBox() const { return m_txtD0; }
-    QLineEdit* TaperBox() const { return m_txtTaperValue; }
-    // The page's unit boxes txtUM(0) to txtUM(3); null for another index.
-    QLineEdit* UnitBox(int index) const;
-    // Writes one of them with its unit code; another index changes nothing.
-    void SetUnitBox(int index, const QString& text, const QString& unitCode);
-    // What other steps read: the pitch list's text and whether it is shown, the pitch box's and
-    // the minor diameter box's texts.
-    QString PitchListText() const;
-    bool PitchListShown() const;
-    QString PitchBoxText() const;
-    QString MinorDiaText() const;
-
-    // Writes a box as typing would: its change handling runs once with the new text.
-    void WriteBox(QLineEdit* box, const QString& text);
-    // Chooses the first pitch entry with this text (none when the list lacks it).
-    void SelectPitch(const QString& pitchText);
-    // Chooses a nominal size by index; -1 clears the list's choice, an index beyond the list
-    // changes nothing.
-    void SelectNominalSize(int index);
-    // The pitch list and the Do box in place of the typed pitch and the nominal sizes.
-    void ShowPitchAndMajorDiameter();
-    // The wizard port's pitch list: emptied and filled without running the pitch choice.
-    void ClearPitchList();
-    void AppendPitch(const QString& pitchText);
-
-    // The Next rule on the page as it stands.
-    bool NextRuleAllows() const;
-    // The layout family the page shows now.
-    MeasureFamily Family() const { return m_family; }
-
-    // The materials grid: refill in the shown language, keeping the chosen row.
-    void FillList();
-    void gridMaterials_Click();
-    // Makes `row` the current (highlighted) row, chooses its material and scrolls it into view.
-    void ChooseMaterialRow(int row);
-    static QString GetMaterialName(int matID);
 
     // The input handlers.
     void cboPitch_Click();
@@ -79,6 +43,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Writes one of the unit boxes txtUM(0) to txtUM(3) with its unit code; another index
+    // changes nothing.
+    void SetUnitBox(int index, const QString& text, const QString& unitCode);
+    // Writes a box as typing would: its change handling runs once with the new text.
+    void WriteBox(QLineEdit* box, const QString& text);
+    // Chooses the first pitch entry with this text (none when the list lacks it).
+    void SelectPitch(const QString& pitchText);
+    // Chooses a nominal size by index; -1 clears the list's choice, an index beyond the list
+    // changes nothing.
+    void SelectNominalSize(int index);
+    // The pitch list and the Do box in place of the typed pitch and the nominal sizes.
+    void ShowPitchAndMajorDiameter();
+    // The records' pitch list: emptied and filled without running the pitch choice.
+    void ClearPitchList();
+    void AppendPitch(const QString& pitchText);
+    // The Next rule on the page as it stands.
+    bool NextRuleAllows() const;
+    // The materials grid refilled in the shown language, keeping the chosen row.
+    void FillList();
+
     void ApplyLayout(MeasureFamily family);
     void SetPitchListVisible(bool visible);
     bool MetricUnits() const;
@@ -86,6 +70,7 @@ private:
     QString PitchUnitCode() const;
     QString ChosenPitchText() const;
     void RunHandler(QLineEdit* box);
+    QLineEdit* LengthBox(UnitsBox box) const;
 
     MeasurementRules m_rules;
     MeasureFamily m_family = MeasureFamily::Parallel;
@@ -101,12 +86,9 @@ private:
     QLineEdit* m_txtUM[6] = {};
     QLabel* m_lblDefn[7] = {};
     QLabel* m_picture = nullptr;
-    QTableWidget* m_grid = nullptr;
-    // Shows the chosen material's row highlighted and in view, choosing nothing.
-    void ShowChosenMaterial();
-    // The highlight stands on the chosen material's name cell alone.
-    void KeepChosenHighlighted();
-    bool m_movingMaterial = false;  // the page itself moves the grid's current cell
+    MaterialsGrid* m_grid = nullptr;
+    // The pitch chosen before another standard was chosen, chosen again after it.
+    QString m_rememberedPitch;
 
     // Re-entry guards of the handlers.
     bool m_inPitchClick = false;

@@ -1,9 +1,6 @@
 #include "ui/wizard/pages/MethodPage.h"
 
-#include "model/clsOperation.h"
-#include "model/clsThread.h"
 #include "resources/Pictures.h"
-#include "ui/wizard/frmZQWizard.h"
 #include "ui/wizard/logic/ThreadChoices.h"
 #include "ui/wizard/pages/PageFrame.h"
 
@@ -15,7 +12,7 @@
 
 namespace zq {
 
-MethodPage::MethodPage(frmZQWizard* wizard) : WizardPage(wizard, 3)
+MethodPage::MethodPage(const StepContext& context) : WizardPage(context, 3)
 {
     AddPageFrame(this, QStringLiteral("lbl(4)"));
     m_frame = new QGroupBox(this);
@@ -46,21 +43,26 @@ void MethodPage::Enter()
         m_options[0]->setChecked(true);
     m_frame->setEnabled(true);
     m_options[0]->setFocus();
-    if (WizardPage* tooling = Wizard()->Page(4))
-        tooling->HideManualToolFields();
+    Wizard().Announce({StepNews::Kind::ManualToolHidden});
+}
+
+void MethodPage::Hear(const StepNews& news)
+{
+    if (news.kind == StepNews::Kind::ThreadTypeChosen)
+        ClearMethodChoice();
 }
 
 void MethodPage::optMethod_Click(int index)
 {
-    const QString ei = ThreadData().EI();
-    const QString rl = ThreadData().RL();
+    const QString ei = Context().Thread().EI();
+    const QString rl = Context().Thread().RL();
     if ((ei + rl).isEmpty())
         return;
-    OperationData().SetMethod(MethodCode(index));
+    Context().Operation().SetMethod(MethodCode(index));
     const QString picture = MethodPicture(ei, rl, index);
     m_picture->setPixmap(LoadPicture(picture));
     m_picture->setProperty("pictureName", picture);
-    Wizard()->SetNextEnabled(true);
+    Wizard().SetNextEnabled(true);
 }
 
 void MethodPage::ClearMethodChoice()

@@ -11,9 +11,10 @@ namespace zq {
 class MethodPage : public WizardPage {
     Q_OBJECT
 public:
-    explicit MethodPage(frmZQWizard* wizard);
+    explicit MethodPage(const StepContext& context);
 
     void Enter() override;
+    void Hear(const StepNews& news) override;
 
     void optMethod_Click(int index);
     // Neither option chosen and no picture, without touching the operation record's method: the

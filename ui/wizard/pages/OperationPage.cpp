@@ -2,6 +2,9 @@
 
 #include "core/ILanguageManager.h"
 #include "core/VbNumbers.h"
+#include "ui/wizard/logic/ManualToolCheck.h"
+#include "ui/wizard/logic/MaterialsList.h"
+#include "ui/wizard/pages/PageFrame.h"
 #include "ui/wizard/pages/TextRoom.h"
 
 #include <QCheckBox>
@@ -61,8 +64,15 @@ QSpinBox* Spinner(QSpinBox* spinner, const QString& name, const SpinnerLimits& l
 
 } // namespace
 
-OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(parent), m_inputs(std::move(inputs))
+OperationPage::OperationPage(const StepContext& context) : WizardPage(context, 8)
 {
+    // The step's heading (the wizard's caption table fills it) and logos, as on every page.
+    AddPageFrame(this, QStringLiteral("lbl(8)"));
+    auto* page = static_cast<QVBoxLayout*>(this->layout());
+    page->setContentsMargins(0, 0, 0, 0);
+    auto* body = new QWidget(this);
+    page->addWidget(body);
+
     for (int i = 0; i < 4; ++i) {
         m_fraDesc[i] = Named(new QGroupBox(this), QStringLiteral("fraDesc(%1)").arg(i));
         m_fraDesc[i]->setMouseTracking(true);
@@ -176,7 +186,7 @@ OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(paren
     }
     m_lblComment2->hide();
 
-    auto* layout = new QGridLayout(this);
+    auto* layout = new QGridLayout(body);
     layout->addWidget(m_fraDesc[0], 0, 0, 2, 1);
     layout->addWidget(m_fraDesc[1], 0, 1);
     layout->addWidget(m_fraDesc[3], 1, 1);
@@ -185,7 +195,7 @@ OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(paren
     layout->addWidget(m_lblComment2, 2, 0, 1, 3);
 
     connect(m_grdSpeeds, &QTableWidget::cellClicked, this, [this](int row, int) {
-        m_rules.SetMaterialName(m_inputs.MaterialName());
+        m_rules.SetMaterialName(MaterialName());
         m_rules.ChooseSpeedsRow(row);
         Refresh();
     });
@@ -204,22 +214,36 @@ OperationPage::OperationPage(StepInputs inputs, QWidget* parent) : QWidget(paren
         pages::SelectAllOnFocus(box);
     SetUIStrings();
     Refresh();
+    m_rules.SetProgramReset(&Wizard());
+    m_controllers.SetProgramReset(&Wizard());
+    m_controllers.ClickController(0);
+    Refresh();
 }
 
-void OperationPage::ClearFeedAndRetraction()
+void OperationPage::Tell(StepFacts& facts) const
 {
-    m_txtFeed->clear();
-    m_txtRetraction->clear();
+    facts.incremental = m_chkIncremental->isChecked();
+    facts.entranceFeedText = m_txtEntranceFeed->text();
 }
 
-QString OperationPage::EntranceFeedText() const
+void OperationPage::Hear(const StepNews& news)
 {
-    return m_txtEntranceFeed->text();
+    if (news.kind == StepNews::Kind::WizardLoaded) {
+        m_txtFeed->clear();
+        m_txtRetraction->clear();
+    } else if (news.kind == StepNews::Kind::OperationNotice) {
+        ShowNotice(news.text);
+    }
 }
 
-bool OperationPage::IncrementalTicked() const
+void OperationPage::BlinkNotice()
 {
-    return m_chkIncremental->isChecked();
+    BlinkNoticeColours(m_lblComment2);
+}
+
+QString OperationPage::MaterialName() const
+{
+    return MaterialNameById(Context().Catalogue(), Wizard().Facts().materialRow + 1);
 }
 
 void OperationPage::ShowNotice(const QString& text)
@@ -248,27 +272,40 @@ void OperationPage::ArrowPressed(int index, int steps)
     Refresh();
 }
 
-void OperationPage::FormLoad()
-{
-    m_controllers.ClickController(0);
-    Refresh();
-}
-
 void OperationPage::Enter()
 {
-    m_rules.SetMaterialName(m_inputs.MaterialName());
-    const std::optional<ChosenTool> tool = m_inputs.Tool();
-    m_rules.EnterPage(tool ? tool->insert : QString(), m_inputs.ToolingNotice());
+    const StepFacts facts = Wizard().Facts();
+    ManualToolOnEntry manual;
+    manual.pitchListText = facts.pitchListText;
+    manual.pitchListShown = facts.pitchListShown;
+    manual.minorDiaText = facts.minorDiaText;
+    manual.fieldsShown = facts.manualToolShown;
+    manual.boxes = facts.manualTool;
+    const ManualToolVerdict verdict = CheckAndStoreManualTool(manual);
+    if (!verdict.ok()) {
+        // Told, and back to the tooling step.
+        ShowWarning(GetText(verdict.textId));
+        if (verdict.hideFieldsBefore)
+            Wizard().Announce({StepNews::Kind::ManualToolHidden});
+        Wizard().ShowStep(4);
+        if (verdict.hideFieldsAfter)
+            Wizard().Announce({StepNews::Kind::ManualToolHidden});
+        return;
+    }
+    m_rules.SetMaterialName(MaterialNameById(Context().Catalogue(), facts.materialRow + 1));
+    m_rules.EnterPage(facts.tool ? facts.tool->insert : QString(), facts.toolingNotice);
     m_controllers.UpdateCoordinatesOption();
     Refresh();
     // The notice is the entry's; later notices (Finish's holder notice) stay until the next entry.
     m_lblComment2->setVisible(m_rules.state().noticeVisible);
     m_lblComment2->setText(m_rules.state().noticeText);
     m_grdSpeeds->setFocus();
+    Wizard().Announce({StepNews::Kind::ManualToolHidden});
 }
 
-bool OperationPage::Leave(int direction, bool finishCaption)
+LeaveResult OperationPage::Leave(int direction)
 {
+    const bool finishCaption = Wizard().NextCaptionState() == NextCaption::Finish;
     // The checks judge what the boxes show, also text put there without an edit.
     const OperationRules::State& s = m_rules.state();
     if (m_txtSpeed->text() != s.speedText)
@@ -283,14 +320,14 @@ bool OperationPage::Leave(int direction, bool finishCaption)
     Refresh();
     QLineEdit* box = nullptr;
     switch (wrong) {
-    case OperationBox::None: return true;
+    case OperationBox::None: return LeaveResult::Move;
     case OperationBox::EntranceFeed: box = m_txtEntranceFeed; break;
     case OperationBox::Feed: box = m_txtFeed; break;
     case OperationBox::Speed: box = m_txtSpeed; break;
     case OperationBox::Retraction: box = m_txtRetraction; break;
     }
     pages::FocusAll(box);
-    return false;
+    return LeaveResult::Stay;
 }
 
 void OperationPage::SetUIStrings()
@@ -364,7 +401,7 @@ bool OperationPage::eventFilter(QObject* watched, QEvent* event)
             if (watched == m_optController[i]) {
                 m_controllers.HoverController(i);
                 PaintControllers();
-                return QWidget::eventFilter(watched, event);
+                return WizardPage::eventFilter(watched, event);
             }
         }
         for (QGroupBox* frame : m_fraDesc) {
@@ -377,7 +414,7 @@ bool OperationPage::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return WizardPage::eventFilter(watched, event);
 }
 
 } // namespace zq

@@ -1,11 +1,10 @@
 #pragma once
 // Step 8: carbide and cutting speed, feed per tooth, tool entry, retraction, controller and
 // coordinates type.
+#include "ui/wizard/WizardPage.h"
 #include "ui/wizard/logic/ControllerOptions.h"
 #include "ui/wizard/logic/OperationRules.h"
 #include "ui/wizard/pages/StepPageSupport.h"
-
-#include <QWidget>
 
 #include <array>
 
@@ -19,40 +18,36 @@ class QTableWidget;
 
 namespace zq {
 
-class OperationPage : public QWidget {
+class OperationPage : public WizardPage {
     Q_OBJECT
 public:
-    explicit OperationPage(StepInputs inputs, QWidget* parent = nullptr);
+    // Built with the form load's first controller.
+    explicit OperationPage(const StepContext& context);
 
-    OperationRules& Rules() { return m_rules; }
-    ControllerOptions& Controllers() { return m_controllers; }
-    // Form load: the first controller.
-    void FormLoad();
-    // Page entry (after the wizard's manual-tool checks).
-    void Enter();
-    // Back (-1) or Finish (+1) while the Next button reads `finishCaption` or not: false (message
-    // shown, focus in the box at fault) when a value box holds no usable number.
-    bool Leave(int direction, bool finishCaption = true);
-    void SetUIStrings();
+    // Page entry: the checks of a tool described by hand (a failure returns to the tooling
+    // step), then the page's values.
+    void Enter() override;
+    // Back (-1) or Next (+1, Finish while Next reads "&Finish"): Stay (message shown, focus in
+    // the box at fault) when a value box holds no usable number.
+    LeaveResult Leave(int direction) override;
+    // The incremental box and the entry feed box.
+    void Tell(StepFacts& facts) const override;
+    // The window's load empties the feed and retraction boxes; a notice from Finish.
+    void Hear(const StepNews& news) override;
+    void SetUIStrings() override;
+    void BlinkNotice() override;
     void Refresh();
     // The controller options and the coordinates box as the controller rules stand (the pointer
     // passing over them changes nothing else).
     void PaintControllers();
 
-    // What the wizard window asks of the page: the feed and retraction boxes emptied at its
-    // load, the entrance feed box's text, and the notice lblComment(2) shown with a text.
-    void ClearFeedAndRetraction();
-    QString EntranceFeedText() const;
-    // Whether the incremental coordinates box is ticked.
-    bool IncrementalTicked() const;
-    void ShowNotice(const QString& text);
-    // The notice the wizard's timer blinks (lblComment(2)).
-    QLabel* BlinkingNotice() const { return m_lblComment2; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowNotice(const QString& text);
+    // The catalogue's name of the chosen material.
+    QString MaterialName() const;
     // The feed spinner's value after a press (it goes back to 0 after each).
     void FeedSpinnerMoved(int value);
     // A press of the speed (0) or retraction (3) arrows: steps up (> 0) or down (< 0).
@@ -60,7 +55,6 @@ private:
 
     OperationRules m_rules;
     ControllerOptions m_controllers;
-    StepInputs m_inputs;
     QTableWidget* m_grdSpeeds;
     QLineEdit* m_txtCarbide;
     QLineEdit* m_txtSpeed;

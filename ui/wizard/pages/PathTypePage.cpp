@@ -4,7 +4,7 @@
 
 #include "core/ILanguageManager.h"
 #include "resources/Pictures.h"
-#include "ui/wizard/logic/ChamferRules.h"
+#include "ui/wizard/pages/PageFrame.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,8 +18,15 @@ namespace zq {
 
 using pages::Named;
 
-PathTypePage::PathTypePage(StepInputs inputs, QWidget* parent) : QWidget(parent), m_inputs(std::move(inputs))
+PathTypePage::PathTypePage(const StepContext& context) : WizardPage(context, 5), m_rules(context.PathRules())
 {
+    // The step's heading (the wizard's caption table fills it) and logos, as on every page.
+    AddPageFrame(this, QStringLiteral("lbl(6)"));
+    auto* page = static_cast<QVBoxLayout*>(this->layout());
+    page->setContentsMargins(0, 0, 0, 0);
+    auto* body = new QWidget(this);
+    page->addWidget(body);
+
     m_framePathType = Named(new QGroupBox(this), QStringLiteral("framePathType"));
     m_optPathCont = Named(new QRadioButton(m_framePathType), QStringLiteral("optPathCont"));
     m_optPathInterrupted = Named(new QRadioButton(m_framePathType), QStringLiteral("optPathInterrupted"));
@@ -52,7 +59,7 @@ PathTypePage::PathTypePage(StepInputs inputs, QWidget* parent) : QWidget(parent)
     passLayout->addWidget(m_label6, 2, 2);
     passLayout->addWidget(image4, 0, 3, 3, 1);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(body);
     layout->addWidget(m_framePathType);
     layout->addWidget(m_frame5);
     layout->addStretch();
@@ -81,33 +88,39 @@ PathTypePage::PathTypePage(StepInputs inputs, QWidget* parent) : QWidget(parent)
         Refresh();
     });
     SetUIStrings();
-    Refresh();
-}
-
-void PathTypePage::FormLoad()
-{
+    m_rules.SetProgramReset(&Wizard());
     m_rules.FormLoad();
     Refresh();
 }
 
 void PathTypePage::Enter()
 {
-    if (m_chamfer) {
-        m_chamfer->SetChosenTool(m_inputs.Tool());
-        m_chamfer->SetChamferOptions();
-    }
-    const std::optional<ChosenTool> tool = m_inputs.Tool();
-    m_rules.ApplyPathRule(tool ? tool->family : QString(), m_inputs.StandardListText());
+    Wizard().Announce({StepNews::Kind::PathEntering});
+    const StepFacts facts = Wizard().Facts();
+    m_rules.ApplyPathRule(facts.tool ? facts.tool->family : QString(), facts.standardText);
     Refresh();
 }
 
-bool PathTypePage::Leave(int direction)
+LeaveResult PathTypePage::Leave(int direction)
 {
     if (direction < 0)
-        return true;
+        return LeaveResult::Move;
     const bool ok = m_rules.LeaveCheck();
     Refresh();
-    return ok;
+    return ok ? LeaveResult::Move : LeaveResult::Stay;
+}
+
+void PathTypePage::Tell(StepFacts& facts) const
+{
+    facts.fullPass = m_optFullPass->isChecked();
+}
+
+void PathTypePage::Hear(const StepNews& news)
+{
+    if (news.kind == StepNews::Kind::ToolChosen)
+        PresetPath(news.text);
+    else if (news.kind == StepNews::Kind::PathRulesChanged)
+        Refresh();
 }
 
 void PathTypePage::SetUIStrings()
@@ -160,7 +173,7 @@ void PathTypePage::PresetPath(const QString& pathType)
 void PathTypePage::showEvent(QShowEvent* event)
 {
     Refresh();
-    QWidget::showEvent(event);
+    WizardPage::showEvent(event);
 }
 
 bool PathTypePage::FullPassChecked() const

@@ -1,9 +1,8 @@
 #pragma once
 // Step 5: path type and radial passes.
+#include "ui/wizard/WizardPage.h"
 #include "ui/wizard/logic/PathTypeRules.h"
 #include "ui/wizard/pages/StepPageSupport.h"
-
-#include <QWidget>
 
 class QGroupBox;
 class QLabel;
@@ -12,24 +11,22 @@ class QRadioButton;
 
 namespace zq {
 
-class ChamferRules;
-
-class PathTypePage : public QWidget {
+// The path rules are the context's (PathRules): the chamfer step's rules change them too.
+class PathTypePage : public WizardPage {
     Q_OBJECT
 public:
-    explicit PathTypePage(StepInputs inputs, QWidget* parent = nullptr);
+    // Built with the form load's "1 pass".
+    explicit PathTypePage(const StepContext& context);
 
-    PathTypeRules& Rules() { return m_rules; }
-    // The chamfer step whose option rule runs first on each entry (may stay unset).
-    void SetChamferRules(ChamferRules* chamfer) { m_chamfer = chamfer; }
-
-    // Form load: "1 pass".
-    void FormLoad();
-    // Page entry: the chamfer-option rule, then the path rule.
-    void Enter();
-    // Next (+1) or Back (-1): false keeps the wizard on the page.
-    bool Leave(int direction);
-    void SetUIStrings();
+    // Page entry: the chamfer-option rule (the chamfer step hears the entry), then the path rule.
+    void Enter() override;
+    // Next (+1): the percentage check; Back leaves at once.
+    LeaveResult Leave(int direction) override;
+    // One full pass or two.
+    void Tell(StepFacts& facts) const override;
+    // The chosen tool's path type, and the rules as another step changed them.
+    void Hear(const StepNews& news) override;
+    void SetUIStrings() override;
     // Shows the rules' state (after another step changed it).
     void Refresh();
     // The path type the chosen tool presets ("PathContinues" or "PathInterrrupted"): the option
@@ -42,9 +39,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    PathTypeRules m_rules;
-    StepInputs m_inputs;
-    ChamferRules* m_chamfer = nullptr;
+    PathTypeRules& m_rules;
     int m_focusSeen = 0;
     QGroupBox* m_framePathType;
     QRadioButton* m_optPathCont;

@@ -1,23 +1,17 @@
 #include "ui/wizard/pages/StandardPage.h"
 
-#include "core/JobState.h"
-#include "model/clsThread.h"
 #include "resources/Pictures.h"
-#include "ui/wizard/frmZQWizard.h"
 #include "ui/wizard/logic/ThreadChoices.h"
-#include "ui/wizard/pages/MeasurementsPage.h"
 #include "ui/wizard/pages/PageFrame.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace zq {
 
-StandardPage::StandardPage(frmZQWizard* wizard) : WizardPage(wizard, 1)
+StandardPage::StandardPage(const StepContext& context) : WizardPage(context, 1)
 {
     AddPageFrame(this, QStringLiteral("lbl(1)"));
     auto* prompt = new QLabel(this);
@@ -44,22 +38,23 @@ StandardPage::StandardPage(frmZQWizard* wizard) : WizardPage(wizard, 1)
             // A catalogue failure leaves the standard as far as it got.
         }
     });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { Wizard()->cmdChangeTab_Click(1); });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { Wizard().PressNext(); });
 }
 
 void StandardPage::Enter()
 {
     QString remembered;
     if (m_list->currentRow() < 0) {
-        Wizard()->SetNextEnabled(false);
+        Wizard().SetNextEnabled(false);
     } else {
-        Wizard()->SetNextEnabled(true);
+        Wizard().SetNextEnabled(true);
         remembered = m_list->currentItem()->text();
     }
     {
         const QSignalBlocker blocker(m_list);
         m_list->clear();
-        m_list->addItems(StandardListEntries(Job().MeasurementUnits == kMetric, Job().SpecialToolingMode));
+        const JobState& job = Context().Job();
+        m_list->addItems(StandardListEntries(job.MeasurementUnits == kMetric, job.SpecialToolingMode));
     }
     int row = 0;
     if (!remembered.isEmpty()) {
@@ -73,20 +68,14 @@ void StandardPage::Enter()
         }
         lstStandard_Click();
     }
-    Wizard()->SetBackEnabled(true);
+    Wizard().SetBackEnabled(true);
     m_list->setFocus();
 }
 
 LeaveResult StandardPage::Leave(int direction)
 {
     (void)direction;
-    MeasurementsPage* measurements = Wizard()->Measurements();
-    if (measurements && measurements->NtsList()->currentIndex() != ThreadData().NTSIndx()) {
-        try {
-            measurements->SelectNominalSize(ThreadData().NTSIndx());
-        } catch (const std::exception&) {
-        }
-    }
+    Wizard().Announce({StepNews::Kind::StandardLeft});
     return LeaveResult::Move;
 }
 
@@ -95,14 +84,12 @@ void StandardPage::lstStandard_Click()
     QListWidgetItem* item = m_list->currentItem();
     if (!item)
         return;
-    MeasurementsPage* measurements = Wizard()->Measurements();
-    QComboBox* pitchList = measurements ? measurements->PitchList() : nullptr;
-    const QString rememberedPitch =
-        pitchList && pitchList->currentIndex() >= 0 ? pitchList->currentText() : QString();
+    Wizard().Announce({StepNews::Kind::StandardChoosing});
 
-    clsThread& thread = ThreadData();
+    clsThread& thread = Context().Thread();
+    JobState& job = Context().Job();
     thread.SetStandard(item->text());
-    Job().TaperValue = -1;
+    job.TaperValue = -1;
     thread.SetNTSIndx(-1);
     thread.SetMajorDia(0);
     thread.SetMinorDia(0);
@@ -111,28 +98,24 @@ void StandardPage::lstStandard_Click()
         return;
     thread.SetStandard(entry->code);
 
-    if (measurements) {
-        if (entry->showsPitchAndDo)
-            measurements->ShowPitchAndMajorDiameter();
-        if (entry->emptiesDo)
-            measurements->WriteBox(measurements->MajorDiaBox(), QString());
-    }
+    Wizard().Announce({StepNews::Kind::StandardChosen, (entry->showsPitchAndDo ? 1 : 0) | (entry->emptiesDo ? 2 : 0)});
     if (entry->taperValue > 0)
-        Job().TaperValue = entry->taperValue;
+        job.TaperValue = entry->taperValue;
     m_picture->setPixmap(LoadPicture(entry->picture));
     m_picture->setProperty("pictureName", entry->picture);
-    if (measurements) {
-        if (!rememberedPitch.isEmpty() && rememberedPitch != QStringLiteral("OTHER"))
-            measurements->SelectPitch(rememberedPitch);
-        measurements->WriteBox(measurements->TaperBox(), TaperBoxText(Job().TaperValue));
-    }
+    Wizard().Announce({StepNews::Kind::StandardTaperSet});
     thread.SetLength(0);
-    Wizard()->SetNextEnabled(true);
+    Wizard().SetNextEnabled(true);
 }
 
 QString StandardPage::StandardText() const
 {
     return m_list->currentItem() ? m_list->currentItem()->text() : QString();
+}
+
+void StandardPage::Tell(StepFacts& facts) const
+{
+    facts.standardText = StandardText();
 }
 
 } // namespace zq

@@ -10,10 +10,11 @@ namespace zq {
 class StandardPage : public WizardPage {
     Q_OBJECT
 public:
-    explicit StandardPage(frmZQWizard* wizard);
+    explicit StandardPage(const StepContext& context);
 
     void Enter() override;
     LeaveResult Leave(int direction) override;
+    void Tell(StepFacts& facts) const override;
 
     void lstStandard_Click();
     // The text of the chosen standard ("" when none is chosen).

@@ -1,38 +1,13 @@
 #pragma once
-// What the later steps' pages share: the facts they read from the rest of the wizard, and small
-// helpers that show a rule's state in a widget without running the widget's own handling again.
-#include "ui/wizard/logic/ChosenTool.h"
-
+// Small helpers the steps' pages share: they show a rule's state in a widget without running the
+// widget's own handling again.
 #include <QString>
-
-#include <functional>
-#include <optional>
 
 class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
 namespace zq {
-
-// The wizard's answers to the pages; an unset function answers nothing (no row, empty text).
-struct StepInputs {
-    // The tool grid's current row (the chosen tool); nullopt when no row is chosen.
-    std::function<std::optional<ChosenTool>()> chosenTool;
-    // The text of the selected entry of the standard list.
-    std::function<QString()> standardListText;
-    // The catalogue's name of the chosen material.
-    std::function<QString()> materialName;
-    // The tooling step's notice label (the fine-pitch notice).
-    std::function<QString()> toolingNotice;
-    // The ordering code of the plug insert of the chosen multi-pocket holder.
-    std::function<QString()> plugInsertCode;
-
-    std::optional<ChosenTool> Tool() const { return chosenTool ? chosenTool() : std::nullopt; }
-    QString StandardListText() const { return standardListText ? standardListText() : QString(); }
-    QString MaterialName() const { return materialName ? materialName() : QString(); }
-    QString ToolingNotice() const { return toolingNotice ? toolingNotice() : QString(); }
-    QString PlugInsertCode() const { return plugInsertCode ? plugInsertCode() : QString(); }
-};
 
 namespace pages {
 

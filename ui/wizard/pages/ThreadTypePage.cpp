@@ -1,12 +1,8 @@
 #include "ui/wizard/pages/ThreadTypePage.h"
 
 #include "core/ILanguageManager.h"
-#include "core/Notifier.h"
-#include "model/clsThread.h"
 #include "resources/Pictures.h"
-#include "ui/wizard/frmZQWizard.h"
 #include "ui/wizard/logic/ThreadChoices.h"
-#include "ui/wizard/pages/MethodPage.h"
 #include "ui/wizard/pages/PageFrame.h"
 
 #include <QKeyEvent>
@@ -17,7 +13,7 @@
 
 namespace zq {
 
-ThreadTypePage::ThreadTypePage(frmZQWizard* wizard) : WizardPage(wizard, 0)
+ThreadTypePage::ThreadTypePage(const StepContext& context) : WizardPage(context, 0)
 {
     AddPageFrame(this, QStringLiteral("lbl(0)"));
     auto* prompt = new QLabel(this);
@@ -39,7 +35,7 @@ ThreadTypePage::ThreadTypePage(frmZQWizard* wizard) : WizardPage(wizard, 0)
         if (row >= 0)
             lstEIRL_Click();
     });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { Wizard()->cmdChangeTab_Click(1); });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { Wizard().PressNext(); });
     m_list->installEventFilter(this);
 }
 
@@ -62,8 +58,8 @@ void ThreadTypePage::FillThreadTypeList()
 
 void ThreadTypePage::Enter()
 {
-    Wizard()->SetNextEnabled(m_list->currentRow() >= 0);
-    Wizard()->SetBackEnabled(false);
+    Wizard().SetNextEnabled(m_list->currentRow() >= 0);
+    Wizard().SetBackEnabled(false);
     m_list->setFocus();
 }
 
@@ -73,13 +69,12 @@ void ThreadTypePage::lstEIRL_Click()
     if (row < 0 || row >= kThreadTypeCount)
         return;
     const ThreadType& type = ThreadTypeAt(row);
-    ThreadData().SetEI(type.ei);
-    ThreadData().SetRL(type.rl);
+    Context().Thread().SetEI(type.ei);
+    Context().Thread().SetRL(type.rl);
     m_picture->setPixmap(LoadPicture(ThreadTypePicture(row)));
     m_picture->setProperty("pictureName", ThreadTypePicture(row));
-    if (auto* method = qobject_cast<MethodPage*>(Wizard()->Page(3)))
-        method->ClearMethodChoice();
-    Wizard()->SetNextEnabled(true);
+    Wizard().Announce({StepNews::Kind::ThreadTypeChosen});
+    Wizard().SetNextEnabled(true);
 }
 
 bool ThreadTypePage::eventFilter(QObject* watched, QEvent* event)
@@ -88,7 +83,7 @@ bool ThreadTypePage::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter && m_list->currentRow() < 0) {
-            ShowMessage(GetText(1145), MessageIcon::Information, QString());
+            Context().Notify(GetText(1145), MessageIcon::Information);
             return true;  // the key does not press Next
         }
     }

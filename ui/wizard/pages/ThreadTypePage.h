@@ -10,7 +10,7 @@ namespace zq {
 class ThreadTypePage : public WizardPage {
     Q_OBJECT
 public:
-    explicit ThreadTypePage(frmZQWizard* wizard);
+    explicit ThreadTypePage(const StepContext& context);
 
     void Enter() override;
     void SetUIStrings() override;

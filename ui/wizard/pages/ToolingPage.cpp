@@ -2,6 +2,8 @@
 
 #include "ui/common/frmInfo.h"
 #include "ui/common/frmStatus.h"
+#include "ui/wizard/logic/UnitsChange.h"
+#include "ui/wizard/pages/PageFrame.h"
 #include "ui/wizard/pages/TextRoom.h"
 
 #include "core/ILanguageManager.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -133,10 +136,13 @@ void PleaseWaitWindow::CloseStatus()
         m_window->hide();
 }
 
-ToolingPage::ToolingPage(QWidget* parent) : QWidget(parent)
+ToolingPage::ToolingPage(const StepContext& context) : WizardPage(context, 4)
 {
-    setObjectName(QStringLiteral("ToolingPage"));
-    auto* layout = new QVBoxLayout(this);
+    AddPageFrame(this, QStringLiteral("lbl(3)"));
+    auto* body = new QWidget(this);
+    body->setObjectName(QStringLiteral("ToolingPage"));
+    static_cast<QVBoxLayout*>(this->layout())->addWidget(body, 1);
+    auto* layout = new QVBoxLayout(body);
 
     auto* pictures = new QHBoxLayout;
     imgHTool = new QLabel(this);
@@ -266,10 +272,7 @@ ToolingPage::ToolingPage(QWidget* parent) : QWidget(parent)
     connect(txtLe, &QLineEdit::textChanged, this, [this] { NumberBoxChanged(txtLe, &ToolingStep::LeChanged, true); });
 
     connect(grdTools, &QTableView::clicked, this, [this](const QModelIndex& index) { ChooseRow(index.row()); });
-    connect(grdTools, &QTableView::doubleClicked, this, [this] {
-        if (hooks.next)
-            hooks.next();
-    });
+    connect(grdTools, &QTableView::doubleClicked, this, [this] { Wizard().PressNext(); });
     connect(grdTools->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 // A move by the user enters a cell and chooses its row; the page's own moves
@@ -287,7 +290,7 @@ IToolCatalogue& ToolingPage::Catalogue()
 {
     if (m_catalogue)
         return *m_catalogue;
-    CatalogueConnection& db = JobCatalogue();
+    CatalogueConnection& db = JobCatalogue();  // the context's catalogue, or a clear error
     if (!m_jobCatalogue || &db != m_jobDb) {
         m_jobCatalogue = std::make_unique<ConnectionToolCatalogue>(db);
         m_jobDb = &db;
@@ -304,19 +307,18 @@ void ToolingPage::NumberBoxChanged(QLineEdit* box, void (*store)(const QString&)
     if (normal != box->text())
         box->setText(normal);
     m_inBoxHandler = false;
-    if (nextFirst && hooks.updateNextButton)
-        hooks.updateNextButton(2);
+    if (nextFirst)
+        Wizard().UpdateNextButton(2);
     store(normal);
-    if (!nextFirst && hooks.updateNextButton)
-        hooks.updateNextButton(2);
+    if (!nextFirst)
+        Wizard().UpdateNextButton(2);
 }
 
 void ToolingPage::HideNotices()
 {
     lblComment[0]->hide();
     lblComment[1]->hide();
-    if (hooks.setBlinking)
-        hooks.setBlinking(false);
+    Wizard().SetBlinking(false);
 }
 
 void ToolingPage::ShowManualToolFields()
@@ -399,14 +401,13 @@ void ToolingPage::Enter()
     try {
         catalogue = &Catalogue();
     } catch (const CatalogueError& error) {
-        ShowMessage(error.description(), MessageIcon::Critical);
+        Context().Notify(error.description(), MessageIcon::Critical);
         return;
     }
     lblHolderFamily->hide();
     ToolingStep step(*catalogue, m_wait);
-    const QString pitchList = hooks.pitchListText ? hooks.pitchListText() : QString();
-    const QString pitchBox = hooks.pitchBoxText ? hooks.pitchBoxText() : QString();
-    const ToolingEntry entry = step.Enter(pitchList, pitchBox, Boxes());
+    const StepFacts facts = Wizard().Facts();
+    const ToolingEntry entry = step.Enter(facts.pitchListText, facts.pitchBoxText, Boxes());
     switch (entry.road) {
     case ToolingRoad::Manual:
         m_manual = true;
@@ -429,8 +430,7 @@ void ToolingPage::Enter()
         EnterSpecialOnly();
         break;
     default:
-        if (hooks.showPage)
-            hooks.showPage(entry.page);
+        Wizard().ShowStep(entry.page);
         return;
     }
     if (grdTools->isVisible())
@@ -527,7 +527,7 @@ void ToolingPage::ChooseRow(int row)
     } catch (const CatalogueError& error) {
         QApplication::restoreOverrideCursor();
         m_inChoice = false;
-        ShowMessage(error.description(), MessageIcon::Critical);
+        Context().Notify(error.description(), MessageIcon::Critical);
         return;
     }
     if (!view.manual && cells.family == QLatin1String("WRV"))
@@ -546,20 +546,15 @@ void ToolingPage::ChooseRow(int row)
         imgITool->show();
         txtD2->setText(QStringLiteral("0") + GetDecimalSeparator());
         txtLe->setText(QStringLiteral("0") + GetDecimalSeparator());
-        if (hooks.updateNextButton)
-            hooks.updateNextButton(2);
+        Wizard().UpdateNextButton(2);
         grdTools->hide();
     } else {
         m_manual = false;
-        if (hooks.setNextEnabled)
-            hooks.setNextEnabled(true);
+        Wizard().SetNextEnabled(true);
     }
-    if (hooks.pathPreset)
-        hooks.pathPreset(view.pathType);
+    Wizard().Announce({StepNews::Kind::ToolChosen, 0, view.pathType});
     QApplication::restoreOverrideCursor();
     m_inChoice = false;
-    if (hooks.toolChosen)
-        hooks.toolChosen();
 }
 
 void ToolingPage::ShowView(const ToolChoiceView& view)
@@ -578,8 +573,7 @@ void ToolingPage::ShowView(const ToolChoiceView& view)
     lblComment[0]->setVisible(!view.comment0.isEmpty());
     lblComment[1]->setText(view.comment1);
     lblComment[1]->setVisible(!view.comment1.isEmpty());
-    if (hooks.setBlinking)
-        hooks.setBlinking(view.timerOn);
+    Wizard().SetBlinking(view.timerOn);
 }
 
 QString ToolingPage::ToolFamilyCode() const
@@ -594,9 +588,9 @@ QString ToolingPage::ToolCell(int column) const
 {
     if (m_manual) {
         if (column == 1)
-            return ToolingData().Holder();
+            return Context().Tooling().Holder();
         if (column == 2)
-            return ToolingData().Insert();
+            return Context().Tooling().Insert();
         if (column == 0)
             return QString();
     }
@@ -604,14 +598,71 @@ QString ToolingPage::ToolCell(int column) const
     return m_model->Cell(row, column);
 }
 
-bool ToolingPage::Leave(int direction)
+LeaveResult ToolingPage::Leave(int direction)
 {
     if (direction > 0 && m_manual && !ToolingStep::CheckFlutes(txtFlutes->text())) {
         txtFlutes->setFocus();
         txtFlutes->selectAll();
-        return false;
+        return LeaveResult::Stay;
     }
-    return true;
+    return LeaveResult::Move;
+}
+
+std::optional<ChosenTool> ToolingPage::Chosen() const
+{
+    const QString family = ToolFamilyCode();
+    if (family.isEmpty())
+        return std::nullopt;
+    // Holder, insert and pocket count from the chosen grid row. The pocket count is never taken
+    // from the record's Pockets: the inserts step writes that, so it still holds the previous
+    // tool's count when another tool was chosen since. D2 comes from the record, in millimetres
+    // (the grid shows it in inches in inch mode); the tool choice wrote it.
+    return ChosenTool{family, ToolCell(1), ToolCell(2), QString::number(Context().Tooling().D2(), 'g', 15),
+                      ToolCell(8)};
+}
+
+void ToolingPage::Tell(StepFacts& facts) const
+{
+    facts.tool = Chosen();
+    facts.toolFamily = ToolFamilyCode();
+    facts.manualToolShown = m_manual;
+    facts.manualTool = Boxes();
+    facts.plugInsertCode = m_plugInsertCode;
+    facts.toolingNotice = NoticeText();
+    facts.unitsBoxTexts[static_cast<int>(UnitsBox::Le)] = txtLe->text();
+    facts.unitsBoxTexts[static_cast<int>(UnitsBox::D2)] = txtD2->text();
+}
+
+void ToolingPage::Hear(const StepNews& news)
+{
+    using Kind = StepNews::Kind;
+    switch (news.kind) {
+    case Kind::UnitBox:
+        SetUnitBox(news.number, news.text, news.code);
+        break;
+    case Kind::ToolUnitBoxesShown:
+        SetUnitBoxesVisible(news.number != 0);
+        break;
+    case Kind::ManualToolHidden:
+        HideManualToolFields();
+        break;
+    case Kind::UnitsBoxRewritten: {
+        const auto box = static_cast<UnitsBox>(news.number);
+        QLineEdit* edit = box == UnitsBox::Le ? txtLe : box == UnitsBox::D2 ? txtD2 : nullptr;
+        if (edit) {
+            const QSignalBlocker blocker(edit);
+            edit->setText(news.text);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ToolingPage::BlinkNotice()
+{
+    BlinkNoticeColours(lblComment[0]);
 }
 
 bool ToolingPage::eventFilter(QObject* watched, QEvent* event)
@@ -619,8 +670,7 @@ bool ToolingPage::eventFilter(QObject* watched, QEvent* event)
     if (watched == grdTools && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (hooks.next)
-                hooks.next();
+            Wizard().PressNext();
             return true;
         }
     }
@@ -634,7 +684,7 @@ bool ToolingPage::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return WizardPage::eventFilter(watched, event);
 }
 
 void ToolingPage::ShowToolInfo(const QPoint& position)

@@ -1,15 +1,13 @@
 #pragma once
 // The wizard's tooling step (page 4): the catalogue tools that can mill the thread in the grid
 // grdTools with the family filter lstFamily, or the manual tool fields for the special
-// standards and pitches. The rules live in ui/wizard/tooling; this widget lays out the controls
+// standards and pitches. The rules live in ui/wizard/tooling; this page lays out the controls
 // under their own names and wires them.
+#include "ui/wizard/WizardPage.h"
 #include "ui/wizard/tooling/ToolChoice.h"
 #include "ui/wizard/tooling/ToolGrid.h"
 #include "ui/wizard/tooling/ToolingStep.h"
 
-#include <QWidget>
-
-#include <functional>
 #include <memory>
 
 class QLabel;
@@ -23,35 +21,26 @@ class ToolGridModel;
 class PleaseWaitWindow;
 class frmStatus;
 
-class ToolingPage : public QWidget {
+class ToolingPage : public WizardPage {
     Q_OBJECT
 public:
-    // What the page needs of the wizard around it. Each hook may stay empty.
-    struct Hooks {
-        std::function<QString()> pitchListText;       // cboPitch's text
-        std::function<QString()> pitchBoxText;        // txtPitch's text
-        std::function<void(int)> showPage;            // make another step current
-        std::function<void()> next;                   // Next, as the button does it
-        std::function<void(int)> updateNextButton;    // the Next rule of a step
-        std::function<void(bool)> setNextEnabled;
-        std::function<void(bool)> setBlinking;        // Timer1 on or off
-        std::function<void(const QString&)> pathPreset;  // the path type the chosen tool presets
-        std::function<void()> toolChosen;             // a row was chosen
-    };
-
-    explicit ToolingPage(QWidget* parent = nullptr);
+    explicit ToolingPage(const StepContext& context);
     ~ToolingPage() override;
 
-    Hooks hooks;
     // The catalogue the page searches (the job's when none is set) and the please-wait window
     // (the page's own when none is set).
     void SetCatalogue(IToolCatalogue* catalogue) { m_catalogue = catalogue; }
     void SetPleaseWait(IPleaseWait* wait) { m_wait = wait; }
 
     // The page's entry: a new search, or the manual fields.
-    void Enter();
-    // Leaving with Next (+1) or Back (-1): false keeps the wizard on the page.
-    bool Leave(int direction);
+    void Enter() override;
+    // Leaving with Next (+1) checks the flutes of a tool described by hand.
+    LeaveResult Leave(int direction) override;
+    // The chosen tool, the manual fields, the plug insert and the notice.
+    void Tell(StepFacts& facts) const override;
+    // The unit boxes of the manual fields, their showing, and their hiding.
+    void Hear(const StepNews& news) override;
+    void BlinkNotice() override;
     // The family code of the chosen tool: column 0 of the grid's current row; "" while the
     // manual fields stand or no catalogue tool is chosen.
     QString ToolFamilyCode() const;
@@ -75,17 +64,16 @@ public:
     QString NoticeText() const;
     int ToolGridRow = 0;
 
-    // The unit boxes of the manual fields: txtUM(4) beside Le and txtUM(5) beside D2. Another
-    // index changes nothing.
-    void SetUnitBox(int index, const QString& text, const QString& unitCode);
-    void SetUnitBoxesVisible(bool visible);
-    // The notice the wizard's timer blinks (lblComment(0)).
-    QLabel* BlinkingNotice() const { return lblComment[0]; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The unit boxes of the manual fields: txtUM(4) beside Le and txtUM(5) beside D2. Another
+    // index changes nothing.
+    void SetUnitBox(int index, const QString& text, const QString& unitCode);
+    void SetUnitBoxesVisible(bool visible);
+    // The chosen tool's row as the later steps read it; nullopt while no catalogue row is chosen.
+    std::optional<ChosenTool> Chosen() const;
     IToolCatalogue& Catalogue();
     void EnterCatalogue(const ToolingEntry& entry);
     void EnterSpecialOnly();

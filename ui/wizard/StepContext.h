@@ -1,0 +1,154 @@
+#pragma once
+// What every step of the wizard receives: the job and its records, the catalogue, the notifier,
+// the data summary, and the few services of the wizard window a step uses (the Next and Back
+// buttons, moving to another step, the blink timer). A step never reaches another step: what
+// it needs from the others it reads from the job as the steps hold it (StepFacts), and what
+// the others must follow it tells them as news (StepNews); the window passes both on.
+#include "core/JobState.h"
+#include "core/Notifier.h"
+#include "core/SummarySink.h"
+#include "model/clsOperation.h"
+#include "model/clsThread.h"
+#include "model/clsTooling.h"
+#include "ui/wizard/logic/ChosenTool.h"
+#include "ui/wizard/logic/PathTypeRules.h"
+#include "ui/wizard/logic/ProgramReset.h"
+#include "ui/wizard/tooling/ToolingStep.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace zq {
+
+// The captions of the Next button (texts 1019, 1014, 1023).
+enum class NextCaption { Next, Finish, Restart };
+
+// The job as the steps hold it beyond the records: the choices shown in the steps' controls
+// that another step, the window or Finish reads.
+struct StepFacts {
+    // Step 1: the chosen entry of the standard list ("" when none).
+    QString standardText;
+    // Step 2: the pitch list's text and whether the list (not the typed pitch) is shown, the
+    // typed pitch, the minor diameter box, the Next rule, and the chosen material's grid row.
+    QString pitchListText;
+    bool pitchListShown = false;
+    QString pitchBoxText;
+    QString minorDiaText;
+    bool measurementsComplete = true;
+    int materialRow = -1;
+    // Step 4: the chosen tool (nullopt: no catalogue row chosen), its family code ("" for a tool
+    // described by hand), whether the manual fields are shown and what they hold, the plug
+    // insert of a multi-pocket holder and the fine-pitch notice.
+    std::optional<ChosenTool> tool;
+    QString toolFamily;
+    bool manualToolShown = false;
+    ManualToolBoxes manualTool;
+    QString plugInsertCode;
+    QString toolingNotice;
+    // Step 5 and step 8: one full pass or two, the incremental box, the entry feed box.
+    bool fullPass = true;
+    bool incremental = false;
+    QString entranceFeedText;
+    // The length boxes the units commands rewrite, by UnitsBox (Do, length, Le, D2, Di).
+    std::array<QString, 5> unitsBoxTexts;
+};
+
+// A change one step (or the window) makes that other steps follow at once.
+struct StepNews {
+    enum class Kind {
+        ThreadTypeChosen,     // step 0 chose a type: the method step forgets its choice
+        StandardChoosing,     // step 1 is about to reset the thread for another standard
+        StandardChosen,       // ... chose it; number: 1 pitch list and Do shown, 2 Do emptied (bits)
+        StandardTaperSet,     // ... and set the job's taper value
+        StandardLeft,         // step 1 was left: the nominal size follows the thread record
+        MeasurementsEntered,  // step 2 was entered: the chamfer starts again "Without chamfer"
+        PitchListCleared,     // the thread record emptied the pitch list
+        PitchAppended,        // ... and appended text
+        UnitBox,              // unit box number shows text with the unit code `code`
+        ToolUnitBoxesShown,   // number 1: the manual tool's unit boxes are shown, 0 hidden
+        ManualToolHidden,     // the tooling step's manual fields are hidden
+        ToolChosen,           // a tool was chosen; text: the path type it presets
+        PathEntering,         // step 5 is entered: the chamfer option rule runs first
+        PathRulesChanged,     // the path rules changed on another step: step 5 shows them
+        OperationNotice,      // step 8's notice shows text
+        WizardLoaded,         // the window's load: the feed and retraction boxes are emptied
+        MaterialsRefill,      // the materials list is filled again in the language in force
+        MaterialRowChosen,    // material row number is chosen as a click would
+        UnitsBoxRewritten,    // a length box (number: UnitsBox) shows text, without its handler
+        ChamferGapDefault,    // the chamfer gap gets its default in the units in force
+    };
+    StepNews(Kind what, int n = 0, QString t = QString(), QString c = QString())
+        : kind(what), number(n), text(std::move(t)), code(std::move(c)) {}
+    Kind kind;
+    int number = 0;
+    QString text;
+    QString code;
+};
+
+// The services of the wizard window a step uses.
+class IStepServices : public IProgramReset {
+public:
+    ~IStepServices() override = default;
+    virtual void SetNextEnabled(bool enabled) = 0;
+    virtual void SetBackEnabled(bool enabled) = 0;
+    // Next follows the Next rule of step `page` (the measurements step's; any other page
+    // simply enables Next).
+    virtual void UpdateNextButton(int page) = 0;
+    // Next as its button does it, also while the button is disabled.
+    virtual void PressNext() = 0;
+    // Makes another step current and runs its entry.
+    virtual void ShowStep(int index) = 0;
+    virtual NextCaption NextCaptionState() const = 0;
+    virtual void SetNextCaption(NextCaption caption) = 0;
+    // The blink timer of the notices on or off.
+    virtual void SetBlinking(bool on) = 0;
+    // The menu check marks of the main window (the job's units and "on" without one).
+    virtual bool InchUnitsChecked() const = 0;
+    virtual bool ToolTipsChecked() const = 0;
+    // The job as the steps hold it now.
+    virtual StepFacts Facts() const = 0;
+    // Passes a change on to every step.
+    virtual void Announce(const StepNews& news) = 0;
+    // A unit box with its shown text and unit code (0 to 3 on the measurements step, 4 and 5
+    // beside the manual tool's Le and D2).
+    void SetUnitBox(int index, const QString& text, const QString& unitCode)
+    {
+        Announce({StepNews::Kind::UnitBox, index, text, unitCode});
+    }
+};
+
+// The context a step is built with.
+class StepContext {
+public:
+    StepContext(IStepServices& wizard, PathTypeRules& pathRules) : m_wizard(&wizard), m_pathRules(&pathRules) {}
+
+    IStepServices& Wizard() const { return *m_wizard; }
+    // The job's path type and radial passes as chosen: the path step shows them, and the
+    // chamfer step's rules change them (a chamfer is milled on the interrupted path).
+    PathTypeRules& PathRules() const { return *m_pathRules; }
+    // The job and its three records.
+    JobState& Job() const { return zq::Job(); }
+    clsThread& Thread() const { return ThreadData(); }
+    clsTooling& Tooling() const { return ToolingData(); }
+    clsOperation& Operation() const { return OperationData(); }
+    // The catalogue (null while none is open).
+    CatalogueConnection* Catalogue() const { return zq::Job().CatalogueDatabase; }
+    // A message box through the notifier; an empty title is the application's own.
+    void Notify(const QString& text, MessageIcon icon, const QString& title = QString()) const
+    {
+        ShowMessage(text, icon, title);
+    }
+    // A line of the data summary.
+    void WriteSummary(const SummaryKey& key, const QString& information, SummaryToDo toDo, int places) const
+    {
+        WriteSummaryLine(key, information, toDo, places);
+    }
+
+private:
+    IStepServices* m_wizard;
+    PathTypeRules* m_pathRules;
+};
+
+} // namespace zq
