@@ -214,8 +214,10 @@ void ConvertHeidenhainExternal(QString& text, const IncrementalJob& job)
             ReplaceText(line, kY, QStringLiteral("IY"));
             loopStarts = 1;
         } else if (loopStarts == 1 && ContainsAll(s, {"L", "Y", "FMAX"}) && !s.contains(QLatin1String("M30"))) {
+            // From the height where the absolute program leaves the tool: the end of loop 1's
+            // exit arc, however many moves lead round between the loops.
             AddPlaneZeros(line);
-            SetWordValue(line, kY, src.word(k, kY) - src.word(k - 4, kY));
+            SetWordValue(line, kY, src.word(k, kY) - ConversationalToolHeightAfter(lines, static_cast<int>(k) - 1, false));
             ReplaceText(line, kY, QStringLiteral("IY"));
             loopStarts = 2;
         } else if (ContainsAny(s, {"RR", "RL"})) {

@@ -1,6 +1,7 @@
 #include "transform/IncrementalIso.h"
 
 #include "transform/ProgramLines.h"
+#include "transform/ToolPosition.h"
 
 namespace zq {
 
@@ -44,8 +45,6 @@ void Convert(QString& text, bool external)
     SplitProgramLines(text, source);
     ProgramLineArray result;
     result.reserve(source.size());
-    int loopStarts = 0;
-    int compensations = 0;
     for (qsizetype k = 0; k < source.size(); ++k) {
         const QString& src = source.at(k).Text;
         QString line = src;
@@ -55,12 +54,10 @@ void Convert(QString& text, bool external)
         if (source.at(k).Head == QLatin1String("G43")) {
             // the tool-length line stays absolute
         } else if (StartsWithZ(src)) {
-            double zRef = 0.0;
-            if (external)
-                zRef = loopStarts == 0 ? Z(k - 1) : Z(k - 4);
-            else
-                zRef = Z(k - 1) == 0 ? Z(k - 2) : Z(k - 1);
-            ++loopStarts;
+            // A loop start goes down from where the absolute program leaves the tool before it:
+            // the tool-length line's height for the first loop, the end of the previous loop's
+            // exit arc for a later one, however many moves lead round between the loops.
+            const double zRef = IsoToolAxisAfter(source, static_cast<int>(k) - 1).height;
             SetWordValue(line, kZ, Z(k) - zRef);
             line = QStringLiteral("G91 X0 Y0 ") + line;
         } else if (HasIJWords(src)) {
@@ -75,11 +72,12 @@ void Convert(QString& text, bool external)
             line += QStringLiteral(" Z0");
         } else if (IsCompensationLine(src, external)) {
             if (external) {
-                const qsizetype r = compensations == 0 ? 3 : 2;
-                SetWordValue(line, kX, X(k) - X(k - r));
-                SetWordValue(line, kY, Y(k) - Y(k - r));
+                // From where the tool stands: the positioning point, or the last move between
+                // the loops.
+                const PlanePoint from = IsoPlaneAfter(source, static_cast<int>(k) - 1);
+                SetWordValue(line, kX, X(k) - from.first);
+                SetWordValue(line, kY, Y(k) - from.second);
             }
-            ++compensations;
             line = kG91 + line;
         } else if (external && src.startsWith(QLatin1Char('X'))) {
             SetWordValue(line, kX, X(k) - X(k - 1));

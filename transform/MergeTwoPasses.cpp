@@ -10,6 +10,8 @@
 #include "model/clsTooling.h"
 #include "transform/ToolPosition.h"
 
+#include <QStringList>
+
 namespace zq {
 
 namespace {
@@ -55,6 +57,7 @@ bool Valid(const ProgramLineArray& lines, int position)
 struct Layout {
     QString depthWord;
     QString retractWord;
+    QString retract1Word;          // the word of retractValue1, when not retractWord
     int tool1 = kNotFound;         // T, in pass 1
     int tool2 = kNotFound;         // T2, in pass 2
     int entry = kNotFound;         // the line whose depth word is zEntry
@@ -112,7 +115,8 @@ bool Analyse(ProgramLineArray& pass1, ProgramLineArray& pass2, const MergeJob& j
             missing = Absent(2, at.retract2Marker);
             return false;
         }
-        found.retractValue1 = GetWordValue(pass1.at(at.retract1).Text, at.retractWord);
+        found.retractValue1 = GetWordValue(pass1.at(at.retract1).Text,
+                                           at.retract1Word.isEmpty() ? at.retractWord : at.retract1Word);
         found.retractValue2 = GetWordValue(pass2.at(at.retract2).Text, at.retractWord);
     }
 
@@ -162,13 +166,14 @@ QString RetractNumber(double value)
     return FormatNumber(value, u"0.0###", u".");
 }
 
-// The retract X of an external taper thread: half the shank and half the major diameter and 5 mm
-// out from the thread axis, in the program's units.
+// The retract X of an external taper thread: half the larger of the cutter's and the shank's
+// diameter, half the major diameter and 5 mm out from the thread axis, in the program's units. The
+// cutter's edge then stands at least 5 mm outside the major radius; a typed tool has no shank.
 double RetractX(const MergeJob& job)
 {
-    // The shank diameter is held in millimetres like the major diameter; the whole distance is
+    // The diameters are held in millimetres like the major diameter; the whole distance is
     // brought to inches at once.
-    double X = job.shankDiameter / 2 + job.majorDia / 2 + 5;
+    double X = qMax(job.toolDiameter, job.shankDiameter) / 2 + job.majorDia / 2 + 5;
     if (job.inch)
         X = X / 25.4;
     return X;
@@ -189,6 +194,24 @@ PlanePoint PlaneAfter(const ProgramLineArray& lines, int last, const MergeJob& j
 {
     return Conversational(job) ? ConversationalPlaneAfter(lines, last, job.controllerIndex == 4)
                                : IsoPlaneAfter(lines, last);
+}
+
+// Whether pass 2's first kept line takes the tool to a height below the top face, written as an
+// absolute height (an absolute program's start height; a move along the tool axis by an increment
+// says nothing of where the face is).
+bool StartsBelowTopFace(const ProgramLineArray& pass2, int first2, const MergeJob& job)
+{
+    if (first2 < 0 || first2 >= pass2.size())
+        return false;
+    if (!Conversational(job)) {
+        const ToolAxisState state = IsoToolAxisAfter(pass2, first2);
+        return state.absolute && state.height < 0;
+    }
+    const bool vertical = job.controllerIndex == 4;
+    const QString& text = pass2.at(first2).Text;
+    if (text.contains(vertical ? QLatin1String("IZ") : QLatin1String("IY")))
+        return false;
+    return ConversationalToolHeightAfter(pass2, first2, vertical) < 0;
 }
 
 // One incremental move across the tool axis: along the plane's first and second axis.
@@ -327,6 +350,12 @@ bool AnalyseHeidenhainPasses(ProgramLineArray& pass1, ProgramLineArray& pass2, c
     Layout at;
     at.depthWord = isVertical ? QStringLiteral("IZ") : QStringLiteral("IY");
     at.retractWord = isVertical ? QStringLiteral("Z") : QStringLiteral("Y");
+    // On a horizontal spindle the first retract line's Z is a plane coordinate: it keeps the Z at
+    // which pass 1's return line leaves the tool, so the tool goes straight out along X as in an
+    // ISO program (the line's Y, which it does not hold, would take it diagonally across to Z0
+    // below the top face of a thread cut from the top down, through the part of a large thread).
+    if (!isVertical)
+        at.retract1Word = QStringLiteral("Z");
     at.tool1 = LastLine(pass1, spindleStart);
     at.tool2 = FirstLine(pass2, spindleStart);
     at.entry = FirstLine(pass1, [](const ProgramLine& line) {
@@ -384,6 +413,48 @@ void AddExternalTaperRetract(ProgramLineArray& pass1, const MergeJob& job, doubl
     }
     pass1.append(MakeProgramLine(first, static_cast<int>(pass1.size())));
     pass1.append(MakeProgramLine(second, static_cast<int>(pass1.size())));
+}
+
+void AddExternalTaperRetractToApproach(ProgramLineArray& pass1, const MergeJob& job, double retractValue1,
+                                       const PlanePoint& approach)
+{
+    const double X = RetractX(job);
+    QStringList lines;
+    switch (job.controllerIndex) {
+    case 3:
+        // Horizontal spindle: the plane is Z-X, the approach point's Z is its first coordinate.
+        lines << QStringLiteral("L X") + RetractNumber(X) + QStringLiteral(" Z") + RetractNumber(retractValue1)
+                + QStringLiteral(" FMAX")
+              << QStringLiteral("L X") + RetractNumber(X) + QStringLiteral(" Z") + RetractNumber(approach.first)
+                + QStringLiteral(" FMAX")
+              << QStringLiteral("L X") + RetractNumber(approach.second) + QStringLiteral(" Z")
+                + RetractNumber(approach.first) + QStringLiteral(" FMAX");
+        break;
+    case 4:
+        // Vertical spindle: the first line is the one of every external taper thread (its Z is
+        // the tool axis); then across in Y and in along X.
+        lines << QStringLiteral("L X") + RetractNumber(X) + QStringLiteral(" Z") + RetractNumber(retractValue1)
+                + QStringLiteral(" FMAX")
+              << QStringLiteral("L X") + RetractNumber(X) + QStringLiteral(" Y") + RetractNumber(approach.second)
+                + QStringLiteral(" FMAX")
+              << QStringLiteral("L X") + RetractNumber(approach.first) + QStringLiteral(" Y")
+                + RetractNumber(approach.second) + QStringLiteral(" FMAX");
+        break;
+    case 0:
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+        lines << QStringLiteral("X") + RetractNumber(X) + QStringLiteral(" Y") + RetractNumber(retractValue1)
+              << QStringLiteral("X") + RetractNumber(X) + QStringLiteral(" Y") + RetractNumber(approach.second)
+              << QStringLiteral("X") + RetractNumber(approach.first) + QStringLiteral(" Y")
+                + RetractNumber(approach.second);
+        break;
+    default:
+        return;
+    }
+    for (const QString& line : lines)
+        pass1.append(MakeProgramLine(line, static_cast<int>(pass1.size())));
 }
 
 bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString& pass2Text, const MergeJob& job,
@@ -454,11 +525,19 @@ bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString
         JoinTaperPasses(pass1, pass2, job, drop, depthWord, transit);
     }
 
+    // Pass 2 of a thread cut from the bottom up starts below the top face: the tool is taken to
+    // pass 2's approach point first, outside the part, and goes down there as in pass 1.
+    const bool toApproach = NeedsRetract(job) && job.controllerIndex >= 0 && job.controllerIndex <= 6
+        && StartsBelowTopFace(pass2, drop.fromPass2Start, job);
+    const PlanePoint approach = toApproach ? PlaneAfter(pass2, drop.fromPass2Start - 1, job) : PlanePoint{};
+
     pass1.remove(pass1.size() - drop.fromPass1End, drop.fromPass1End);
     pass2.remove(0, drop.fromPass2Start);
     pass1.append(transit);
 
-    if (NeedsRetract(job))
+    if (toApproach)
+        AddExternalTaperRetractToApproach(pass1, job, joint.retractValue1, approach);
+    else if (NeedsRetract(job))
         AddExternalTaperRetract(pass1, job, joint.retractValue1, joint.retractValue2);
 
     ProgramLineArray merged;
@@ -484,6 +563,7 @@ MergeJob CurrentMergeJob()
     job.inch = state.MeasurementUnits == kInch;
     job.majorDia = thread.MajorDia();
     job.shankDiameter = ToolingData().ShankDiameter();
+    job.toolDiameter = ToolingData().D2();
     return job;
 }
 

@@ -5,6 +5,7 @@
 // in absolute coordinates gets two retract lines between the passes.
 #include "core/Notifier.h"
 #include "transform/ProgramLines.h"
+#include "transform/ToolPosition.h"
 
 #include <QString>
 
@@ -32,6 +33,7 @@ struct MergeJob {
     bool inch = false;
     double majorDia = 0.0;        // mm
     double shankDiameter = 0.0;   // mm
+    double toolDiameter = 0.0;    // mm, the cutter's D2
 };
 
 // Lines dropped for a controller: from the end of pass 1 and from the start of pass 2.
@@ -61,8 +63,16 @@ bool AnalyseHeidenhainPasses(ProgramLineArray& pass1, ProgramLineArray& pass2, c
                              PassJoint& joint, QString& missing, bool isVertical);
 
 // Appends the two retract lines of an external taper thread to pass 1. The retract X is half the
-// shank diameter plus half the major diameter plus 5 mm, in the program's units.
+// larger of the cutter's and the shank's diameter plus half the major diameter plus 5 mm, in the
+// program's units: a typed tool has no shank, and its cutter alone must clear the part.
 void AddExternalTaperRetract(ProgramLineArray& pass1, const MergeJob& job, double retractValue1, double retractValue2);
+// The retract of an external taper thread whose pass 2 starts below the top face (the thread is
+// cut from the bottom up): after the first retract line the tool goes along the retract X to the
+// plane coordinate of pass 2's approach point and in to that point, which lies outside the part
+// on the entry's 45-degree line, so pass 2 goes down and in there as pass 1 does. `approach` is
+// the point in the plane's axes (PlaneAfter of pass 2's opening lines). Appends three lines.
+void AddExternalTaperRetractToApproach(ProgramLineArray& pass1, const MergeJob& job, double retractValue1,
+                                       const PlanePoint& approach);
 
 // Merges with the job given. Returns false, with `resultText` unchanged and the message in
 // `refusal` when given (nothing is shown), when the passes cannot be merged. Finish gives the

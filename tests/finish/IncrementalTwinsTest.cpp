@@ -1,7 +1,8 @@
 // Every taper member's program, converted to incremental coordinates for every controller of its
 // dialect, replayed beside its absolute twin: the tool must reach the same point at the end of
 // every line (the conversational programs' first positioning line excepted, which ends at the
-// safety height). Both sides, units, hands and methods, block kinds 1 to 3.
+// safety height). Both sides, units, hands and methods, block kinds 1 to 3, and the two-loop
+// programs of a large thread, whose deep loop is left round the side before the upper loop.
 #include "tests/transform/PositionSimulator.h"
 
 #include "generate/straight/ControllerAdaptation.h"
@@ -28,6 +29,7 @@ struct Case {
     bool heidenhain;
     int Q;
     qint16 teeth;
+    bool large = false;  // 50 x 48 with a 10 mm cutter: the bottom-up programs go round between the loops
 };
 
 taper::TaperRecordValues ValuesOf(const Case& c)
@@ -38,10 +40,10 @@ taper::TaperRecordValues ValuesOf(const Case& c)
     v.RL = c.hand;
     v.Method = c.method;
     v.IsHeidenhain = c.heidenhain;
-    v.MinorDia = 19;
-    v.MajorDia = 21;
-    v.PitchMM = c.inch ? 25.4 / 14 : 1.5;
-    v.D2 = 12;
+    v.MinorDia = c.large ? 48 : 19;
+    v.MajorDia = c.large ? 50 : 21;
+    v.PitchMM = c.inch || c.large ? 25.4 / 14 : 1.5;
+    v.D2 = c.large ? 10 : 12;
     v.TaperValue = 32;
     v.N_SpindleSpeed = 2500.7;
     v.Q = c.Q;
@@ -57,8 +59,8 @@ std::string Name(const Case& c, int controller)
 {
     std::ostringstream out;
     out << (c.side == ThreadSide::Internal ? "internal" : "external") << (c.inch ? " inch " : " metric ")
-        << c.hand.toStdString() << " " << c.method.toStdString() << " Q" << c.Q << " teeth " << c.teeth << " "
-        << kControllerNames[controller];
+        << c.hand.toStdString() << " " << c.method.toStdString() << " Q" << c.Q << " teeth " << c.teeth
+        << (c.large ? " 50 x 48 " : " ") << kControllerNames[controller];
     return out.str();
 }
 
@@ -73,6 +75,14 @@ std::vector<Case> AllCases()
                         for (auto [Q, teeth] : {std::pair<int, qint16>{1, 0}, {2, 0}, {3, 12}, {3, 10}})
                             cases.push_back({side, inch, QString::fromLatin1(hand), QString::fromLatin1(method),
                                              heidenhain, Q, teeth});
+    // Two loops three pitches apart on a large thread.
+    for (ThreadSide side : {ThreadSide::Internal, ThreadSide::External})
+        for (bool inch : {false, true})
+            for (const char* hand : {"R", "L"})
+                for (const char* method : {"Climb", "Conventional"})
+                    for (bool heidenhain : {false, true})
+                        cases.push_back({side, inch, QString::fromLatin1(hand), QString::fromLatin1(method),
+                                         heidenhain, 3, 3, true});
     return cases;
 }
 
@@ -160,6 +170,7 @@ std::vector<int> ControllersOf(const Case& c)
 TEST(IncrementalTwins, EveryConvertedTaperProgramReachesTheSamePointsAsItsAbsoluteTwin)
 {
     int checked = 0;
+    int wentRound = 0;
     for (const Case& c : AllCases()) {
         for (int controller : ControllersOf(c)) {
             Written written;
@@ -169,9 +180,14 @@ TEST(IncrementalTwins, EveryConvertedTaperProgramReachesTheSamePointsAsItsAbsolu
             std::string detail;
             EXPECT_EQ(FirstMismatch(written, controller, job, detail), -1) << Name(c, controller) << "\n" << detail;
             ++checked;
+            // Three rapids between the loops of an ISO program: out to the side, round, and in.
+            if (c.large && controller == 0 && written.program.count(QStringLiteral("\r\nX")) == 3)
+                ++wentRound;
         }
     }
-    EXPECT_EQ(checked, 2 * 2 * 2 * 2 * 4 * (5 + 2));
+    EXPECT_EQ(checked, 2 * 2 * 2 * 2 * (4 + 1) * (5 + 2));
+    // Metric and inch, both hands of the bottom-up class.
+    EXPECT_EQ(wentRound, 4);
 }
 
 // The exit arc of an external program ends on one side of the thread axis or on the other by hand

@@ -1,6 +1,7 @@
 # Runs one golden job and compares its output byte for byte with NAME.nc, or its refusal with
 # NAME.refused (the message lines on standard error, status 1), or, where only part of the program
-# is known by hand, its beginning with NAME.head and its end with NAME.tail.
+# is known by hand, its beginning with NAME.head and its end with NAME.tail (and lines of its middle
+# with NAME.joint).
 # Without the program folder's catalogue a golden job proves nothing: it fails, it is never skipped.
 include(${CMAKE_CURRENT_LIST_DIR}/GoldenCompare.cmake)
 if(NOT EXISTS ${CATALOGUE})

@@ -16,6 +16,7 @@ struct Words {
     bool fmax = false;
     std::optional<double> r;  // CR: the radius (negative: the arc over 180 degrees); L: R0
     std::optional<int> dr;  // +1 or -1
+    std::optional<int> side;  // radius compensation: RL +1 (left), RR -1 (right), R0 0
 };
 
 // The blocks' words as the programs write them: a number may end in its point ("X0."), a word's
@@ -59,8 +60,11 @@ bool ReadWords(const QStringList& parts, Words* w, QString* unknown)
             w->dr = p.endsWith(QLatin1Char('+')) ? 1 : -1;
             continue;
         }
-        if (p == QLatin1String("RR") || p == QLatin1String("RL")
-            || (p.startsWith(QLatin1Char('M')) && p.size() > 1))
+        if (p == QLatin1String("RR") || p == QLatin1String("RL")) {
+            w->side = p == QLatin1String("RL") ? 1 : -1;
+            continue;
+        }
+        if (p.startsWith(QLatin1Char('M')) && p.size() > 1)
             continue;
         const QRegularExpressionMatch m = number.match(p);
         if (!m.hasMatch()) {
@@ -76,7 +80,11 @@ bool ReadWords(const QStringList& parts, Words* w, QString* unknown)
         else if (word == QLatin1String("IY")) w->iy = v;
         else if (word == QLatin1String("IZ")) w->iz = v;
         else if (word == QLatin1String("IPA")) w->ipa = v;
-        else if (word == QLatin1String("R")) w->r = v;
+        else if (word == QLatin1String("R")) {
+            w->r = v;
+            if (v == 0.0)
+                w->side = 0;
+        }
     }
     return true;
 }
@@ -89,6 +97,7 @@ ConversationalResult ReadHeidenhain(const QString& program, bool verticalSpindle
     // Positions in the program's own axes; the ISO frame is made when a move is stored.
     double at[3] = {0.0, 0.0, 0.0};
     double centre[2] = {0.0, 0.0};  // in the circle plane's own axes (vertical: X, Y; horizontal: X, Z)
+    int side = 0;  // the radius compensation in force (an L line's RL, RR or R0 sets it)
     const int axis = verticalSpindle ? 2 : 1;   // the tool axis among X Y Z
     const int second = verticalSpindle ? 1 : 2; // the circle plane's other axis beside X
     auto iso = [&](const double p[3]) {
@@ -125,8 +134,11 @@ ConversationalResult ReadHeidenhain(const QString& program, bool verticalSpindle
                 else if (*incremental[k])
                     to[k] += **incremental[k];
             }
-            // FMAX holds for its own block only; the feed F is modal.
+            // FMAX holds for its own block only; the feed F is modal, and so is the compensation.
+            if (w.side)
+                side = *w.side;
             Move m;
+            m.side = side;
             m.kind = w.fmax ? MoveKind::Rapid : MoveKind::Feed;
             m.start = iso(at);
             m.end = iso(to);
@@ -158,6 +170,7 @@ ConversationalResult ReadHeidenhain(const QString& program, bool verticalSpindle
             m.start = iso(at);
             m.end = iso(to);
             m.clockwise = *w.dr < 0;
+            m.side = side;
             // The centre lies square to the chord's middle: on the turning side for the shorter arc.
             const double dx = m.end.x - m.start.x, dy = m.end.y - m.start.y;
             const double chord = std::hypot(dx, dy);
@@ -165,11 +178,11 @@ ConversationalResult ReadHeidenhain(const QString& program, bool verticalSpindle
             if (chord == 0.0 || chord > 2 * radius + 1e-6)
                 return fail(lineNumber, QStringLiteral("no circle of that radius joins the ends: \"%1\"").arg(line));
             const double h = std::sqrt(std::max(0.0, radius * radius - chord * chord / 4));
-            double side = m.clockwise ? -1.0 : 1.0;  // left of the chord for a counterclockwise arc
+            double turn = m.clockwise ? -1.0 : 1.0;  // left of the chord for a counterclockwise arc
             if (*w.r < 0)
-                side = -side;
-            m.cx = (m.start.x + m.end.x) / 2 - dy / chord * h * side;
-            m.cy = (m.start.y + m.end.y) / 2 + dx / chord * h * side;
+                turn = -turn;
+            m.cx = (m.start.x + m.end.x) / 2 - dy / chord * h * turn;
+            m.cy = (m.start.y + m.end.y) / 2 + dx / chord * h * turn;
             m.sweepDegrees = SweepDegrees(m.start, m.end, m.cx, m.cy, m.clockwise, 1e-9);
             m.line = lineNumber;
             result.moves.push_back(m);
@@ -211,6 +224,7 @@ ConversationalResult ReadHeidenhain(const QString& program, bool verticalSpindle
             m.cy = ci.y;
             m.clockwise = angle < 0;
             m.sweepDegrees = std::fabs(angle);
+            m.side = side;
             m.line = lineNumber;
             result.moves.push_back(m);
             for (int k = 0; k < 3; ++k)

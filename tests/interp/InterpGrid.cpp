@@ -96,6 +96,8 @@ QString GridJob::Name() const
                             path == kPathContinues ? QStringLiteral("Continuous") : QStringLiteral("Interrupted"))
                        .arg(passes)
                        .arg(chamfer ? QStringLiteral("_Chamfer") : QString());
+    if (coordinates >= 0)
+        name += coordinates == 1 ? QStringLiteral("_Incremental") : QStringLiteral("_Absolute");
     static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9_]"));
     return name.replace(QLatin1Char('.'), QLatin1Char('p')).replace(QLatin1Char('/'), QLatin1Char('o')).remove(other);
 }
@@ -189,11 +191,15 @@ GeneratedJob Generate(const GridJob& grid)
     thread.SetPitch(grid.size.pitch);
     thread.SetPitchUM(grid.size.pitchUM);
     const bool other = grid.size.standard == QLatin1String("OTHER");
+    const bool otherConical = grid.size.standard == QLatin1String("OTHER CONICAL");
     if (!grid.size.nts.isEmpty())
         thread.SetNTS(grid.size.nts);
     if (other) {
         thread.SetDoOTHER(grid.size.majorMM);
         thread.SetDiOTHER(grid.size.minorMM);
+    } else if (otherConical) {
+        thread.SetDoOTHERCONICAL(grid.size.majorMM);
+        thread.SetDiOTHERCONICAL(grid.size.minorMM);
     } else if (grid.size.majorMM > 0) {
         thread.SetMajorDia(grid.size.majorMM);
     }
@@ -212,6 +218,16 @@ GeneratedJob Generate(const GridJob& grid)
         tooling.SetEffectiveInserts(3);
         tooling.SetShankDiameter(16);
         out.tool = QStringLiteral("manual D2 12 Le 10");
+    } else if (otherConical) {
+        // A typed tool: the cutter alone, no shank.
+        tooling.SetHolder(QString());
+        tooling.SetD2(grid.size.typedD2);
+        tooling.SetL1(40);
+        tooling.SetLe(20);
+        tooling.SetNumberOfInserts(3);
+        tooling.SetEffectiveInserts(3);
+        tooling.SetShankDiameter(0);
+        out.tool = QStringLiteral("manual D2 %1 Le 20, no shank").arg(grid.size.typedD2);
     } else {
         const ToolingEntry entry = ToolingStep(tools, nullptr).Enter(grid.size.pitch, QString(), {});
         const QueryRows& rows = entry.candidates.rows;
@@ -275,11 +291,12 @@ GeneratedJob Generate(const GridJob& grid)
     operation.SetApproach(30);
     operation.SetZr_ZAxisRetraction(5);
     operation.SetFirstPassPercentage(grid.passes == 2 ? 70 : 100);
-    operation.SetCoordinatesType(grid.ei == QLatin1String("I") ? 1 : 0);
+    const bool incremental = grid.coordinates < 0 ? grid.ei == QLatin1String("I") : grid.coordinates == 1;
+    operation.SetCoordinatesType(incremental ? 1 : 0);
 
     FinishOptions options;
     options.twoPasses = grid.passes == 2;
-    options.incremental = grid.ei == QLatin1String("I");
+    options.incremental = incremental;
     const FinishResult result = FinishWizard(env.view, options);
     for (const auto& m : env.notifier.messages)
         out.messages << m.text;
@@ -300,7 +317,13 @@ GeneratedJob Generate(const GridJob& grid)
 
 const std::vector<std::pair<QString, QString>>& KnownFaults()
 {
-    static const std::vector<std::pair<QString, QString>> faults = {};
+    static const std::vector<std::pair<QString, QString>> faults = {
+        // Against the conical stock: the rapid that switches compensation on at the approach
+        // point leaves the cutter standing square to the entry arc's start, its edge 0.048 mm
+        // inside the stock at the deep loop's start (the generators' entry, in every pass).
+        {QStringLiteral("NPT_1o2x14tpi_EL_Climb_Mazatrol_Metric_Interrupted_1p"),
+         QStringLiteral("the entry start-up of a large cutter reaches into the conical stock")},
+    };
     return faults;
 }
 

@@ -26,6 +26,7 @@ struct ThreadSize {
     bool conical = false;
     QString sides = QStringLiteral("IE");  // the sides the catalogue has tools for
     bool chamferTool = false;              // the catalogue has a chamfering tool for the internal thread
+    double typedD2 = 0.0;                  // OTHER CONICAL: the typed tool's cutting diameter (it has no shank)
 };
 
 const std::vector<ThreadSize>& CylindricalSizes();
@@ -43,6 +44,8 @@ struct GridJob {
     int passes = 1;
     bool chamfer = false;
     int toolPick = 0;    // which of the tooling step's candidates (modulo their number)
+    int coordinates = -1;  // -1 as the operation page ticks it (an internal thread incremental),
+                           // 0 absolute, 1 incremental
 
     QString Name() const;  // a test name: letters, digits and "_"
     bool IsHeidenhain() const { return controller.startsWith(QLatin1String("Heidenhain")); }

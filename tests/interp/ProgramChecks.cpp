@@ -188,7 +188,17 @@ std::vector<Fault> CheckRapids(const std::vector<Move>& moves, const ThreadSetti
     const double overlap = std::min(dz / 4, tolerance);
     const double height = std::max(thread.toolCuttingLength, dz);
     // Internal: the largest radius the edge has reached in each band; external: the smallest.
+    // Before any cut it is the stock's: a conical thread's stock is a cone that grows by 1 / taper
+    // of the depth below the top on the diameter (an external thread's stock widens downwards, an
+    // internal thread's bore narrows).
     std::vector<double> cut(bands, thread.materialRadius);
+    if (thread.taper > 0.0) {
+        for (int b = 0; b < bands; ++b) {
+            const double depth = thread.length - (b + 0.5) * dz;
+            const double change = depth / (2 * thread.taper);
+            cut[b] = thread.internal ? thread.materialRadius - change : thread.materialRadius + change;
+        }
+    }
 
     // The bands (0 at the bottom of the thread) the tool's cutting part covers with its tip at z.
     auto covered = [&](double z, int* first, int* last) {

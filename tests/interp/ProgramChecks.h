@@ -53,7 +53,9 @@ std::vector<Fault> CheckTaperTurns(const std::vector<Move>& moves, const ThreadS
 
 // No rapid move puts the tool's edge into material: for an internal thread, farther from the axis
 // than the bore or than what earlier feed moves have cut; for an external one, nearer than the
-// stock or what earlier moves have cut; checked within the thread's length and below its top.
+// stock or what earlier moves have cut; checked within the thread's length and below its top. The
+// stock of a conical thread is a cone: `materialRadius` at the top, and 1 / (2 x taper) of the
+// depth more (external) or less (internal) below it.
 // `moves` is the path of the tool's centre.
 std::vector<Fault> CheckRapids(const std::vector<Move>& moves, const ThreadSetting& thread,
                                const Precision& precision);

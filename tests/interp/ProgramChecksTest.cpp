@@ -222,6 +222,29 @@ TEST_F(RapidsTest, ExternalEdgeNearerThanTheStockIsFound)
     EXPECT_EQ(CheckRapids({Line(MoveKind::Rapid, {15.9, 0, 5}, {15.9, 0, -19})}, stock, mm).size(), 1u);
 }
 
+// A conical stock of taper 16 (1:32 on the radius) with the top radius 10 and length 20: 10.5 at
+// Z -16. A rapid down the side at 10.3 beyond the edge clears the top but not the lower cone; the
+// bore of an internal cone narrows to 8.15 there.
+TEST_F(RapidsTest, ConicalStockWidensDownwardsAndTheBoreNarrows)
+{
+    ThreadSetting stock = bore;
+    stock.internal = false;
+    stock.materialRadius = 10;
+    stock.taper = 16;
+    const Move shallow = Line(MoveKind::Rapid, {16.3, 0, 5}, {16.3, 0, -5});
+    const Move deep = Line(MoveKind::Rapid, {16.3, 0, 5}, {16.3, 0, -16});
+    EXPECT_TRUE(CheckRapids({shallow}, stock, mm).empty());
+    EXPECT_EQ(CheckRapids({deep}, stock, mm).size(), 1u);
+    stock.taper = 0;
+    EXPECT_TRUE(CheckRapids({deep}, stock, mm).empty());
+
+    ThreadSetting cone = bore;
+    cone.taper = 16;
+    // Edge at 8.4 from the axis: inside the top radius 8.65, beyond 8.15 at Z -16.
+    EXPECT_TRUE(CheckRapids({Line(MoveKind::Rapid, {2.4, 0, 5}, {2.4, 0, -5})}, cone, mm).empty());
+    EXPECT_EQ(CheckRapids({Line(MoveKind::Rapid, {2.4, 0, 5}, {2.4, 0, -16})}, cone, mm).size(), 1u);
+}
+
 TEST(ToolCentrePathTest, StartUpEndsSquareToTheNextMoveAndCancelGoesHome)
 {
     // From the axis, compensation on the left onto a counterclockwise circle of radius 10 about
@@ -318,6 +341,10 @@ TEST(HeidenhainReaderTest, AbsoluteConicalForms)
     EXPECT_NEAR(r.moves[4].end.z, -0.25, 1e-9);
     EXPECT_NEAR(r.moves[4].end.x, -5.0, 1e-9);  // half a turn about (0 0)
     EXPECT_NEAR(r.moves[5].end.x, 0.0, 1e-9);
+    // RL puts the tool left of the path until R0: the positioning and the last line run without.
+    const int sides[] = {0, 0, 1, 1, 1, 0};
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(r.moves[i].side, sides[i]) << i;
 }
 
 } // namespace

@@ -411,6 +411,69 @@ TEST(AddExternalTaperRetract, LinesPerController)
     }
 }
 
+// The retract X clears the larger of the cutter and the shank: a typed tool has no shank, and a
+// cutter of 20 mm on a shank of 0 would otherwise stand with its edge 5 mm inside the major radius.
+TEST(AddExternalTaperRetract, ClearsTheLargerOfCutterAndShank)
+{
+    struct Row {
+        double toolDiameter;
+        double shankDiameter;
+        bool inch;
+        const char* first;
+    };
+    // Major diameter 40: 20 + 5 + the larger half diameter.
+    for (const Row& r : {Row{12, 16, false, "X33.0 Y7.5"}, Row{20, 0, false, "X35.0 Y7.5"},
+                         Row{20, 16, false, "X35.0 Y7.5"}, Row{16, 16, false, "X33.0 Y7.5"},
+                         Row{20, 0, true, "X1.378 Y7.5"}}) {
+        MergeJob job;
+        job.controllerIndex = 0;
+        job.inch = r.inch;
+        job.majorDia = 40;
+        job.toolDiameter = r.toolDiameter;
+        job.shankDiameter = r.shankDiameter;
+        ProgramLineArray lines;
+        AddExternalTaperRetract(lines, job, 7.5, -2.25);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0].Text, QString::fromLatin1(r.first)) << r.toolDiameter << " " << r.shankDiameter;
+    }
+}
+
+// Out at pass 1's retract value, across at the retract X to the plane coordinate of pass 2's
+// approach point, and in to that point; X23 as above.
+TEST(AddExternalTaperRetractToApproach, LinesPerController)
+{
+    struct Row {
+        int controller;
+        double rv1;
+        PlanePoint approach;
+        QStringList lines;
+    };
+    const Row rows[] = {
+        {0, 7.5, {14.1421, -14.1421}, {"X23.0 Y7.5", "X23.0 Y-14.1421", "X14.1421 Y-14.1421"}},
+        {6, 7.5, {14.1421, 14.1421}, {"X23.0 Y7.5", "X23.0 Y14.1421", "X14.1421 Y14.1421"}},
+        // Horizontal spindle: the plane point is (Z, X).
+        {3, 0, {-14.1421, 14.5}, {"L X23.0 Z0.0 FMAX", "L X23.0 Z-14.1421 FMAX", "L X14.5 Z-14.1421 FMAX"}},
+        // Vertical spindle: (X, Y); the first line is the common one, its Z the tool axis.
+        {4, 0, {14.5, -14.1421}, {"L X23.0 Z0.0 FMAX", "L X23.0 Y-14.1421 FMAX", "L X14.5 Y-14.1421 FMAX"}},
+        {9, 0, {1, 1}, {}},
+    };
+    for (const Row& r : rows) {
+        MergeJob job;
+        job.controllerIndex = r.controller;
+        job.majorDia = 20;
+        job.toolDiameter = 12;
+        job.shankDiameter = 16;
+        ProgramLineArray lines;
+        SplitProgramLines(QStringLiteral("A"), lines);
+        AddExternalTaperRetractToApproach(lines, job, r.rv1, r.approach);
+        ASSERT_EQ(lines.size(), 1 + r.lines.size()) << r.controller;
+        for (qsizetype i = 0; i < r.lines.size(); ++i) {
+            EXPECT_EQ(lines[i + 1].Text, r.lines[i]) << r.controller;
+            EXPECT_EQ(lines[i + 1].Index, i + 1);
+        }
+    }
+}
+
 MergeJob ExternalTaperJob(int controller, bool inch)
 {
     MergeJob job;
@@ -422,7 +485,21 @@ MergeJob ExternalTaperJob(int controller, bool inch)
     job.inch = inch;
     job.majorDia = 20;
     job.shankDiameter = 16;
+    job.toolDiameter = 12;
     return job;
+}
+
+// An absolute external pass cut from the bottom up (right-hand conventional, Fanuc): it starts
+// below the top face, enters from the approach point (19.1582, -19.1582) and leaves at
+// (19.0644, 19.1582) above the face.
+QStringList IsoBottomUpPass()
+{
+    return {"%", "O0001(ZQEXRH CONVENTIONAL MM CYCLES =1)", "(Tool cutting diameter = 12 mm - Fanuc 11M Controller.)",
+            "(Taper=1/16.0 dAlfa=22.5  Second Loop Teeth=0)", "G90 G00 G57 X19.1582 Y-19.1582", "G43 H10 Z50. M3 S3978",
+            "Z-1.6875", "G42 D60 X11.3800 Y-11.3800", "G03 X14.0938 Y0Z-1.5000I-22.5039 J11.3800 F501",
+            "G03 X9.9567 Y9.9600 Z-0.7500 I-14.0938 J0 F1002", "G03 X-0.0000 Y14.0000 Z0.0000 I-9.9567 J-9.9600",
+            "G03 X11.2863 Y11.3800 Z0.1875 I-25.2177 J0", "G00 G40 X19.0644 Y19.1582", "G90 G00 Z5.0000", "G49 M5",
+            "M30", "%"};
 }
 
 TEST_F(MergeTest, ExternalTaperInAbsoluteGetsTwoRetractLinesBetweenThePasses)
@@ -443,6 +520,28 @@ TEST_F(MergeTest, ExternalTaperInAbsoluteGetsTwoRetractLinesBetweenThePasses)
     EXPECT_EQ(LinesOf(result), LinesOf(TransformedText(c1.mid(0, c1.size() - 2)
                                                        + QStringList{"L X0.9055 Z0.0 FMAX", "L X0.9055 Z0.0 FMAX"}
                                                        + c2.mid(6))));
+}
+
+// Pass 2 of a thread cut from the bottom up starts below the top face: the tool goes out, along
+// the retract X to the approach point's Y and in to that point, then down and in as in pass 1.
+// The retract X: max(12, 16) / 2 + 20 / 2 + 5 = 23; with a typed cutter of 20 and no shank, 25.
+TEST_F(MergeTest, PassTwoBelowTheTopFaceIsReachedFromItsApproachPoint)
+{
+    const QStringList pass = IsoBottomUpPass();
+    QString result;
+    MergeJob job = ExternalTaperJob(0, false);
+    ASSERT_TRUE(MergeTwoPasses(result, GeneratedText(pass), GeneratedText(pass), job, Cycles(1)));
+    EXPECT_EQ(LinesOf(result),
+              LinesOf(TransformedText(pass.mid(0, pass.size() - 4)
+                                      + QStringList{"X23.0 Y19.1582", "X23.0 Y-19.1582", "X19.1582 Y-19.1582"}
+                                      + pass.mid(6))));
+    job.toolDiameter = 20;
+    job.shankDiameter = 0;
+    ASSERT_TRUE(MergeTwoPasses(result, GeneratedText(pass), GeneratedText(pass), job, Cycles(1)));
+    EXPECT_EQ(LinesOf(result),
+              LinesOf(TransformedText(pass.mid(0, pass.size() - 4)
+                                      + QStringList{"X25.0 Y19.1582", "X25.0 Y-19.1582", "X19.1582 Y-19.1582"}
+                                      + pass.mid(6))));
 }
 
 TEST_F(MergeTest, ThroughTheJobRecords)
