@@ -140,17 +140,20 @@ TEST_P(OnThisScreen, EveryPageFitsOrScrollsEveryControlIntoView)
         for (QPushButton* button : {p.wizard->BackButton(), p.wizard->NextButton()})
             EXPECT_TRUE(area->rect().contains(RectIn(button, area))) << "page " << page;
         for (QWidget* control : Controls(pages->currentWidget())) {
-            scroller->ensureWidgetVisible(control, 0, 0);
+            // The whole control, not its text cursor (a spin box reports only its cursor to
+            // ensureWidgetVisible), scrolled into view as a user would with the scroll bars.
+            const QRect whole(control->mapTo(scroller->widget(), QPoint(0, 0)), control->size());
+            scroller->ensureVisible(whole.center().x(), whole.center().y(), whole.width() / 2 + 1,
+                                    whole.height() / 2 + 1);
             QApplication::processEvents();
-            // In view, or as much of it as the view holds (a list larger than the view): at
-            // least three quarters of its first 24 x 16 pixels, enough to click or read it.
+            // In view, or as much of it as the view holds (a list larger than the view).
             const QRect place = RectIn(control, scroller->viewport());
             const QRect shown = place.intersected(scroller->viewport()->rect());
-            EXPECT_GE(4 * shown.width(), 3 * std::min(place.width(), 24))
+            EXPECT_GE(shown.width(), std::min(place.width(), 24))
                 << "page " << page << ": " << control->objectName().toStdString() << " at "
                 << Describe(place).toStdString() << " out of the view "
                 << Describe(scroller->viewport()->rect()).toStdString();
-            EXPECT_GE(4 * shown.height(), 3 * std::min(place.height(), 16))
+            EXPECT_GE(shown.height(), std::min(place.height(), 16))
                 << "page " << page << ": " << control->objectName().toStdString() << " at "
                 << Describe(place).toStdString() << " out of the view "
                 << Describe(scroller->viewport()->rect()).toStdString();
