@@ -83,7 +83,7 @@ void BM_FinishConicalNptInternalFanuc(benchmark::State& state)
     }
 }
 
-// An "OTHER CONICAL" internal thread cut from the bottom up (Do 30, Di 28, pitch 1.5, length 20)
+// An "OTHER CONICAL" internal thread cut from the bottom up (Do 30, Di 28, pitch 1.5, length 7)
 // with a taper all but flat: the flattest the typed-taper guard lets through, whose entry-arc fit
 // at the thread's bottom starts furthest out, and one beyond it, refused before any fit. Goal:
 // under a second each, whatever the taper.
@@ -101,6 +101,9 @@ void RunFlatTaper(benchmark::State& state, double taper)
     thread.SetPitch(QStringLiteral("1.5"));
     thread.SetMajorDia(30);
     thread.SetMinorDia(28);
+    // The standard's change cleared the length; the tool's 2 Le - P allows 7.5, so the job
+    // reaches the entry-arc fit instead of stopping at the first checks.
+    thread.SetLength(7);
     for (auto _ : state) {
         env.notifier.messages.clear();
         const zq::FinishResult result = zq::FinishWizard(env.view, {});
@@ -110,7 +113,7 @@ void RunFlatTaper(benchmark::State& state, double taper)
 
 void BM_FinishFlattestTaperLetThrough(benchmark::State& state)
 {
-    RunFlatTaper(state, (20 + 3 * 1.5) / (5.0e5 - 15) * 1.0001);
+    RunFlatTaper(state, (7 + 3 * 1.5) / (5.0e5 - 15) * 1.0001);
 }
 void BM_FinishTaperTooSmallRefused(benchmark::State& state)
 {
