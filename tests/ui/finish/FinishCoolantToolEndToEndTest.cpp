@@ -2,6 +2,7 @@
 // widgets (tool chosen in the tool grid, the chamfer page passed through), Finish, and the
 // program shown compared with the golden program of the same job, whose lines were derived by
 // hand and by an independent calculator.
+#include "WizardDriving.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/main/StartUpTestSupport.h"
 
@@ -30,22 +31,6 @@ using namespace zq;
 using namespace zq::test;
 
 namespace {
-
-template <typename T>
-T* Find(QWidget* root, const QString& name)
-{
-    T* found = root->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
-
-// Replaces a box's text as the user does: select it all, then type.
-void Type(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
 
 QString Golden(const char* name)
 {
@@ -88,8 +73,8 @@ void WalkToFinish(StartUpFixture& f, MDIForm1& main, const Walk& w)
     const int at = pitch->findText(QString::fromLatin1(w.pitch));
     ASSERT_GE(at, 0) << w.pitch;
     pitch->setCurrentIndex(at);
-    Type(Find<QLineEdit>(wizard, QStringLiteral("txtD0")), QString::fromLatin1(w.major));
-    Type(Find<QLineEdit>(wizard, QStringLiteral("txtLength")), QString::fromLatin1(w.length));
+    TypeKeys(Find<QLineEdit>(wizard, QStringLiteral("txtD0")), QString::fromLatin1(w.major));
+    TypeKeys(Find<QLineEdit>(wizard, QStringLiteral("txtLength")), QString::fromLatin1(w.length));
     QTableWidget* materials = Find<QTableWidget>(wizard, QStringLiteral("gridMaterials"));
     materials->setCurrentCell(0, 1);
     emit materials->cellClicked(0, 1);
@@ -126,8 +111,8 @@ void WalkToFinish(StartUpFixture& f, MDIForm1& main, const Walk& w)
         ASSERT_EQ(ToolingData().WPKPathType(), QStringLiteral("With Chamfer"));
         QLineEdit* dc = Find<QLineEdit>(wizard, QStringLiteral("txtChamferLargeDia"));
         ASSERT_TRUE(dc->isEnabled());
-        Type(Find<QLineEdit>(wizard, QStringLiteral("txtChamferGap")), QString::fromLatin1(w.chamferGap));
-        Type(dc, QString::fromLatin1(w.chamferDiameter));
+        TypeKeys(Find<QLineEdit>(wizard, QStringLiteral("txtChamferGap")), QString::fromLatin1(w.chamferGap));
+        TypeKeys(dc, QString::fromLatin1(w.chamferDiameter));
         EXPECT_EQ(ToolingData().ChamferLargeDiameter(), QString::fromLatin1(w.chamferDiameter).toDouble());
         EXPECT_EQ(ToolingData().ChamferGap(), QString::fromLatin1(w.chamferGap).toDouble());
     } else {
@@ -137,10 +122,10 @@ void WalkToFinish(StartUpFixture& f, MDIForm1& main, const Walk& w)
     next->click();
     ASSERT_EQ(wizard->Tab(), 8) << f.messages.messages.value(0).text.toStdString();
 
-    Type(Find<QLineEdit>(wizard, QStringLiteral("txtSpeed")), QString::fromLatin1(w.speed));
-    Type(Find<QLineEdit>(wizard, QStringLiteral("txtFeed")), QString::fromLatin1(w.feedPerTooth));
-    Type(Find<QLineEdit>(wizard, QStringLiteral("txtEntranceFeed")), QStringLiteral("30"));
-    Type(Find<QLineEdit>(wizard, QStringLiteral("txtRetraction")), QStringLiteral("5"));
+    TypeKeys(Find<QLineEdit>(wizard, QStringLiteral("txtSpeed")), QString::fromLatin1(w.speed));
+    TypeKeys(Find<QLineEdit>(wizard, QStringLiteral("txtFeed")), QString::fromLatin1(w.feedPerTooth));
+    TypeKeys(Find<QLineEdit>(wizard, QStringLiteral("txtEntranceFeed")), QStringLiteral("30"));
+    TypeKeys(Find<QLineEdit>(wizard, QStringLiteral("txtRetraction")), QStringLiteral("5"));
     Find<QAbstractButton>(wizard, QStringLiteral("optController(0)"))->click();
     ASSERT_EQ(Job().ControllerName, QStringLiteral("Fanuc"));
     ASSERT_EQ(next->text(), GetText(1014));

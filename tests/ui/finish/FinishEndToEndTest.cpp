@@ -1,5 +1,6 @@
 // A machinist's first program: the real program started on a copy of its folder, the wizard
 // walked with the mouse's choices, Finish, then the results saved.
+#include "WizardDriving.h"
 #include "tests/ui/main/StartUpTestSupport.h"
 
 #include "core/ILanguageManager.h"
@@ -35,14 +36,6 @@ class NoViewer final : public IDocumentOpener {
 public:
     bool OpenUrl(const QUrl&) override { return true; }
 };
-
-template <typename T>
-T* Find(QWidget* root, const QString& name)
-{
-    T* found = root->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
 
 void Type(QLineEdit* box, const QString& text)
 {

@@ -4,6 +4,7 @@
 // they come, Fanuc, Finish. The program shown must be the job runner's program for the golden job
 // that holds the same values, byte for byte; that job's beginning and end were derived by hand.
 // With ZQ_GRAB_PROGRAM_VIEW set to a file name the program view is saved there as a picture.
+#include "WizardDriving.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/main/StartUpTestSupport.h"
 
@@ -39,14 +40,6 @@ using namespace zq::test;
 namespace {
 
 const char kJob[] = "finish-npt-half-inch-internal-climb-fanuc-wizard";
-
-template <typename T>
-T* Find(QWidget* root, const QString& name)
-{
-    T* found = root->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
 
 QString GoldenPath(const char* name, const char* extension)
 {

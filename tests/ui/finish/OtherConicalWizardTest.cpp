@@ -2,6 +2,7 @@
 // the typed pitch, Do, Di, length and taper, a tool typed on the tooling page, Finish. The program
 // is checked where it shows what the generator was given: the approach and the entry arc of the
 // first pass, derived by hand for the typed diameters and tool.
+#include "WizardDriving.h"
 #include "tests/ui/main/StartUpTestSupport.h"
 
 #include "core/ILanguageManager.h"
@@ -24,14 +25,6 @@ using namespace zq;
 using namespace zq::test;
 
 namespace {
-
-template <typename T>
-T* Find(QWidget* root, const QString& name)
-{
-    T* found = root->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
 
 void Type(QWidget* root, const char* box, const QString& text)
 {

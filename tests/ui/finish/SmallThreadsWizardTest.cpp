@@ -2,6 +2,7 @@
 // page proposes for the small solid cutter of M4 x 0.7 in steel and the feed the program is written
 // with, and the external 1/16" taper pipe size, which the measurements page refuses at once.
 // With ZQ_GRAB_OPERATION_PAGE set to a file name the operation page is saved there as a picture.
+#include "WizardDriving.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/main/StartUpTestSupport.h"
 
@@ -33,21 +34,6 @@ using namespace zq;
 using namespace zq::test;
 
 namespace {
-
-template <typename T>
-T* Find(QWidget* root, const QString& name)
-{
-    T* found = root->findChild<T*>(name);
-    EXPECT_NE(found, nullptr) << name.toStdString();
-    return found;
-}
-
-void Type(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
 
 std::unique_ptr<ProgramSession> StartMetric(StartUpFixture& f)
 {
@@ -92,8 +78,8 @@ TEST(SmallThreadsWizard, M4InSteelIsProposedAFeedItsSmallSolidCutterCarriesAndTh
     QComboBox* pitch = Find<QComboBox>(wizard, QStringLiteral("cboPitch"));
     ASSERT_GE(pitch->findText(QStringLiteral("0.7")), 0);
     pitch->setCurrentIndex(pitch->findText(QStringLiteral("0.7")));
-    Type(Find<QLineEdit>(wizard, QStringLiteral("txtD0")), QStringLiteral("4"));
-    Type(Find<QLineEdit>(wizard, QStringLiteral("txtLength")), QStringLiteral("6"));
+    TypeKeys(Find<QLineEdit>(wizard, QStringLiteral("txtD0")), QStringLiteral("4"));
+    TypeKeys(Find<QLineEdit>(wizard, QStringLiteral("txtLength")), QStringLiteral("6"));
     QTableWidget* materials = Find<QTableWidget>(wizard, QStringLiteral("gridMaterials"));
     materials->setCurrentCell(0, 1);
     emit materials->cellClicked(0, 1);
