@@ -32,8 +32,12 @@ struct JobValues {
     double shankDiameter = 0.0;
     qint16 numberOfInserts = 0;
     qint16 effectiveInserts = 0;
-    // The inserts that cut (the holder family decides between the two counts above); -1 while
-    // the holder's family has not been looked up.
+    QString holder;
+    double chamferLargeDiameter = 0.0;
+    double chamferGap = 0.0;
+    // The catalogue's family of the holder ("" for none or unknown) and the inserts that cut (the
+    // family decides between the two counts above; -1 until the family has been looked up).
+    QString holderFamily;
     qint16 cuttingInserts = -1;
     // Operation.
     QString method;
@@ -51,6 +55,10 @@ struct JobValues {
 JobValues ReadJobValues();
 // The same read without refreshing any line (for the records' own derived values).
 JobValues ReadRecordValues();
+
+// The catalogue's facts about the job's tool, read into its values: the holder's family and the
+// inserts that cut. Throws CatalogueError when the catalogue cannot answer.
+void ReadCatalogueFacts(JobValues& job);
 
 // The inserts that cut for a holder family: "WRV" counts its mounted inserts, every other tool
 // its flutes.

@@ -4,6 +4,7 @@
 
 #include "core/JobState.h"
 #include "core/NumberText.h"
+#include "core/SummarySink.h"
 #include "core/VbNumbers.h"
 #include "core/Version.h"
 #include "generate/finish/FinishRoad.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QStringList>
 #include <cmath>
 #include <vector>
@@ -70,10 +72,11 @@ protected:
     PassStages LoggingStages(QStringList* log, const QString& program, std::vector<double> times = {1.0})
     {
         PassStages stages;
-        auto generator = [log, program, times, this](QString& text) {
+        auto generator = [log, program, times, this](QString& text, const CuttingData& data) {
             log->append(QStringLiteral("generator"));
-            seenRo1.push_back(ThreadData().Ro1Dia());
-            seenMinor.push_back(ThreadData().MinorDia());
+            seenRo1.push_back(data.job().ro1Dia);
+            seenMinor.push_back(data.job().minorDia);
+            seenRecordMajor.push_back(ThreadData().MajorDia());
             text = program;
             const size_t i = std::min(seenRo1.size() - 1, times.size() - 1);
             StraightResult r;
@@ -84,11 +87,11 @@ protected:
         };
         stages.straightMetric = generator;
         stages.straightInch = generator;
-        auto taper = [log, program, this](const taper::TaperXValues&) {
+        auto taper = [log, program, this](const CuttingData& data, const taper::TaperXValues&) {
             log->append(QStringLiteral("taper"));
-            seenPassRadial.push_back(ThreadData().PassRadial());
-            seenLength.push_back(ThreadData().Length());
-            seenMajor.push_back(ThreadData().MajorDia());
+            seenLength.push_back(data.job().length);
+            seenMajor.push_back(data.job().majorDia);
+            seenRecordMajor.push_back(ThreadData().MajorDia());
             taper::TaperPassResult r;
             r.written = true;
             r.cycles = 1;
@@ -110,7 +113,8 @@ protected:
 
     FinishEnvironment env;
     std::vector<double> seenRo1, seenMinor, seenMajor, seenLength;
-    std::vector<int> seenPassRadial;
+    // What the thread record held while the pass was generated: the pass never writes it.
+    std::vector<double> seenRecordMajor;
 };
 
 // The pass depth rule at 70 %: an internal first pass stops short of the adjusted major
@@ -258,11 +262,10 @@ TEST_F(FinishTest, ConicalInternalFirstPassKeepsTheLengthAndRestoresTheMajorDiam
     QStringList log;
     PassProgram program;
     ASSERT_TRUE(GeneratePass(program, true, {}, LoggingStages(&log, FakeIsoPass())));
-    ASSERT_EQ(seenPassRadial.size(), 1u);
-    EXPECT_EQ(seenPassRadial[0], 1);
+    ASSERT_EQ(seenMajor.size(), 1u);
     EXPECT_EQ(seenLength[0], 15);
     EXPECT_NEAR(seenMajor[0], 19.0, 1e-12);  // 18 + 2 x (20 - 18) / 2 x 50 %
-    EXPECT_EQ(thread.PassRadial(), 0);
+    EXPECT_EQ(seenRecordMajor[0], 20);
     EXPECT_EQ(thread.MajorDia(), 20);
     EXPECT_EQ(thread.Length(), 15);
     // A standard without catalogue data keeps its minor diameter too.
@@ -274,7 +277,6 @@ TEST_F(FinishTest, ConicalInternalFirstPassKeepsTheLengthAndRestoresTheMajorDiam
     EXPECT_EQ(thread.MajorDia(), 20);
     EXPECT_EQ(thread.MinorDia(), 18);
     EXPECT_EQ(thread.Length(), 15);
-    EXPECT_EQ(thread.PassRadial(), 0);
     // The refusal comes back with the pass; only Finish shows it.
     EXPECT_TRUE(program.refusal.text.startsWith(QStringLiteral("The ")));
     EXPECT_TRUE(env.notifier.messages.isEmpty());
@@ -388,6 +390,45 @@ TEST_F(FinishTest, TwoPassesAreMergedAndTheirTimesAdded)
         QStringLiteral("The cutting time is 3.25 minutes (3 min. 15 sec.).")));
 }
 
+// The data summary after two passes: each pass's feeds are written in the order the passes ran,
+// so the lines end with the full-depth pass. With D2 8, 150 m/min, 0.1 mm/tooth and 3 inserts:
+// N = 150000 / (8 pi) = 5968.31 rpm, F1 = 3 x 0.1 x N = 1790.493 mm/min; the first pass cuts to
+// Ro1 11.4 (70 %): F2 = F1 (1 - 8 / 11.4) = 534.007; the second to Ro1 12: F2 = F1 / 3 = 596.831,
+// its approach feed 30 % of it, 179.049. The thread record keeps its diameters throughout.
+TEST_F(FinishTest, TheSummaryEndsWithTheFullDepthPass)
+{
+    class Lines : public ISummarySink {
+    public:
+        void SetLine(const SummaryLine& line) override
+        {
+            if (line.key.isText())
+                written[line.key.textId()].append(line.information);
+        }
+        void AddLine(const SummaryKey&, const SummaryKey&, const QString&, const QString&) override {}
+        void RemoveLine(const SummaryKey&) override {}
+        QHash<int, QStringList> written;
+    } sink;
+    SetOtherThread(QStringLiteral("I"), 12, 10, 12);
+    OperationData().SetFirstPassPercentage(70);
+    SetSummarySink(&sink);
+    FinishOptions options;
+    options.twoPasses = true;
+    const FinishResult result = FinishWizard(env.view, options);
+    SetSummarySink(nullptr);
+    ASSERT_EQ(result.outcome, FinishOutcome::Shown)
+        << (env.notifier.messages.isEmpty() ? std::string() : env.notifier.messages[0].text.toStdString());
+    const QStringList f2 = sink.written.value(1275);
+    ASSERT_TRUE(f2.contains(QStringLiteral("534.007 mm/min")));
+    EXPECT_LT(f2.indexOf(QStringLiteral("534.007 mm/min")), f2.lastIndexOf(QStringLiteral("596.831 mm/min")));
+    EXPECT_EQ(f2.last(), QStringLiteral("596.831 mm/min"));
+    EXPECT_EQ(sink.written.value(1277).last(), QStringLiteral("179.049 mm/min"));
+    EXPECT_EQ(sink.written.value(1276).last(), QStringLiteral("5968 RPM"));
+    EXPECT_EQ(sink.written.value(1274).last(), QStringLiteral("1790.493 mm/min"));
+    EXPECT_EQ(ThreadData().Ro1Dia(), 12);
+    EXPECT_EQ(ThreadData().MinorDia(), 10);
+    EXPECT_EQ(ThreadData().MajorDia(), 12);
+}
+
 // A stop leaves the view and ProgramGenerated as they were, shows no closing message and leaves a
 // cutting time of 0, whichever stage stopped.
 TEST_F(FinishTest, StoppedGenerationLeavesEverythingAsItWas)
@@ -406,7 +447,7 @@ TEST_F(FinishTest, StoppedGenerationLeavesEverythingAsItWas)
         options.twoPasses = true;
         int calls = 0;
         if (stop == Stop::SecondPassRefused) {
-            stages.straightMetric = [&](QString& text) {
+            stages.straightMetric = [&](QString& text, const CuttingData&) {
                 StraightResult r;
                 if (++calls == 1) {
                     text = FakeIsoPass();
@@ -430,7 +471,7 @@ TEST_F(FinishTest, StoppedGenerationLeavesEverythingAsItWas)
             ToolingData().SetL1(250);     // and a tool that reaches it
             Job().TaperValue = 16;
         } else {
-            stages.straightMetric = [](QString&) { return StraightResult{}; };
+            stages.straightMetric = [](QString&, const CuttingData&) { return StraightResult{}; };
         }
         const FinishResult result = FinishWizard(env.view, options, stages);
         EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
