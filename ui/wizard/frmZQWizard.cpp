@@ -111,15 +111,9 @@ frmZQWizard::frmZQWizard(QWidget* parent, WizardPageFactory factory) : QWidget(p
         if (QWidget* control = findChild<QWidget*>(fixed.control))
             ApplyText(control, fixed.text, static_cast<int>(fixed.target));
     }
-
-    SetWizardPort(this);
 }
 
-frmZQWizard::~frmZQWizard()
-{
-    if (WizardPort() == this)
-        SetWizardPort(nullptr);
-}
+frmZQWizard::~frmZQWizard() = default;
 
 void frmZQWizard::CloseForGood()
 {
@@ -462,16 +456,6 @@ void frmZQWizard::KillOperation()
 {
     if (m_host)
         m_host->KillOperation();
-}
-
-void frmZQWizard::ClearPitchList()
-{
-    Announce({StepNews::Kind::PitchListCleared});
-}
-
-void frmZQWizard::AppendPitch(const QString& pitchText)
-{
-    Announce({StepNews::Kind::PitchAppended, 0, pitchText});
 }
 
 void frmZQWizard::SetUnitBox(UnitBox box, const QString& text, const QString& unitCode)

@@ -267,7 +267,7 @@ TEST_F(MeasurementsPageTest, MessagesOfTheMajorDiameter)
     EXPECT_EQ(Box("txtD0")->text(), QString());
 
     // A chosen pitch entry whose number is 0: 1096, the text stays.
-    wizard->AppendPitch(QStringLiteral("0"));
+    wizard->Announce({StepNews::Kind::PitchAppended, 0, QStringLiteral("0")});
     ChoosePitch(QStringLiteral("0"));
     Type("txtD0", QStringLiteral("10"));
     ExpectOneMessage(QStringLiteral("First choose a pitch!"), MessageIcon::Exclamation, QString());
