@@ -297,7 +297,7 @@ void frmZQWizard::SetNextCaption(NextCaption caption)
 
 void frmZQWizard::UpdateNextButton(int page)
 {
-    m_next->setEnabled(page == 2 ? Facts().measurementsComplete : true);
+    SetNextEnabled(page == 2 ? Facts().measurementsComplete : true);
 }
 
 StepFacts frmZQWizard::Facts() const
@@ -465,7 +465,8 @@ void frmZQWizard::SetUnitBox(UnitBox box, const QString& text, const QString& un
 
 void frmZQWizard::SetNextEnabled(bool enabled)
 {
-    m_next->setEnabled(enabled);
+    // No step goes on while the thread has no type: every later step depends on it.
+    m_next->setEnabled(enabled && !ThreadData().EI().isEmpty());
 }
 
 void frmZQWizard::keyPressEvent(QKeyEvent* event)

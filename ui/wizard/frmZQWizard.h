@@ -89,6 +89,8 @@ public:
     void ShowBlinkingNotice(const QString& text);
 
     // IStepServices (the steps' side of the window)
+    // Next is enabled only while the thread record has a thread type; without one it stays
+    // disabled whatever a step asks.
     void SetNextEnabled(bool enabled) override;
     void SetBackEnabled(bool enabled) override;
     // The Next rule of the measurements step for page 2; any other page simply enables Next.
