@@ -71,6 +71,10 @@ ISummarySink* SummarySink();
 
 // Null-safe writers through the registered sink.
 void WriteSummaryLine(const SummaryKey& key, const QString& information, SummaryToDo toDo, int decimalPlaces);
+inline void WriteSummaryLine(const SummaryLine& line)
+{
+    WriteSummaryLine(line.key, line.information, line.toDo, line.decimalPlaces);
+}
 void AddSummaryLine(const SummaryKey& parent, const SummaryKey& line, const QString& closedPicture,
                     const QString& openPicture);
 void RemoveSummaryLine(const SummaryKey& key);

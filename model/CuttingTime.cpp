@@ -4,6 +4,8 @@
 #include "core/ProgramConstants.h"
 #include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
+#include "model/CuttingData.h"
+#include "model/JobValues.h"
 #include "model/RecordSupport.h"
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"
@@ -15,24 +17,7 @@ namespace zq {
 
 namespace {
 
-// Twice pi as the time formulas write it.
-constexpr double kTwoPi = kTwoPiSevenDecimals;
 constexpr double kPi = kPiSevenDecimals;
-
-double EntranceFeedPercent()
-{
-    const double percent = OperationData().EntranceFeedPercent();
-    if (!std::isfinite(percent))
-        throw ValueRefused(Message(Msg::EntryFeedNotNumber));
-    return percent;
-}
-
-double Divide(double length, double feed)
-{
-    if (feed == 0 || !std::isfinite(feed))
-        throw ValueRefused(Message(Msg::CuttingTimeFeedZero));
-    return length / feed;
-}
 
 // Rounded to three decimals the way the chamfer path writes its numbers ("#.###").
 double RoundTo3(double value)
@@ -48,33 +33,11 @@ double RoundTo3(double value)
 double CalculateCuttingTime(double EntryAngleDeg, double Re_RadiusOfTangentEntrance, double HelixRadius,
                             double ToolRadius, double EntryStartX, double EntryStartY)
 {
-    const clsOperation& operation = OperationData();
-    const qint32 C = operation.CYCLES();
-    // An interrupted path enters and leaves every cycle; a continuous one once.
-    const double A = Job().PathType == kPathContinues ? 1 : C;
-    const double N = operation.N_SpindleSpeed();
-    if (N == 0)
-        return 0;
-    const double arcLength = Re_RadiusOfTangentEntrance * kTwoPi * (EntryAngleDeg / 360);
-    const double helixLength = HelixRadius * kTwoPi * operation.CYCLES();
-    const double fz = operation.F_FeedPerTooth();
-    const double fe = EntranceFeedPercent() * fz / 100;
-    const qint16 z = CuttingInsertCount();
-    const double n = Int(N);
-
-    const double entryTime = Divide(A * arcLength, n * z * fe);
-    const double exitTime = Divide(A * arcLength, n * z * fz);
-    double helixTime = Divide(helixLength, n * z * fz);
-
-    // Every operand is read, as the summary lines of the records expect.
-    const bool internal = ThreadData().EI() == QStringLiteral("I");
-    const double clearance = operation.CL_Clearance();
-    if (ToolRadius != 0 && EntryStartX != 0 && EntryStartY != 0 && internal && clearance <= 0) {
-        const double dy = std::fabs(EntryStartY) - ToolRadius;
-        const double approach = std::sqrt(dy * dy + EntryStartX * EntryStartX);
-        helixTime = helixTime + Divide(A * approach, n * z * fe) + Divide(A * approach, n * z * fz);
-    }
-    return entryTime + exitTime + helixTime;
+    JobValues job = ReadRecordValues();
+    job.cuttingInserts = CuttingInsertCount();
+    const CuttingData data(job, [](const SummaryLine& line) { WriteSummaryLine(line); });
+    return data.CuttingTime(EntryAngleDeg, Re_RadiusOfTangentEntrance, HelixRadius, ToolRadius, EntryStartX,
+                            EntryStartY);
 }
 
 double CalculateChamferTime(double L1, double ChamferLargeDiameter, double MinorDia, double ChamferGap,

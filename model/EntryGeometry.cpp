@@ -5,6 +5,8 @@
 #include "core/Notifier.h"
 #include "core/ProgramConstants.h"
 #include "core/ProgramMessages.h"
+#include "model/CuttingData.h"
+#include "model/JobValues.h"
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
@@ -59,87 +61,33 @@ double SearchInternalClearance(double Ri, double Ro, double rt, double c)
     }
 }
 
+namespace {
+
+// The entry geometry of what the records hold now; every line goes straight into the summary.
+CuttingData RecordsCuttingData()
+{
+    return CuttingData(ReadRecordValues(), [](const SummaryLine& line) { WriteSummaryLine(line); });
+}
+
+} // namespace
+
 void LowerRadiiToThreadBottom(double* Ro, double* Ri)
 {
-    const clsThread& thread = ThreadData();
-    const clsOperation& operation = OperationData();
-    const QString rl = thread.RL();
-    const QString method = operation.Method();
-    const bool bottomUp = (rl == QStringLiteral("R") && method == QStringLiteral("Climb"))
-        || (rl == QStringLiteral("L") && method == QStringLiteral("Conventional"));
-    if (!bottomUp)
-        return;
-    const double taperValue = Job().TaperValue;
-    const double q = operation.Q();
-    double drop = 0.0;
-    if (q == 1 || q == 2) {
-        const double P = thread.PitchMM();
-        if (taperValue == 0)
-            throw ValueRefused(Message(Msg::TaperValueZero));
-        drop = q * P / taperValue;
-    } else if (q == 3) {
-        const double P = thread.PitchMM();
-        if (taperValue == 0)
-            throw ValueRefused(Message(Msg::TaperValueZero));
-        drop = (1 / taperValue) * P * (operation.TEETH() + 1);
-    } else {
-        return;
-    }
-    *Ro = *Ro - drop;
-    *Ri = *Ri - drop;
+    RecordsCuttingData().LowerRadiiToThreadBottom(Ro, Ri);
 }
 
 double CalculateClearanceForTool(double ToolDiameter, double OuterDiameter)
 {
-    const clsThread& thread = ThreadData();
-    if (thread.EI() == QStringLiteral("I")) {
-        double Ri = thread.MinorDia() / 2;
-        const double rt = ToolDiameter / 2;
-        double Ro = 0.0;
-        if (thread.Taper()) {
-            Ro = thread.MajorDia() / 2;
-            LowerRadiiToThreadBottom(&Ro, &Ri);
-        } else {
-            Ro = OuterDiameter / 2;
-        }
-        const double c = SearchInternalClearance(Ri, Ro, rt, (thread.MinorDia() - ToolDiameter) / 2);
-        return c > 1 ? 1 : c;
-    }
-    const double c = (thread.MajorDia() - thread.MinorDia()) * 0.8 / 2;
-    return c > 1 ? 1 : c;
+    return RecordsCuttingData().ClearanceForTool(ToolDiameter, OuterDiameter);
 }
 
 std::optional<double> CalculateEntryZAdvance(double ToolDiameter, EntryMessage message)
 {
-    const clsThread& thread = ThreadData();
-    const QString ei = thread.EI();
-    double dX = 0.0;
-    if (ei == QStringLiteral("E"))
-        dX = ExternalEntryDepth(thread.MajorDia(), thread.MinorDia());
-    const double Ri = thread.MinorDia() / 2;
-    const double Ro = thread.MajorDia() / 2;
-    const double rt = ToolDiameter / 2;
-    const double CL = CalculateClearanceForTool(ToolDiameter, thread.MajorDia());
-
-    double angle = 0.0;
-    if (ei == QStringLiteral("I")) {
-        const double u = Ri - CL;
-        const double T = TangentTerm(Ro, u, rt);
-        if (static_cast<float>(T) < 0.0f) {
-            if (message == EntryMessage::Show)
-                ShowMessage(GetText(1114), MessageIcon::Critical);
-            return std::nullopt;
-        }
-        const double Re = TangentEntryRadius(Ro, rt, T);
-        if (Ro - Re == 0)
-            return std::nullopt;
-        angle = std::atan(Re / (Ro - Re));
-    } else if (dX == 0) {
-        // A thread that is neither internal nor external has no entry arc.
-        return std::nullopt;
-    }
-    // The entry angle of an external thread is not settled: its advance counts as 0.
-    return thread.PitchMM() * angle / kTwoPiSevenDecimals;
+    bool blocked = false;
+    const std::optional<double> advance = RecordsCuttingData().EntryZAdvance(ToolDiameter, &blocked);
+    if (blocked && message == EntryMessage::Show)
+        ShowMessage(GetText(1114), MessageIcon::Critical);
+    return advance;
 }
 
 std::optional<double> CalculateCoolantToolLe(double ShankDiameter, double ToolDiameter, double L1,

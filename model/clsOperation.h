@@ -66,10 +66,10 @@ public:
     // Radial start clearance of the tangential entry, millimetres.
     double CL_Clearance() const;
 
-private:
-    qint16 CountContinuousCycles() const;
     // The feed per tooth as stored (as typed).
     double StoredFeedPerTooth() const { return m_fFeedPerTooth; }
+
+private:
 
     QString m_method;
     double m_vCuttingSpeed = 0.0;

@@ -9,6 +9,7 @@
 #include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "model/CatalogueText.h"
+#include "model/CuttingData.h"
 #include "model/RecordSupport.h"
 
 #include <cmath>
@@ -184,7 +185,7 @@ void clsThread::SetPitchUM(const QString& value)
     Line(1281, value, SummaryToDo::NoChange, 0);
 }
 
-double clsThread::PitchMM() const
+double clsThread::PitchInMM() const
 {
     double p = 0.0;
     double number = 0.0;
@@ -200,17 +201,13 @@ double clsThread::PitchMM() const
         if (isNumber)
             p = IsOtherStandard(m_standard) ? number * kMmPerInch : number;
     }
+    return p;
+}
 
-    QString shown;
-    if (record::MetricMode()) {
-        shown = NumberText(RoundHalfEven(p * 1000) / 1000) + QStringLiteral(" mm");
-    } else {
-        const double inches = static_cast<double>(static_cast<float>(p)) / kMmPerInch;
-        double back = 0.0;
-        TryParseLocaleNumber(FormatNumber(inches, u"##0.####"), &back);
-        shown = NumberText(back) + QStringLiteral(" in");
-    }
-    Line(1238, shown, SummaryToDo::NoChange, 0);
+double clsThread::PitchMM() const
+{
+    const double p = PitchInMM();
+    WriteSummaryLine(PitchActualLine(p, Job().MeasurementUnits));
     return p;
 }
 

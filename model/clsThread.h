@@ -50,6 +50,8 @@ public:
     // Pitch in millimetres; writes the "Pitch Actual" line. 0 when the pitch is empty, not a
     // number, a zero thread count, or the unit is unknown.
     double PitchMM() const;
+    // The same pitch without refreshing the line.
+    double PitchInMM() const;
 
     // Nominal thread size of a conical thread; the write recomputes the diameters.
     QString NTS() const { return m_nts; }

@@ -53,40 +53,6 @@ std::optional<Refusal> CheckPercent(double value)
 
 } // namespace
 
-JobValues ReadJobValues()
-{
-    JobValues v;
-    const JobState& state = Job();
-    v.measurementUnits = state.MeasurementUnits;
-    v.controllerName = state.ControllerName;
-    v.controllerIndex = state.ControllerIndex;
-    v.pathType = state.PathType;
-    v.taperValue = state.TaperValue;
-    const clsThread& thread = ThreadData();
-    v.ei = thread.EI();
-    v.rl = thread.RL();
-    v.taper = thread.Taper();
-    v.pitchMM = thread.PitchMM();
-    v.majorDia = thread.MajorDia();
-    v.minorDia = thread.MinorDia();
-    v.length = thread.Length();
-    const clsTooling& tooling = ToolingData();
-    v.d2 = tooling.D2();
-    v.l1 = tooling.L1();
-    v.le = tooling.Le();
-    v.shankDiameter = tooling.ShankDiameter();
-    v.numberOfInserts = tooling.NumberOfInserts();
-    v.effectiveInserts = tooling.EffectiveInserts();
-    const clsOperation& operation = OperationData();
-    v.method = operation.Method();
-    v.cuttingSpeed = operation.V_CuttingSpeed();
-    v.feedPerTooth = operation.F_FeedPerTooth();
-    v.zr = operation.Zr_ZAxisRetraction();
-    v.approach = operation.Approach();
-    v.entranceFeedPercent = operation.EntranceFeedPercent();
-    return v;
-}
-
 std::optional<Refusal> CheckJobValues(const JobValues& job)
 {
     // The choices of the first steps: units, thread type, controller, path.

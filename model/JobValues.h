@@ -1,0 +1,59 @@
+#pragma once
+// The job as plain values: the job state and the three records, read once. A pass works from a
+// copy of these values with its own diameters and cutting length; nothing here refers back to the
+// records.
+#include <QString>
+#include <QtGlobal>
+
+namespace zq {
+
+struct JobValues {
+    // Job state.
+    QString measurementUnits;
+    QString controllerName;
+    int controllerIndex = 0;
+    bool isHeidenhain = false;
+    QString pathType;
+    double taperValue = 0.0;
+    // Thread (millimetres).
+    QString ei;
+    QString rl;
+    QString standard;
+    bool taper = false;
+    double pitchMM = 0.0;
+    double majorDia = 0.0;
+    double minorDia = 0.0;
+    double ro1Dia = 0.0;
+    double length = 0.0;
+    // Tooling (millimetres).
+    double d2 = 0.0;
+    double l1 = 0.0;
+    double le = 0.0;
+    double shankDiameter = 0.0;
+    qint16 numberOfInserts = 0;
+    qint16 effectiveInserts = 0;
+    // The inserts that cut (the holder family decides between the two counts above); -1 while
+    // the holder's family has not been looked up.
+    qint16 cuttingInserts = -1;
+    // Operation.
+    QString method;
+    double cuttingSpeed = 0.0;        // m/min
+    double feedPerTooth = 0.0;        // mm per tooth
+    double feedPerToothTyped = 0.0;   // as typed (inches per tooth in inch mode)
+    double zr = 0.0;                  // as typed
+    double approach = 0.0;            // percent
+    double entranceFeedPercent = 0.0; // percent
+    double firstPassPercentage = 0.0; // percent
+};
+
+// Reads the job state and the records. Reading the pitch refreshes its data-summary line, as
+// every read of it does; nothing else is written.
+JobValues ReadJobValues();
+// The same read without refreshing any line (for the records' own derived values).
+JobValues ReadRecordValues();
+
+// The inserts that cut for a holder family: "WRV" counts its mounted inserts, every other tool
+// its flutes.
+qint16 CuttingInsertsOf(const JobValues& job, const QString& holderFamily);
+
+} // namespace zq
