@@ -111,8 +111,9 @@ clsThread& ThreadData();
 bool IsConicalStandard(const QString& standard);
 
 // The pitch choices of a standard as the catalogue lists them ("Get Pitch from Standard"), in
-// its order, each in the user's number form; "OTHER" last when `otherLast` (special-tooling
-// mode). A catalogue that is missing or cannot be read throws CatalogueError.
+// its order, each as the catalogue holds it (a number field in the user's number form);
+// "OTHER" last when `otherLast` (special-tooling mode). A catalogue that is missing or cannot be
+// read throws CatalogueError.
 QStringList StandardPitchList(CatalogueConnection* catalogue, const QString& standard, bool otherLast);
 
 // The unit a standard's pitch is given in.
