@@ -35,6 +35,7 @@ JobValues Read(bool pitchLine)
     v.shankDiameter = tooling.ShankDiameter();
     v.numberOfInserts = tooling.NumberOfInserts();
     v.effectiveInserts = tooling.EffectiveInserts();
+    v.holder = tooling.Holder();
     const clsOperation& operation = OperationData();
     v.method = operation.Method();
     v.cuttingSpeed = operation.V_CuttingSpeed();

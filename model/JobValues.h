@@ -32,8 +32,10 @@ struct JobValues {
     double shankDiameter = 0.0;
     qint16 numberOfInserts = 0;
     qint16 effectiveInserts = 0;
-    // The inserts that cut (the holder family decides between the two counts above); -1 while
-    // the holder's family has not been looked up.
+    QString holder;
+    // The catalogue's family of the holder ("" for none or unknown) and the inserts that cut (the
+    // family decides between the two counts above; -1 until the family has been looked up).
+    QString holderFamily;
     qint16 cuttingInserts = -1;
     // Operation.
     QString method;

@@ -230,7 +230,7 @@ void clsThread::SetMajorDia(double value)
 {
     m_majorDia = value;
     m_minorDia = 0.0;
-    if (m_taper && m_passRadial == 0)
+    if (m_taper)
         m_length = 0.0;
     CalculateThreadDiameters();
     WriteDiameterLine("Do", m_majorDia);
@@ -293,12 +293,10 @@ void clsThread::CalculateConicalDiameters()
             m_ntsDecText = record::FieldText(v);
         if (field("Ri", &v) && record::FieldNumber(v, &number))
             m_minorDia = 2 * number;
-        if (m_passRadial == 0) {
-            if (field("Ro", &v) && record::FieldNumber(v, &number))
-                m_majorDia = 2 * number;
-            if (field("Length", &v) && record::FieldNumber(v, &number))
-                m_length = number;
-        }
+        if (field("Ro", &v) && record::FieldNumber(v, &number))
+            m_majorDia = 2 * number;
+        if (field("Length", &v) && record::FieldNumber(v, &number))
+            m_length = number;
         m_ro1Dia = m_majorDia;
     }
     WriteDiameterLine("Do", m_majorDia);

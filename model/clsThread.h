@@ -17,9 +17,6 @@ class clsThread {
 public:
     clsThread() = default;
 
-    // 1 while the first of two radial passes of an internal conical thread is generated.
-    qint16 PassRadial() const { return m_passRadial; }
-    void SetPassRadial(qint16 value) { m_passRadial = value; }
     // Kept for the wizard's steps; nothing writes it, so it reads 0.
     double ActualPitch() const { return m_actualPitch; }
     void SetActualPitch(double value) { m_actualPitch = value; }
@@ -63,8 +60,8 @@ public:
     double NTSDec() const;
 
     double MajorDia() const { return m_majorDia; }
-    // Stores Do, clears Di, clears the length of a conical thread (first pass only), recomputes
-    // the diameters and writes the "Do" line.
+    // Stores Do, clears Di, clears the length of a conical thread, recomputes the diameters and
+    // writes the "Do" line.
     void SetMajorDia(double value);
     // 9999 marks a standard and thread type without a formula.
     double MinorDia() const { return m_minorDia; }
@@ -86,7 +83,6 @@ private:
     void WriteDiameterLine(const char* fixedKey, double value) const;
     void WriteDiameterLine(int textId, double value, int decimals) const;
 
-    qint16 m_passRadial = 0;
     double m_actualPitch = 0.0;
     QString m_ei;
     QString m_nts;

@@ -37,87 +37,6 @@ namespace zq {
 
 namespace {
 
-// Puts back what a pass changed in the thread and tooling records: the adjusted major diameter
-// and the pass's diameter first (as soon as the generator is done), the cutting length last.
-// Whatever is still changed when the pass ends early is put back then.
-class PassRestore {
-public:
-    PassRestore()
-        : m_thread(ThreadData()), m_tooling(ToolingData()), m_ro1Dia(m_thread.Ro1Dia()), m_le(m_tooling.Le())
-    {
-    }
-    ~PassRestore()
-    {
-        try {
-            RestoreDiameters();
-            RestoreLe();
-        } catch (...) {
-            // A record that cannot recompute its diameters keeps what it has; the pass has
-            // already been reported as stopped.
-        }
-    }
-    PassRestore(const PassRestore&) = delete;
-    PassRestore& operator=(const PassRestore&) = delete;
-
-    void SaveMinorDia()
-    {
-        m_minorDia = m_thread.MinorDia();
-        m_minorSaved = true;
-    }
-    // A conical internal thread: its major diameter stands in for the pass's. Setting it back
-    // makes the record recompute the minor diameter, which a thread of typed diameters ("OTHER
-    // CONICAL") cannot do: its typed minor diameter is put back as well.
-    void SaveMajorDia(bool typedDiameters)
-    {
-        m_majorDia = m_thread.MajorDia();
-        m_conicalMinorDia = m_thread.MinorDia();
-        m_majorSaved = true;
-        m_typedDiameters = typedDiameters;
-    }
-    void MarkFirstPass() { m_firstPass = true; }
-
-    void RestoreDiameters()
-    {
-        if (m_diametersDone)
-            return;
-        m_diametersDone = true;
-        m_thread.SetRo1Dia(m_ro1Dia);
-        if (!m_firstPass)
-            return;
-        if (m_minorSaved)
-            m_thread.SetMinorDia(m_minorDia);
-        else if (m_majorSaved) {
-            m_thread.SetMajorDia(m_majorDia);  // while PassRadial is 1 the length stays
-            if (m_typedDiameters)
-                m_thread.SetDiOTHERCONICAL(m_conicalMinorDia);
-            m_thread.SetRo1Dia(m_ro1Dia);
-        }
-        m_thread.SetPassRadial(0);
-    }
-    void RestoreLe()
-    {
-        if (m_leDone)
-            return;
-        m_leDone = true;
-        m_tooling.SetLe(m_le);
-    }
-
-private:
-    clsThread& m_thread;
-    clsTooling& m_tooling;
-    double m_ro1Dia;
-    double m_le;
-    double m_minorDia = 0.0;
-    double m_majorDia = 0.0;
-    double m_conicalMinorDia = 0.0;
-    bool m_minorSaved = false;
-    bool m_majorSaved = false;
-    bool m_typedDiameters = false;
-    bool m_firstPass = false;
-    bool m_diametersDone = false;
-    bool m_leDone = false;
-};
-
 Refusal StopRefusal(const QString& text)
 {
     return Refusal{text, MessageIcon::Exclamation, GetProductName(), 0};
@@ -126,9 +45,9 @@ Refusal StopRefusal(const QString& text)
 // A program writes a number in at most 15 significant digits: the spindle speed as a whole
 // number, a feed with up to three decimals. A larger value would come out with other digits
 // than the summary shows, so the job is refused with the value named.
-bool ProgramNumbersWritable()
+bool ProgramNumbersWritable(const JobValues& job)
 {
-    const clsOperation& operation = OperationData();
+    const CuttingData data(job, [](const SummaryLine& line) { WriteSummaryLine(line); });
     struct Written {
         int label;
         double value;
@@ -136,13 +55,11 @@ bool ProgramNumbersWritable()
     };
     Written values[3];
     try {
-        values[0] = {1276, operation.N_SpindleSpeed(), 1e15};
-        values[1] = {1275, operation.F2_FeedAtToolCentre(), 1e12};
-        values[2] = {1277, operation.F2_ApproachFeedAtToolCenter(), 1e12};
+        values[0] = {1276, data.N(), 1e15};
+        values[1] = {1275, data.F2(), 1e12};
+        values[2] = {1277, data.F2a(), 1e12};
     } catch (const ValueRefused&) {
         return true;  // the pass refuses what it cannot compute, with its own message
-    } catch (const CatalogueError&) {
-        return true;  // likewise a catalogue that cannot answer
     }
     for (const Written& written : values) {
         if (!std::isfinite(written.value) || std::fabs(written.value) >= written.limit) {
@@ -154,16 +71,67 @@ bool ProgramNumbersWritable()
     return true;
 }
 
+// The pass's own values: the diameter the tool path is built on, the first pass's share of the
+// profile height and the cutting length of a coolant-through tool. Nullopt for a first-pass
+// percentage outside (0, 100] (the path page has refused it before). Reads of the cutting data
+// hand their summary lines to `lines`; a tool that cannot enter the thread adds its notice.
+std::optional<JobValues> PassValues(const JobValues& job, bool firstPass, const SummaryLineSink& lines,
+                                    std::vector<Refusal>* notices)
+{
+    JobValues pass = job;
+    const QString& family = job.holderFamily;
+
+    // Typed conical diameters: the pass works from the typed Do and Di, whatever the adjusted
+    // major diameter holds (a job that never saw the measurements page leaves it unset).
+    if (HasTypedConicalDiameters(job.standard))
+        pass.ro1Dia = pass.majorDia;
+
+    // The tool family decides which major diameter the tool path is built on.
+    const bool isoOrUn = job.standard == QLatin1String("UN") || job.standard == QLatin1String("ISO");
+    if ((isoOrUn && family == QLatin1String("WPT")) || family == QLatin1String("WPK") || family == QLatin1String("VX3")
+        || family == QLatin1String("WP"))
+        pass.ro1Dia = pass.majorDia;
+
+    // A first pass stops short of the full profile by the share not cut. An internal conical
+    // thread's major diameter follows the pass's diameter.
+    if (firstPass) {
+        const double p = job.firstPassPercentage;
+        if (!(p > 0 && p <= 100))
+            return std::nullopt;
+        if (job.ei == QLatin1String("I")) {
+            const double r = (pass.ro1Dia - pass.minorDia) / 2 * p / 100;
+            pass.ro1Dia = pass.minorDia + 2 * r;
+            if (job.taper)
+                pass.majorDia = pass.ro1Dia;
+        } else {
+            const double r = (pass.majorDia - pass.minorDia) / 2 * p / 100;
+            pass.minorDia = pass.majorDia - 2 * r;
+        }
+    }
+
+    // A coolant-through tool of a cylindrical thread cuts with the length left after its entry;
+    // a tool that cannot enter keeps L1.
+    if (!job.taper
+        && (family == QLatin1String("WPK") || family == QLatin1String("WP") || family == QLatin1String("WPT"))) {
+        bool blocked = false;
+        const std::optional<double> advance = CuttingData(pass, lines).EntryZAdvance(pass.d2, &blocked);
+        if (blocked)
+            notices->push_back(Refusal{GetText(1114), MessageIcon::Critical, QString(), 1114});
+        pass.le = advance ? pass.l1 - *advance : pass.l1;
+    }
+    return pass;
+}
+
 } // namespace
 
 PassStages DefaultPassStages()
 {
     PassStages stages;
-    stages.internalTaper = [](const taper::TaperXValues& x) {
-        return taper::GenerateTaperPass(ThreadSide::Internal, x);
+    stages.internalTaper = [](const CuttingData& data, const taper::TaperXValues& x) {
+        return taper::GenerateTaperPass(ThreadSide::Internal, data, x);
     };
-    stages.externalTaper = [](const taper::TaperXValues& x) {
-        return taper::GenerateTaperPass(ThreadSide::External, x);
+    stages.externalTaper = [](const CuttingData& data, const taper::TaperXValues& x) {
+        return taper::GenerateTaperPass(ThreadSide::External, data, x);
     };
     stages.straightMetric = GenerateStraightProgramMetric;
     stages.straightInch = GenerateStraightProgramInch;
@@ -178,77 +146,42 @@ PassStages DefaultPassStages()
     return stages;
 }
 
-CatalogueFacts ReadCatalogueFacts()
+void ReadCatalogueFacts(JobValues& job)
 {
-    CatalogueFacts facts;
-    const QString holder = ToolingData().Holder();
-    facts.holderFamily = holder.isEmpty() ? QString() : LookupHolderFamily(holder);
-    return facts;
+    job.holderFamily = job.holder.isEmpty() ? QString() : LookupHolderFamily(job.holder);
+    job.cuttingInserts = CuttingInsertsOf(job, job.holderFamily);
 }
 
 bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& options, const PassStages& stages,
-                  const CatalogueFacts* facts, const taper::TaperXValues& xBefore)
+                  const JobValues* finishJob, const taper::TaperXValues& xBefore)
 {
-    clsThread& thread = ThreadData();
-    clsTooling& tooling = ToolingData();
     QString& program = pass.program;
     pass.firstPass = firstPass;
-    pass.taper = thread.Taper();
     pass.xValues = xBefore;
+    const SummaryLineSink lines = [&pass](const SummaryLine& line) { pass.summaryLines.push_back(line); };
     try {
-        PassRestore restore;
-        const QString family = facts ? facts->holderFamily : ReadCatalogueFacts().holderFamily;
-
-        // Typed conical diameters: the pass works from the typed Do and Di, whatever the adjusted
-        // major diameter holds (a job that never saw the measurements page leaves it unset).
-        const QString standard = thread.Standard();
-        const bool typedDiameters = HasTypedConicalDiameters(standard);
-        const double typedMinorDia = thread.MinorDia();
-        if (typedDiameters)
-            thread.SetRo1Dia(thread.MajorDia());
-
-        // The tool family decides which major diameter the tool path is built on.
-        const bool isoOrUn = standard == QLatin1String("UN") || standard == QLatin1String("ISO");
-        if ((isoOrUn && family == QLatin1String("WPT")) || family == QLatin1String("WPK")
-            || family == QLatin1String("VX3") || family == QLatin1String("WP"))
-            thread.SetRo1Dia(thread.MajorDia());
-
-        // A first pass stops short of the full profile by the share not cut.
-        if (firstPass) {
-            restore.MarkFirstPass();
-            const double p = OperationData().FirstPassPercentage();
-            if (!(p > 0 && p <= 100))
-                return false;  // CheckFinishInputs has told the user before
-            if (thread.EI() == QLatin1String("I")) {
-                const double r = (thread.Ro1Dia() - thread.MinorDia()) / 2 * p / 100;
-                thread.SetRo1Dia(thread.MinorDia() + 2 * r);
-                if (thread.Taper()) {
-                    restore.SaveMajorDia(typedDiameters);
-                    thread.SetPassRadial(1);
-                    thread.SetMajorDia(thread.Ro1Dia());
-                    if (typedDiameters)
-                        thread.SetDiOTHERCONICAL(typedMinorDia);  // the write cleared it
-                }
-            } else {
-                const double r = (thread.MajorDia() - thread.MinorDia()) / 2 * p / 100;
-                restore.SaveMinorDia();
-                thread.SetMinorDia(thread.MajorDia() - 2 * r);
-            }
+        JobValues read;
+        if (!finishJob) {
+            read = ReadJobValues();
+            ReadCatalogueFacts(read);
         }
+        const JobValues& job = finishJob ? *finishJob : read;
+        pass.taper = job.taper;
+        const std::optional<JobValues> values = PassValues(job, firstPass, lines, &pass.notices);
+        if (!values)
+            return false;  // CheckFinishInputs has told the user before
+        const CuttingData data(*values, lines);
 
         // What the generator is given, as it stands once the pass rules are applied.
-        const auto notePassValues = [&] {
-            pass.majorDia = thread.MajorDia();
-            pass.minorDia = thread.MinorDia();
-            pass.ro1Dia = thread.Ro1Dia();
-            pass.le = tooling.Le();
-        };
-        if (thread.Taper()) {
-            const auto& dispatch = thread.EI() == QLatin1String("I") ? stages.internalTaper : stages.externalTaper;
-            notePassValues();
+        pass.majorDia = values->majorDia;
+        pass.minorDia = values->minorDia;
+        pass.ro1Dia = values->ro1Dia;
+        pass.le = values->le;
+        if (job.taper) {
+            const auto& dispatch = job.ei == QLatin1String("I") ? stages.internalTaper : stages.externalTaper;
             if (!dispatch)
                 return false;
-            const taper::TaperPassResult written = dispatch(xBefore);
+            const taper::TaperPassResult written = dispatch(data, xBefore);
             pass.cycles = written.cycles;
             pass.cuttingTime = written.cuttingTime;
             if (!written.written) {
@@ -259,14 +192,8 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
             pass.xValues = written.xValues;
             pass.loops = TaperLoops{written.outcome.twoLoops, written.outcome.exitX1, written.outcome.exitX2};
         } else {
-            if (family == QLatin1String("WPK") || family == QLatin1String("WP") || family == QLatin1String("WPT")) {
-                const std::optional<double> coolantLe =
-                    CalculateCoolantToolLe(tooling.ShankDiameter(), tooling.D2(), tooling.L1());
-                tooling.SetLe(coolantLe.value_or(tooling.L1()));  // a tool that cannot enter keeps L1
-            }
-            const auto& generate = Job().MeasurementUnits == kMetric ? stages.straightMetric : stages.straightInch;
-            notePassValues();
-            const StraightResult result = generate(program);
+            const auto& generate = job.measurementUnits == kMetric ? stages.straightMetric : stages.straightInch;
+            const StraightResult result = generate(program, data);
             if (result.Outcome == StraightOutcome::Refused) {
                 pass.refusal = result.Refused;
                 return false;
@@ -278,18 +205,15 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
             pass.cuttingTime = result.CuttingTime;
             pass.cycles = result.Cycles;
         }
-        restore.RestoreDiameters();
 
-        const int controllerIndex = Job().ControllerIndex;
         if (stages.adapt)
             stages.adapt(program);
         if (stages.makeAllPeriods)
             stages.makeAllPeriods(program);
-        if (IsConicalStandard(thread.Standard()) && options.incremental && stages.incremental)
-            stages.incremental(program, controllerIndex, pass.loops);
-        if (IsVerticalSpindleController(Job().ControllerName) && stages.vertical)
+        if (IsConicalStandard(job.standard) && options.incremental && stages.incremental)
+            stages.incremental(program, job.controllerIndex, pass.loops);
+        if (IsVerticalSpindleController(job.controllerName) && stages.vertical)
             stages.vertical(program);
-        restore.RestoreLe();
         pass.startZ = GetStartZ(program);
         return true;
     } catch (const ValueRefused& e) {
@@ -300,18 +224,19 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
     return false;
 }
 
-bool CheckFinishInputs(const FinishOptions&)
+bool CheckFinishInputs(JobValues& job)
 {
     // Typed conical diameters and taper the measurements page would not have let through.
     if (!CheckTypedConicalInputs())
         return false;
     // Every value a pass uses: a finite number in its range or a known choice.
-    if (const std::optional<Refusal> refused = CheckJobValues(ReadJobValues())) {
+    job = ReadJobValues();
+    if (const std::optional<Refusal> refused = CheckJobValues(job)) {
         ShowRefusal(*refused);
         return false;
     }
     // The path page's percentage rules (a single pass is always cut at 100 %).
-    const double p = OperationData().FirstPassPercentage();
+    const double p = job.firstPassPercentage;
     int refusal = 0;
     if (p < 0)
         refusal = 1119;
@@ -324,36 +249,35 @@ bool CheckFinishInputs(const FinishOptions&)
         return false;
     }
     const clsTooling& tooling = ToolingData();
-    const clsThread& thread = ThreadData();
-    if (thread.Taper() && ExternalTaperPipeTooSmall(thread.EI(), thread.Standard(), thread.NTS())) {
+    if (job.taper && ExternalTaperPipeTooSmall(job.ei, job.standard, ThreadData().NTS())) {
         ShowMessage(Message(Msg::TaperPipeTooSmallExternal), MessageIcon::Critical, GetProductName());
         return false;
     }
     // The tool must reach the whole thread (the tooling step lists only such tools, but a manual
     // tool, a stored job or the job runner can bring any); the tolerance is the tool list's.
-    if (!(tooling.L1() >= thread.Length() - 0.0127)) {
-        const bool inch = Job().MeasurementUnits == kInch;
+    if (!(job.l1 >= job.length - 0.0127)) {
+        const bool inch = job.measurementUnits == kInch;
         auto length = [inch](double mm) {
             return inch ? NumberText(mm / kMmPerInch) + QStringLiteral(" ") + GetText(1294)
                         : NumberText(mm) + QStringLiteral(" ") + GetText(1293);
         };
-        ShowMessage(Message(Msg::ThreadLongerThanReach).arg(length(thread.Length()), length(tooling.L1())),
+        ShowMessage(Message(Msg::ThreadLongerThanReach).arg(length(job.length), length(job.l1)),
                     MessageIcon::Critical, GetProductName());
         return false;
     }
     // The chamfer step's rules, for a thread that gets the chamfer path.
-    if (tooling.WPKPathType() == QLatin1String("With Chamfer") && thread.EI() != QLatin1String("E")) {
-        const double di = thread.MinorDia();
+    if (tooling.WPKPathType() == QLatin1String("With Chamfer") && job.ei != QLatin1String("E")) {
+        const double di = job.minorDia;
         if (tooling.ChamferLargeDiameter() < di) {
             ShowMessage(GetText(1074) + NumberText(di), MessageIcon::Critical, GetProductName());
             return false;
         }
-        if (!ChamferHasRoom(tooling.D2(), tooling.ChamferGap(), di)) {
+        if (!ChamferHasRoom(job.d2, tooling.ChamferGap(), di)) {
             ShowMessage(ChamferNoRoomText(di), MessageIcon::Critical, GetProductName());
             return false;
         }
     }
-    return ProgramNumbersWritable();
+    return true;
 }
 
 double GetStartZ(const QString& program)
@@ -434,18 +358,25 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
         return result;
     };
 
-    if (!CheckFinishInputs(options))
+    // The job, read and checked once; the catalogue's facts about its tool read once.
+    JobValues jobValues;
+    if (!CheckFinishInputs(jobValues))
         return stop();
-
-    CatalogueFacts facts;
     try {
-        facts = ReadCatalogueFacts();
+        ReadCatalogueFacts(jobValues);
     } catch (const CatalogueError& e) {
         return stop(StopRefusal(QString::fromUtf8(e.what())));
     }
+    if (!ProgramNumbersWritable(jobValues))
+        return stop();
+    // Each pass is a value: Finish writes its summary lines and shows its notices.
     const auto generate = [&](PassProgram& pass, bool firstPass) {
-        const bool generated = GeneratePass(pass, firstPass, options, stages, &facts, x);
+        const bool generated = GeneratePass(pass, firstPass, options, stages, &jobValues, x);
         x = pass.xValues;
+        for (const SummaryLine& line : pass.summaryLines)
+            WriteSummaryLine(line);
+        for (const Refusal& notice : pass.notices)
+            ShowRefusal(notice);
         return generated;
     };
 
@@ -483,19 +414,19 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
         }
     }
     // The work file the conical members leave beside their programs (best effort).
-    if (ThreadData().Taper())
+    if (jobValues.taper)
         taper::WriteTaperWorkFile();
 
     if (tooling.WPKPathType() == QLatin1String("With Chamfer")) {
         const int index = Job().ControllerIndex;
-        const bool takesChamfer = ThreadData().EI() != QLatin1String("E") && index >= 0 && index <= 6;
+        const bool takesChamfer = jobValues.ei != QLatin1String("E") && index >= 0 && index <= 6;
         ChamferValues chamfer;
         Refusal why;
         if (AddChamfer(program, index, &chamfer, &why)) {
             operation.SetChamferApproachFeed(chamfer.fa);
             operation.SetChamferFeed(chamfer.fc);
             // The chamfer's time starts at the height its own path starts from.
-            tc = CalculateChamferTime(tooling.L1(), tooling.ChamferLargeDiameter(), ThreadData().MinorDia(),
+            tc = CalculateChamferTime(tooling.L1(), tooling.ChamferLargeDiameter(), jobValues.minorDia,
                                       tooling.ChamferGap(), tooling.D2(), operation.ChamferApproachFeed(),
                                       operation.ChamferFeed(), chamfer.startZ);
         } else if (takesChamfer) {

@@ -7,12 +7,15 @@
 // windows show goes through IFinishView; messages through the notifier (core/Notifier.h).
 #include "generate/straight/StraightGenerators.h"
 #include "generate/taper/TaperDispatch.h"
+#include "model/CuttingData.h"
+#include "model/JobValues.h"
 #include "transform/Incremental.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace zq {
 
@@ -43,11 +46,13 @@ struct FinishOptions {
 // to the system's own; a test may put a recording stage in place of any of them. The generators
 // hand their pass back as a value; no stage shows a message or stores a result.
 struct PassStages {
-    // The taper dispatcher, for each side: the pass, from the taper X values the job holds so far.
-    std::function<taper::TaperPassResult(const taper::TaperXValues&)> internalTaper;
-    std::function<taper::TaperPassResult(const taper::TaperXValues&)> externalTaper;
-    std::function<StraightResult(QString&)> straightMetric;
-    std::function<StraightResult(QString&)> straightInch;
+    // The taper dispatcher, for each side: the pass from its cutting data and the taper X values
+    // the job holds so far.
+    std::function<taper::TaperPassResult(const CuttingData&, const taper::TaperXValues&)> internalTaper;
+    std::function<taper::TaperPassResult(const CuttingData&, const taper::TaperXValues&)> externalTaper;
+    // The straight generators: the pass's program from its cutting data.
+    std::function<StraightResult(QString&, const CuttingData&)> straightMetric;
+    std::function<StraightResult(QString&, const CuttingData&)> straightInch;
     std::function<void(QString&)> adapt;
     std::function<void(QString&)> makeAllPeriods;
     // The incremental conversion, with the loops of the taper program the pass wrote.
@@ -58,12 +63,9 @@ struct PassStages {
 // The system's stages.
 PassStages DefaultPassStages();
 
-// The catalogue facts a pass needs, read once per Finish.
-struct CatalogueFacts {
-    QString holderFamily;  // the family of the tooling record's holder ("" for none or unknown)
-};
-// Reads them from the catalogue the job state holds. Throws CatalogueError when it cannot.
-CatalogueFacts ReadCatalogueFacts();
+// The catalogue's facts about the job's tool, read once per Finish into the job's values: the
+// holder's family and the inserts that cut. Throws CatalogueError when it cannot.
+void ReadCatalogueFacts(JobValues& job);
 
 // One radial pass as it was generated and written. Finish builds one per pass and hands the merge
 // and the chamfer what the pass was actually written with, not what the records hold once the pass
@@ -86,16 +88,21 @@ struct PassProgram {
     TaperLoops loops;           // the loops of a taper program
     // Why the pass stopped (an empty text: it stopped without a message).
     Refusal refusal;
+    // The summary lines the pass's reads refreshed, in order, and the notices it has for the user
+    // (a tool that cannot enter): Finish writes and shows them.
+    std::vector<SummaryLine> summaryLines;
+    std::vector<Refusal> notices;
 };
 
-// One radial pass into `pass` (its program empty on entry). `firstPass` true cuts the pass to the
-// operation's first-pass percentage of the profile height (the single pass of a one-pass job is
-// such a pass, at 100 %). `xBefore` holds the taper X values the job holds before the pass;
-// `facts`, when given, the catalogue facts already read. Returns false when generation stopped:
-// a zero percentage, a refused taper or straight thread, or a value the generator cannot work
-// with; `pass.refusal` then says why. Nothing is shown.
+// One radial pass into `pass` (its program empty on entry), from the job's values `job` (with the
+// catalogue facts read; null: read from the records and the catalogue now). The pass works on a
+// copy of them: `firstPass` true cuts it to the first-pass percentage of the profile height (the
+// single pass of a one-pass job is such a pass, at 100 %). `xBefore` holds the taper X values the
+// job holds before the pass. Returns false when generation stopped: a zero percentage, a refused
+// taper or straight thread, or a value the generator cannot work with; `pass.refusal` then says
+// why. Nothing is shown and nothing is written.
 bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& options,
-                  const PassStages& stages = DefaultPassStages(), const CatalogueFacts* facts = nullptr,
+                  const PassStages& stages = DefaultPassStages(), const JobValues* job = nullptr,
                   const taper::TaperXValues& xBefore = {});
 
 // Refuses, with the wizard pages' own messages, a job that no page would have let through:
@@ -103,8 +110,8 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
 // is not a finite number in its range or not a known choice (JobCheck.h), a first-pass percentage
 // outside the path page's range, a chamfer diameter below the minor diameter, a chamfer path with
 // no room for the tool between the thread axis and the bore.
-// Returns false after the message.
-bool CheckFinishInputs(const FinishOptions& options = {});
+// `job` receives the job's values as read. Returns false after the message.
+bool CheckFinishInputs(JobValues& job);
 
 // The height at which the tool path starts: the "Z" word of the line after the first line that
 // holds "H10"; 0 for an empty text, a text without such a line or with no line after it.

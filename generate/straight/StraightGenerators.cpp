@@ -1,43 +1,37 @@
 #include "generate/straight/StraightGenerators.h"
 
 #include "core/ILanguageManager.h"
-#include "core/JobState.h"
 #include "generate/straight/StraightBlocks.h"
-#include "model/CuttingTime.h"
+#include "model/CuttingData.h"
 #include "model/ValueRefused.h"
-#include "model/clsOperation.h"
-#include "model/clsThread.h"
-#include "model/clsTooling.h"
 
 namespace zq {
 
 namespace {
 
-// The inputs, read once in the frame's order (several reads rewrite their summary line).
-StraightInputs ReadInputs(bool inch)
+// The inputs, read once in the frame's order (several reads refresh their summary line).
+StraightInputs ReadInputs(const CuttingData& data, bool inch)
 {
+    const JobValues& job = data.job();
     StraightInputs in;
-    clsThread& thread = ThreadData();
-    in.EI = thread.EI();
-    in.MajorDia = thread.MajorDia();
-    in.MinorDia = thread.MinorDia();
-    in.Ro1Dia = thread.Ro1Dia();
-    in.PitchMM = thread.PitchMM();
-    in.RL = thread.RL();
-    in.Length = thread.Length();
-    clsTooling& tooling = ToolingData();
-    in.D2 = tooling.D2();
-    in.Le = tooling.Le();
-    clsOperation& operation = OperationData();
-    in.CL_Clearance = operation.CL_Clearance();
-    in.Method = operation.Method();
-    in.CYCLES = operation.CYCLES();
-    in.N_SpindleSpeed = operation.N_SpindleSpeed();
-    in.F2_FeedAtToolCentre = operation.F2_FeedAtToolCentre();
-    in.Zr_ZAxisRetraction = operation.Zr_ZAxisRetraction();
-    in.F2_ApproachFeedAtToolCenter = operation.F2_ApproachFeedAtToolCenter();
-    in.PathType = Job().PathType;
-    in.IsHeidenhain = Job().IsHeidenhain;
+    in.EI = job.ei;
+    in.MajorDia = job.majorDia;
+    in.MinorDia = job.minorDia;
+    in.Ro1Dia = job.ro1Dia;
+    in.PitchMM = data.PitchMM();
+    in.RL = job.rl;
+    in.Length = job.length;
+    in.D2 = job.d2;
+    in.Le = job.le;
+    in.CL_Clearance = data.CL();
+    in.Method = job.method;
+    in.CYCLES = data.Cycles();
+    in.N_SpindleSpeed = data.N();
+    in.F2_FeedAtToolCentre = data.F2();
+    in.Zr_ZAxisRetraction = job.zr;
+    in.F2_ApproachFeedAtToolCenter = data.F2a();
+    in.PathType = job.pathType;
+    in.IsHeidenhain = job.isHeidenhain;
     in.Inch = inch;
     return in;
 }
@@ -64,13 +58,13 @@ StraightResult Refuse(int textId, const QString& message, MessageIcon icon)
     return result;
 }
 
-StraightResult GenerateStraightProgram(QString& text, bool inch)
+StraightResult GenerateStraightProgram(QString& text, const CuttingData& data, bool inch)
 {
     StraightInputs in;
     StraightGeometry g;
     double cuttingTime = 0;
     try {
-        in = ReadInputs(inch);
+        in = ReadInputs(data, inch);
         g = ComputeStraightGeometry(in);
         if (g.Check != StraightCheck::Passed) {
             const int id = StraightCheckTextId(g.Check);
@@ -78,8 +72,8 @@ StraightResult GenerateStraightProgram(QString& text, bool inch)
                                                                              : UnmillableText();
             return Refuse(id, id ? GetText(id) : own, IconOf(g.Check));
         }
-        cuttingTime = CalculateCuttingTime(g.EntryAngleDeg, g.Re_RadiusOfTangentEntrance, g.HelixRadius,
-                                           g.ToolRadius, g.EntryStartX, g.EntryStartY);
+        cuttingTime = data.CuttingTime(g.EntryAngleDeg, g.Re_RadiusOfTangentEntrance, g.HelixRadius, g.ToolRadius,
+                                       g.EntryStartX, g.EntryStartY);
     } catch (const ValueRefused& refused) {
         // A value of the records that cannot be had: nothing is stored and nothing written.
         return Refuse(0, refused.description(), MessageIcon::Critical);
@@ -99,14 +93,14 @@ StraightResult GenerateStraightProgram(QString& text, bool inch)
 
 } // namespace
 
-StraightResult GenerateStraightProgramMetric(QString& text)
+StraightResult GenerateStraightProgramMetric(QString& text, const CuttingData& data)
 {
-    return GenerateStraightProgram(text, false);
+    return GenerateStraightProgram(text, data, false);
 }
 
-StraightResult GenerateStraightProgramInch(QString& text)
+StraightResult GenerateStraightProgramInch(QString& text, const CuttingData& data)
 {
-    return GenerateStraightProgram(text, true);
+    return GenerateStraightProgram(text, data, true);
 }
 
 } // namespace zq

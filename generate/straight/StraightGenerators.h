@@ -1,5 +1,6 @@
 #pragma once
-// The two generators of a cylindrical thread program: they read the job records, compute the
+// The two generators of a cylindrical thread program: they take the pass's values and cutting data
+// (model/CuttingData.h, whose reads refresh their summary lines through its sink), compute the
 // entry geometry, refuse a geometry that cannot be milled, and write the program block of the
 // thread side, hand, method and dialect. They hand back what they wrote (or why not) as a value:
 // the cutting time, the cycles and the refusal message are Finish's to store and to show.
@@ -9,6 +10,8 @@
 #include <QtGlobal>
 
 namespace zq {
+
+class CuttingData;
 
 enum class StraightOutcome {
     Generated,  // the block has written the program
@@ -27,8 +30,8 @@ struct StraightResult {
 };
 
 // Millimetre programs. `text` is replaced (ISO) or extended (conversational) only on success.
-StraightResult GenerateStraightProgramMetric(QString& text);
+StraightResult GenerateStraightProgramMetric(QString& text, const CuttingData& data);
 // Inch programs: the same geometry in millimetres, every length and feed written in inches.
-StraightResult GenerateStraightProgramInch(QString& text);
+StraightResult GenerateStraightProgramInch(QString& text, const CuttingData& data);
 
 } // namespace zq

@@ -6,10 +6,7 @@
 #include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "generate/taper/EntryArcFit.h"
-#include "model/CuttingTime.h"
-#include "model/clsOperation.h"
-#include "model/clsThread.h"
-#include "model/clsTooling.h"
+#include "model/CuttingData.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -179,7 +176,7 @@ bool WriteTaperWorkFile()
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
-TaperPassResult GenerateTaperPass(ThreadSide side, const TaperXValues& before)
+TaperPassResult GenerateTaperPass(ThreadSide side, const CuttingData& data, const TaperXValues& before)
 {
     TaperPassResult result;
     result.xValues = before;
@@ -187,37 +184,34 @@ TaperPassResult GenerateTaperPass(ThreadSide side, const TaperXValues& before)
         result.refusal = Refusal{text, icon, QString(), 0};
         return result;
     };
-    clsThread& thread = ThreadData();
-    clsTooling& tooling = ToolingData();
-    clsOperation& operation = OperationData();
+    const JobValues& job = data.job();
     TaperRecordValues v;
     v.side = side;
-    // The cycle limit first, as the records are read: nothing else is read when it refuses.
-    v.TaperValue = Job().TaperValue;
-    v.N_SpindleSpeed = operation.N_SpindleSpeed();
-    v.Q = operation.Q();
-    v.TEETH = operation.TEETH();
-    v.CYCLES = operation.CYCLES();
+    // The cycle limit first, in the order the values are read: nothing else is read when it refuses.
+    v.TaperValue = job.taperValue;
+    v.N_SpindleSpeed = data.N();
+    v.Q = data.Q();
+    v.TEETH = data.Teeth();
+    v.CYCLES = data.Cycles();
     if (v.CYCLES > 2)
         return refuse(TooManyCyclesText(side), MessageIcon::Information);
-    v.MeasurementUnits = Job().MeasurementUnits;
-    v.MinorDia = thread.MinorDia();
-    v.MajorDia = thread.MajorDia();
-    v.PitchMM = thread.PitchMM();
-    v.D2 = tooling.D2();
-    v.F2_FeedAtToolCentre = operation.F2_FeedAtToolCentre();
-    v.F2_ApproachFeedAtToolCenter = operation.F2_ApproachFeedAtToolCenter();
-    v.Zr_ZAxisRetraction = operation.Zr_ZAxisRetraction();
-    v.IsHeidenhain = Job().IsHeidenhain;
-    v.RL = thread.RL();
-    v.Method = operation.Method();
+    v.MeasurementUnits = job.measurementUnits;
+    v.MinorDia = job.minorDia;
+    v.MajorDia = job.majorDia;
+    v.PitchMM = data.PitchMM();
+    v.D2 = job.d2;
+    v.F2_FeedAtToolCentre = data.F2();
+    v.F2_ApproachFeedAtToolCenter = data.F2a();
+    v.Zr_ZAxisRetraction = job.zr;
+    v.IsHeidenhain = job.isHeidenhain;
+    v.RL = job.rl;
+    v.Method = job.method;
     result.cycles = v.CYCLES;
 
     const TaperCall call = PrepareTaperCall(v);
     if (!call.refusal.isEmpty())
         return refuse(call.refusal, call.tooManyCycles ? MessageIcon::Information : MessageIcon::Exclamation);
-    result.cuttingTime =
-        CalculateCuttingTime(call.time.entryAngleDeg, call.time.entryRadius, call.time.helixRadius, 0, 0, 0);
+    result.cuttingTime = data.CuttingTime(call.time.entryAngleDeg, call.time.entryRadius, call.time.helixRadius, 0, 0, 0);
     result.timeKnown = true;
     if (!call.member)
         return refuse(NoTaperMemberText(), MessageIcon::Exclamation);

@@ -1,14 +1,18 @@
 #pragma once
-// The taper dispatcher: from the job records to one conical-thread member call.
+// The taper dispatcher: from one pass's values and cutting data to one conical-thread member call.
 //
 // The work is split so that every step can be run without the records: PrepareTaperCall turns the
 // record values into the member's arguments, the cutting-time inputs and the member to call (or a
-// refusal); RunTaperCall runs the member on the job's taper X values. The dispatcher reads the
-// records and hands the pass back to Finish as a value.
+// refusal); RunTaperCall runs the member on the job's taper X values. The dispatcher takes the
+// pass's values and hands the pass back to Finish as a value.
 #include "core/Notifier.h"
 #include "generate/taper/TaperMember.h"
 
 #include <QString>
+
+namespace zq {
+class CuttingData;
+}
 
 namespace zq::taper {
 
@@ -83,9 +87,9 @@ struct TaperPassResult {
     TaperOutcome outcome;       // the member's program, loops and signed exit X
 };
 
-// The dispatcher the wizard's Finish calls for a conical thread: it reads the records, refuses
-// more than two cycles, computes the cutting time and runs the member on the taper X values
-// `before`. Nothing is shown and nothing is stored: Finish does both with the value.
-TaperPassResult GenerateTaperPass(ThreadSide side, const TaperXValues& before);
+// The dispatcher the wizard's Finish calls for a conical thread: from the pass's values and cutting
+// data it refuses more than two cycles, computes the cutting time and runs the member on the taper
+// X values `before`. Nothing is shown and nothing is stored: Finish does both with the value.
+TaperPassResult GenerateTaperPass(ThreadSide side, const CuttingData& data, const TaperXValues& before);
 
 } // namespace zq::taper

@@ -70,10 +70,11 @@ protected:
     PassStages LoggingStages(QStringList* log, const QString& program, std::vector<double> times = {1.0})
     {
         PassStages stages;
-        auto generator = [log, program, times, this](QString& text) {
+        auto generator = [log, program, times, this](QString& text, const CuttingData& data) {
             log->append(QStringLiteral("generator"));
-            seenRo1.push_back(ThreadData().Ro1Dia());
-            seenMinor.push_back(ThreadData().MinorDia());
+            seenRo1.push_back(data.job().ro1Dia);
+            seenMinor.push_back(data.job().minorDia);
+            seenRecordMajor.push_back(ThreadData().MajorDia());
             text = program;
             const size_t i = std::min(seenRo1.size() - 1, times.size() - 1);
             StraightResult r;
@@ -84,11 +85,11 @@ protected:
         };
         stages.straightMetric = generator;
         stages.straightInch = generator;
-        auto taper = [log, program, this](const taper::TaperXValues&) {
+        auto taper = [log, program, this](const CuttingData& data, const taper::TaperXValues&) {
             log->append(QStringLiteral("taper"));
-            seenPassRadial.push_back(ThreadData().PassRadial());
-            seenLength.push_back(ThreadData().Length());
-            seenMajor.push_back(ThreadData().MajorDia());
+            seenLength.push_back(data.job().length);
+            seenMajor.push_back(data.job().majorDia);
+            seenRecordMajor.push_back(ThreadData().MajorDia());
             taper::TaperPassResult r;
             r.written = true;
             r.cycles = 1;
@@ -110,7 +111,8 @@ protected:
 
     FinishEnvironment env;
     std::vector<double> seenRo1, seenMinor, seenMajor, seenLength;
-    std::vector<int> seenPassRadial;
+    // What the thread record held while the pass was generated: the pass never writes it.
+    std::vector<double> seenRecordMajor;
 };
 
 // The pass depth rule at 70 %: an internal first pass stops short of the adjusted major
@@ -258,11 +260,10 @@ TEST_F(FinishTest, ConicalInternalFirstPassKeepsTheLengthAndRestoresTheMajorDiam
     QStringList log;
     PassProgram program;
     ASSERT_TRUE(GeneratePass(program, true, {}, LoggingStages(&log, FakeIsoPass())));
-    ASSERT_EQ(seenPassRadial.size(), 1u);
-    EXPECT_EQ(seenPassRadial[0], 1);
+    ASSERT_EQ(seenMajor.size(), 1u);
     EXPECT_EQ(seenLength[0], 15);
     EXPECT_NEAR(seenMajor[0], 19.0, 1e-12);  // 18 + 2 x (20 - 18) / 2 x 50 %
-    EXPECT_EQ(thread.PassRadial(), 0);
+    EXPECT_EQ(seenRecordMajor[0], 20);
     EXPECT_EQ(thread.MajorDia(), 20);
     EXPECT_EQ(thread.Length(), 15);
     // A standard without catalogue data keeps its minor diameter too.
@@ -274,7 +275,6 @@ TEST_F(FinishTest, ConicalInternalFirstPassKeepsTheLengthAndRestoresTheMajorDiam
     EXPECT_EQ(thread.MajorDia(), 20);
     EXPECT_EQ(thread.MinorDia(), 18);
     EXPECT_EQ(thread.Length(), 15);
-    EXPECT_EQ(thread.PassRadial(), 0);
     // The refusal comes back with the pass; only Finish shows it.
     EXPECT_TRUE(program.refusal.text.startsWith(QStringLiteral("The ")));
     EXPECT_TRUE(env.notifier.messages.isEmpty());
@@ -406,7 +406,7 @@ TEST_F(FinishTest, StoppedGenerationLeavesEverythingAsItWas)
         options.twoPasses = true;
         int calls = 0;
         if (stop == Stop::SecondPassRefused) {
-            stages.straightMetric = [&](QString& text) {
+            stages.straightMetric = [&](QString& text, const CuttingData&) {
                 StraightResult r;
                 if (++calls == 1) {
                     text = FakeIsoPass();
@@ -430,7 +430,7 @@ TEST_F(FinishTest, StoppedGenerationLeavesEverythingAsItWas)
             ToolingData().SetL1(250);     // and a tool that reaches it
             Job().TaperValue = 16;
         } else {
-            stages.straightMetric = [](QString&) { return StraightResult{}; };
+            stages.straightMetric = [](QString&, const CuttingData&) { return StraightResult{}; };
         }
         const FinishResult result = FinishWizard(env.view, options, stages);
         EXPECT_EQ(result.outcome, FinishOutcome::Stopped);

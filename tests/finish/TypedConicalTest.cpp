@@ -56,8 +56,8 @@ protected:
     PassStages RecordingStages()
     {
         PassStages stages;
-        auto taper = [this](const taper::TaperXValues&) {
-            seen.push_back({ThreadData().MajorDia(), ThreadData().MinorDia()});
+        auto taper = [this](const CuttingData& data, const taper::TaperXValues&) {
+            seen.push_back({data.job().majorDia, data.job().minorDia});
             taper::TaperPassResult r;
             r.written = true;
             r.outcome.written = true;
@@ -66,7 +66,7 @@ protected:
         };
         stages.internalTaper = taper;
         stages.externalTaper = taper;
-        stages.straightMetric = [this](QString&) {
+        stages.straightMetric = [this](QString&, const CuttingData&) {
             ++straightCalls;
             return StraightResult{};
         };
@@ -118,7 +118,6 @@ TEST_F(TypedConicalTest, EveryPassWorksFromTheTypedDiameters)
         EXPECT_EQ(thread.MinorDia(), 18);
         EXPECT_EQ(thread.Ro1Dia(), ro1Before);
         EXPECT_EQ(thread.Length(), 15);
-        EXPECT_EQ(thread.PassRadial(), 0);
     }
 }
 

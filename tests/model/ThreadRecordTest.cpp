@@ -110,7 +110,6 @@ TEST_F(ThreadRecordTest, WritesLineByLine)
     thread.SetMinorDia(8);
     thread.SetRo1Dia(10);
     thread.SetNTSIndx(2);
-    thread.SetPassRadial(1);
     EXPECT_TRUE(sink.lines.isEmpty());
     EXPECT_DOUBLE_EQ(thread.Length(), 25.4);
 }
@@ -311,17 +310,8 @@ TEST_F(ThreadRecordTest, ConicalDiametersComeFromTheCatalogue)
     EXPECT_EQ(sink.last(SummaryKey::Text(1239)).information, QStringLiteral("17.8"));
     EXPECT_EQ(sink.last(SummaryKey::Text(1282)).information, QStringLiteral("1/2"));
 
-    // The first of two radial passes keeps its own major diameter and length.
-    thread.SetPassRadial(1);
+    // The major diameter write clears the length and the catalogue refills it.
     thread.SetLength(12);
-    thread.SetMajorDia(20.5);
-    EXPECT_DOUBLE_EQ(thread.MajorDia(), 20.5);
-    EXPECT_DOUBLE_EQ(thread.Ro1Dia(), 20.5);
-    EXPECT_DOUBLE_EQ(thread.Length(), 12);
-    EXPECT_DOUBLE_EQ(thread.MinorDia(), 17.8);
-
-    // Back to one pass: the major diameter write clears the length and the catalogue refills it.
-    thread.SetPassRadial(0);
     thread.SetMajorDia(20.5);
     EXPECT_DOUBLE_EQ(thread.MajorDia(), 21);
     EXPECT_DOUBLE_EQ(thread.Length(), 13.6);

@@ -86,7 +86,6 @@ void WizardTest::SetUp()
     job.UseLocalLanguage = false;
     job.SpecialToolingMode = false;
     job.TaperValue = 0;
-    ThreadData().SetPassRadial(0);
     SetNotifier(&notifier);
 }
 
