@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qint32 cycles = options >> 5;
     MergeTwoPasses(merged, text.left(half), text.mid(half), job, [cycles] { return cycles; });
 
-    // The chamfer, directly and through the job records.
+    // The chamfer, directly and through the job's values.
     ChamferJob chamfer;
     chamfer.controllerIndex = controller;
     chamfer.inch = job.inch;
@@ -136,6 +136,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Job().MeasurementUnits = job.inch ? kInch : kMetric;
     ThreadData().SetEI(job.internal ? QStringLiteral("I") : QStringLiteral("E"));
     program = text;
-    AddChamfer(program, controller);
+    JobValues values = ReadRecordValues();
+    values.cuttingInserts = 4;
+    values.controllerIndex = controller;
+    AddChamfer(program, values);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "model/JobValues.h"
 
+#include "core/CatalogueLookups.h"
 #include "core/JobState.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
@@ -36,6 +37,8 @@ JobValues Read(bool pitchLine)
     v.numberOfInserts = tooling.NumberOfInserts();
     v.effectiveInserts = tooling.EffectiveInserts();
     v.holder = tooling.Holder();
+    v.chamferLargeDiameter = tooling.ChamferLargeDiameter();
+    v.chamferGap = tooling.ChamferGap();
     const clsOperation& operation = OperationData();
     v.method = operation.Method();
     v.cuttingSpeed = operation.V_CuttingSpeed();
@@ -57,6 +60,12 @@ JobValues ReadJobValues()
 JobValues ReadRecordValues()
 {
     return Read(false);
+}
+
+void ReadCatalogueFacts(JobValues& job)
+{
+    job.holderFamily = job.holder.isEmpty() ? QString() : LookupHolderFamily(job.holder);
+    job.cuttingInserts = CuttingInsertsOf(job, job.holderFamily);
 }
 
 qint16 CuttingInsertsOf(const JobValues& job, const QString& holderFamily)

@@ -33,6 +33,8 @@ struct JobValues {
     qint16 numberOfInserts = 0;
     qint16 effectiveInserts = 0;
     QString holder;
+    double chamferLargeDiameter = 0.0;
+    double chamferGap = 0.0;
     // The catalogue's family of the holder ("" for none or unknown) and the inserts that cut (the
     // family decides between the two counts above; -1 until the family has been looked up).
     QString holderFamily;
@@ -53,6 +55,10 @@ struct JobValues {
 JobValues ReadJobValues();
 // The same read without refreshing any line (for the records' own derived values).
 JobValues ReadRecordValues();
+
+// The catalogue's facts about the job's tool, read into its values: the holder's family and the
+// inserts that cut. Throws CatalogueError when the catalogue cannot answer.
+void ReadCatalogueFacts(JobValues& job);
 
 // The inserts that cut for a holder family: "WRV" counts its mounted inserts, every other tool
 // its flutes.

@@ -6,9 +6,7 @@
 #include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "model/ChamferRoom.h"
-#include "model/clsOperation.h"
-#include "model/clsThread.h"
-#include "model/clsTooling.h"
+#include "model/CuttingData.h"
 #include "transform/ToolPosition.h"
 
 #include <cmath>
@@ -223,36 +221,32 @@ bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertic
     return Insert(program, lines, P, BuildHeidenhainChamferPath(job, v, isVertical));
 }
 
-bool AddChamfer(QString& program, int controllerIndex, ChamferValues* values, Refusal* refusal)
+bool AddChamfer(QString& program, const JobValues& values, ChamferValues* chamferValues, Refusal* refusal)
 {
-    if (ThreadData().EI() == QStringLiteral("E") || controllerIndex < 0 || controllerIndex > 6)
+    const int controllerIndex = values.controllerIndex;
+    if (values.ei == QStringLiteral("E") || controllerIndex < 0 || controllerIndex > 6)
         return false;
     ChamferJob job;
     job.controllerIndex = controllerIndex;
-    job.inch = Job().MeasurementUnits == kInch;
-    const clsOperation& operation = OperationData();
-    const clsTooling& tooling = ToolingData();
-    job.climb = operation.Method() == QStringLiteral("Climb");
-    job.D2 = tooling.D2();
-    job.Dc = tooling.ChamferLargeDiameter();
-    job.L1 = tooling.L1();
-    job.gap = tooling.ChamferGap();
-    job.Di = ThreadData().MinorDia();
-    job.fz = operation.F_FeedPerTooth();
-    try {
-        job.z = CuttingInsertCount();
-    } catch (const CatalogueError& error) {
-        return RefuseChamfer(refusal, QString::fromUtf8(error.what()));
-    }
-    job.spindleSpeed = operation.N_SpindleSpeed();
-    job.approach = operation.Approach();
+    job.inch = values.measurementUnits == kInch;
+    job.climb = values.method == QStringLiteral("Climb");
+    job.D2 = values.d2;
+    job.Dc = values.chamferLargeDiameter;
+    job.L1 = values.l1;
+    job.gap = values.chamferGap;
+    job.Di = values.minorDia;
+    job.fz = values.feedPerTooth;
+    job.z = values.cuttingInserts;
+    // The spindle speed refreshes its summary line, as every read of it does.
+    job.spindleSpeed = CuttingData(values, [](const SummaryLine& line) { WriteSummaryLine(line); }).N();
+    job.approach = values.approach;
 
     ChamferValues v;
     const bool added = IsConversationalController(controllerIndex)
         ? AddHeidenhainChamfer(program, job, controllerIndex == 4, &v, refusal)
         : AddIsoChamfer(program, job, &v, refusal);
-    if (added && values)
-        *values = v;
+    if (added && chamferValues)
+        *chamferValues = v;
     return added;
 }
 

@@ -4,6 +4,7 @@
 // a full circle about the thread axis, a half circle back and a rapid return to the height it
 // started from, so that the program goes on from the same point.
 #include "core/Notifier.h"
+#include "model/JobValues.h"
 #include "transform/ProgramLines.h"
 
 #include <QString>
@@ -55,11 +56,11 @@ bool AddIsoChamfer(QString& program, const ChamferJob& job, ChamferValues* value
 bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertical, ChamferValues* values = nullptr,
                           Refusal* refusal = nullptr);
 
-// The job's chamfer: nothing for an external thread or a controller index outside 0 to 6;
-// otherwise the path of the controller's dialect. Returns true when a path was inserted; `values`,
+// The job's chamfer, from its values (the catalogue facts read): nothing for an external thread or
+// a controller index outside 0 to 6; otherwise the path of the controller's dialect. Returns true when a path was inserted; `values`,
 // when given, then receives the numbers used: the start height and the two feeds (fa, fc, mm/min)
 // that Finish stores in the operation record. A chamfer circle with no room (see
 // model/ChamferRoom.h) is refused; its message goes to `refusal` when given.
-bool AddChamfer(QString& program, int controllerIndex, ChamferValues* values = nullptr, Refusal* refusal = nullptr);
+bool AddChamfer(QString& program, const JobValues& job, ChamferValues* values = nullptr, Refusal* refusal = nullptr);
 
 } // namespace zq

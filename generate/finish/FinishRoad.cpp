@@ -146,12 +146,6 @@ PassStages DefaultPassStages()
     return stages;
 }
 
-void ReadCatalogueFacts(JobValues& job)
-{
-    job.holderFamily = job.holder.isEmpty() ? QString() : LookupHolderFamily(job.holder);
-    job.cuttingInserts = CuttingInsertsOf(job, job.holderFamily);
-}
-
 bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& options, const PassStages& stages,
                   const JobValues* finishJob, const taper::TaperXValues& xBefore)
 {
@@ -227,8 +221,10 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
 bool CheckFinishInputs(JobValues& job)
 {
     // Typed conical diameters and taper the measurements page would not have let through.
-    if (!CheckTypedConicalInputs())
+    if (const std::optional<Refusal> refused = CheckTypedConicalInputs()) {
+        ShowRefusal(*refused);
         return false;
+    }
     // Every value a pass uses: a finite number in its range or a known choice.
     job = ReadJobValues();
     if (const std::optional<Refusal> refused = CheckJobValues(job)) {
@@ -422,7 +418,7 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
         const bool takesChamfer = jobValues.ei != QLatin1String("E") && index >= 0 && index <= 6;
         ChamferValues chamfer;
         Refusal why;
-        if (AddChamfer(program, index, &chamfer, &why)) {
+        if (AddChamfer(program, jobValues, &chamfer, &why)) {
             operation.SetChamferApproachFeed(chamfer.fa);
             operation.SetChamferFeed(chamfer.fc);
             // The chamfer's time starts at the height its own path starts from.

@@ -63,10 +63,6 @@ struct PassStages {
 // The system's stages.
 PassStages DefaultPassStages();
 
-// The catalogue's facts about the job's tool, read once per Finish into the job's values: the
-// holder's family and the inserts that cut. Throws CatalogueError when it cannot.
-void ReadCatalogueFacts(JobValues& job);
-
 // One radial pass as it was generated and written. Finish builds one per pass and hands the merge
 // and the chamfer what the pass was actually written with, not what the records hold once the pass
 // is over (a coolant-through tool, for one, is written with a cutting length of its own). A taper

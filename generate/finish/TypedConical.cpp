@@ -34,26 +34,23 @@ TypedConicalFault CheckTypedConicalValues(const TypedConicalValues& v)
     return TypedConicalFault::None;
 }
 
-void ShowTypedConicalFault(TypedConicalFault fault)
+std::optional<Refusal> TypedConicalRefusal(TypedConicalFault fault)
 {
     switch (fault) {
     case TypedConicalFault::None:
-        return;
+        break;
     case TypedConicalFault::MissingValue:
         // The message the wizard gives for a field of the measurements page it cannot read.
-        ShowMessage(GetText(1185) + QStringLiteral("\n") + GetText(1140) + QStringLiteral("\n") + GetText(1143),
-                    MessageIcon::Exclamation, GetProductName());
-        return;
+        return Refusal{GetText(1185) + QStringLiteral("\n") + GetText(1140) + QStringLiteral("\n") + GetText(1143),
+                       MessageIcon::Exclamation, GetProductName(), 1185};
     case TypedConicalFault::DiNotBelowDo:
-        ShowMessage(GetText(1081), MessageIcon::Critical, GetText(1110));
-        return;
+        return Refusal{GetText(1081), MessageIcon::Critical, GetText(1110), 1081};
     case TypedConicalFault::TaperNotAbove0:
-        ShowMessage(GetText(1167), MessageIcon::Critical, GetProductName());
-        return;
+        return Refusal{GetText(1167), MessageIcon::Critical, GetProductName(), 1167};
     case TypedConicalFault::TaperTooSmall:
-        ShowMessage(Message(Msg::TaperTooSmall), MessageIcon::Critical, GetProductName());
-        return;
+        return Refusal{Message(Msg::TaperTooSmall), MessageIcon::Critical, GetProductName(), 0};
     }
+    return std::nullopt;
 }
 
 TypedConicalFault TypedConicalFaultOfRecords()
@@ -70,11 +67,9 @@ TypedConicalFault TypedConicalFaultOfRecords()
     return CheckTypedConicalValues(values);
 }
 
-bool CheckTypedConicalInputs()
+std::optional<Refusal> CheckTypedConicalInputs()
 {
-    const TypedConicalFault fault = TypedConicalFaultOfRecords();
-    ShowTypedConicalFault(fault);
-    return fault == TypedConicalFault::None;
+    return TypedConicalRefusal(TypedConicalFaultOfRecords());
 }
 
 } // namespace zq

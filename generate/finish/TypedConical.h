@@ -3,7 +3,11 @@
 // catalogue row behind them. The thread record cannot recompute their minor diameter, so every
 // pass keeps the typed Do and Di itself; and since the pages are not the only way in (a job can
 // reach Finish without the measurements page), Finish checks them again before writing anything.
+#include "core/Notifier.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace zq {
 
@@ -33,14 +37,14 @@ enum class TypedConicalFault {
 // away, where the fit would step for hours.
 TypedConicalFault CheckTypedConicalValues(const TypedConicalValues& values);
 
-// The message of a fault, as the measurements page and Finish show it.
-void ShowTypedConicalFault(TypedConicalFault fault);
+// The message of a fault, as the measurements page and Finish show it (nothing for None).
+std::optional<Refusal> TypedConicalRefusal(TypedConicalFault fault);
 
 // The fault of the typed values in the records (None for any other standard).
 TypedConicalFault TypedConicalFaultOfRecords();
 
-// For an "OTHER CONICAL" thread in the records: refuses values that cannot be used with the
-// measurements page's message and returns false. Any other standard passes.
-bool CheckTypedConicalInputs();
+// For an "OTHER CONICAL" thread in the records: the measurements page's message for values that
+// cannot be used. Nothing for usable values and for any other standard.
+std::optional<Refusal> CheckTypedConicalInputs();
 
 } // namespace zq

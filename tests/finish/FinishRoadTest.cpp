@@ -4,6 +4,7 @@
 
 #include "core/JobState.h"
 #include "core/NumberText.h"
+#include "core/SummarySink.h"
 #include "core/VbNumbers.h"
 #include "core/Version.h"
 #include "generate/finish/FinishRoad.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QStringList>
 #include <cmath>
 #include <vector>
@@ -386,6 +388,45 @@ TEST_F(FinishTest, TwoPassesAreMergedAndTheirTimesAdded)
     EXPECT_EQ(lines.size(), 15 - 4 + 15 - 5 + 1);  // ends with CR LF
     EXPECT_TRUE(env.notifier.messages.last().text.startsWith(
         QStringLiteral("The cutting time is 3.25 minutes (3 min. 15 sec.).")));
+}
+
+// The data summary after two passes: each pass's feeds are written in the order the passes ran,
+// so the lines end with the full-depth pass. With D2 8, 150 m/min, 0.1 mm/tooth and 3 inserts:
+// N = 150000 / (8 pi) = 5968.31 rpm, F1 = 3 x 0.1 x N = 1790.493 mm/min; the first pass cuts to
+// Ro1 11.4 (70 %): F2 = F1 (1 - 8 / 11.4) = 534.007; the second to Ro1 12: F2 = F1 / 3 = 596.831,
+// its approach feed 30 % of it, 179.049. The thread record keeps its diameters throughout.
+TEST_F(FinishTest, TheSummaryEndsWithTheFullDepthPass)
+{
+    class Lines : public ISummarySink {
+    public:
+        void SetLine(const SummaryLine& line) override
+        {
+            if (line.key.isText())
+                written[line.key.textId()].append(line.information);
+        }
+        void AddLine(const SummaryKey&, const SummaryKey&, const QString&, const QString&) override {}
+        void RemoveLine(const SummaryKey&) override {}
+        QHash<int, QStringList> written;
+    } sink;
+    SetOtherThread(QStringLiteral("I"), 12, 10, 12);
+    OperationData().SetFirstPassPercentage(70);
+    SetSummarySink(&sink);
+    FinishOptions options;
+    options.twoPasses = true;
+    const FinishResult result = FinishWizard(env.view, options);
+    SetSummarySink(nullptr);
+    ASSERT_EQ(result.outcome, FinishOutcome::Shown)
+        << (env.notifier.messages.isEmpty() ? std::string() : env.notifier.messages[0].text.toStdString());
+    const QStringList f2 = sink.written.value(1275);
+    ASSERT_TRUE(f2.contains(QStringLiteral("534.007 mm/min")));
+    EXPECT_LT(f2.indexOf(QStringLiteral("534.007 mm/min")), f2.lastIndexOf(QStringLiteral("596.831 mm/min")));
+    EXPECT_EQ(f2.last(), QStringLiteral("596.831 mm/min"));
+    EXPECT_EQ(sink.written.value(1277).last(), QStringLiteral("179.049 mm/min"));
+    EXPECT_EQ(sink.written.value(1276).last(), QStringLiteral("5968 RPM"));
+    EXPECT_EQ(sink.written.value(1274).last(), QStringLiteral("1790.493 mm/min"));
+    EXPECT_EQ(ThreadData().Ro1Dia(), 12);
+    EXPECT_EQ(ThreadData().MinorDia(), 10);
+    EXPECT_EQ(ThreadData().MajorDia(), 12);
 }
 
 // A stop leaves the view and ProgramGenerated as they were, shows no closing message and leaves a

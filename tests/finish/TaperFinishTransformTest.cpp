@@ -228,7 +228,10 @@ TEST_F(TaperFinishTransformTest, ChamferPathStartsAtTheRealHeightAndLeavesThePro
                 tooling.SetChamferGap(0.2);
                 QString chamfered = program;
                 ChamferValues values;
-                ASSERT_TRUE(AddChamfer(chamfered, j.controller, &values))
+                JobValues job = ReadJobValues();
+                ReadCatalogueFacts(job);
+                job.controllerIndex = j.controller;
+                ASSERT_TRUE(AddChamfer(chamfered, job, &values))
                     << env.notifier.messages.value(0).text.toStdString();
                 const QStringList plain = Lines(program);
                 const QStringList with = Lines(chamfered);

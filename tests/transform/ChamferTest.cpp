@@ -365,6 +365,15 @@ protected:
         OperationData().SetApproach(30);
         OperationData().SetMethod(QStringLiteral("Climb"));
     }
+
+    // The chamfer of the job the records hold, as Finish reads it (the holder's family looked up).
+    static bool Chamfer(QString& text, int controllerIndex, ChamferValues* values = nullptr)
+    {
+        JobValues job = ReadJobValues();
+        ReadCatalogueFacts(job);
+        job.controllerIndex = controllerIndex;
+        return AddChamfer(text, job, values);
+    }
 };
 
 // A "WRV" holder cuts with its mounted inserts (2): fa = Fix(238.74) = 238, fc = Fix(318.32) = 318;
@@ -381,7 +390,7 @@ TEST_F(ChamferRecords, TeethByHolderFamilyAndTheStoredFeeds)
         ToolingData().SetHolder(QString::fromLatin1(r.holder));
         QString text = GeneratedText(IsoProgram(0, false));
         ChamferValues v;
-        ASSERT_TRUE(AddChamfer(text, 0, &v));
+        ASSERT_TRUE(Chamfer(text, 0, &v));
         EXPECT_EQ(LinesOf(text).at(6).toStdString(), r.plunge);
         EXPECT_EQ(v.fa, r.fa);  // the feeds Finish stores in the record
         EXPECT_EQ(v.fc, r.fc);
@@ -398,13 +407,13 @@ TEST_F(ChamferRecords, InchKeepsMillimetreFeedsInTheRecord)
     ToolingData().SetHolder(QStringLiteral("TMC16-3"));
     QString text = GeneratedText(ConversationalProgram(true, true));
     ChamferValues v;
-    ASSERT_TRUE(AddChamfer(text, 4, &v));
+    ASSERT_TRUE(Chamfer(text, 4, &v));
     EXPECT_EQ(v.fa, 485);
     EXPECT_EQ(v.fc, 646);
     EXPECT_EQ(LinesOf(text).at(6), "L IX0 IY0 IZ-0.8071 F19");
     EXPECT_EQ(LinesOf(text).at(8), "CP IPA180.0 DR+ F25");
     text = GeneratedText(IsoProgram(0, true));
-    ASSERT_TRUE(AddChamfer(text, 0));
+    ASSERT_TRUE(Chamfer(text, 0));
     EXPECT_EQ(LinesOf(text).at(6), "G91 G01 X0 Y0 Z-0.8071 F19.099");
     EXPECT_EQ(LinesOf(text).at(7), "G91 G03 X0.1378 Y0 R0.0689 F25.466");
 }
@@ -413,10 +422,10 @@ TEST_F(ChamferRecords, ExternalThreadOrUnknownControllerIsLeftAlone)
 {
     const QString program = GeneratedText(IsoProgram(0, false));
     QString text = program;
-    EXPECT_FALSE(AddChamfer(text, 7));
-    EXPECT_FALSE(AddChamfer(text, -1));
+    EXPECT_FALSE(Chamfer(text, 7));
+    EXPECT_FALSE(Chamfer(text, -1));
     ThreadData().SetEI(QStringLiteral("E"));
-    EXPECT_FALSE(AddChamfer(text, 0));
+    EXPECT_FALSE(Chamfer(text, 0));
     EXPECT_EQ(text, program);
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_EQ(OperationData().ChamferFeed(), 0);

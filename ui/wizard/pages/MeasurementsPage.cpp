@@ -478,7 +478,7 @@ LeaveResult MeasurementsPage::Leave(int direction)
     }
     // A taper so small that the thread's bottom lies beyond any diameter a program can hold.
     if (TypedConicalFaultOfRecords() == TypedConicalFault::TaperTooSmall) {
-        ShowTypedConicalFault(TypedConicalFault::TaperTooSmall);
+        ShowRefusal(*TypedConicalRefusal(TypedConicalFault::TaperTooSmall));
         return LeaveResult::Stay;
     }
     return LeaveResult::Move;
