@@ -8,7 +8,6 @@
 #include "core/ProgramConstants.h"
 #include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
-#include "core/WizardPort.h"
 #include "model/CatalogueText.h"
 #include "model/CuttingData.h"
 #include "model/RecordSupport.h"
@@ -77,6 +76,35 @@ bool IsConicalStandard(const QString& standard)
         || standard == QStringLiteral("BSPT") || standard == kOtherConical;
 }
 
+QStringList StandardPitchList(CatalogueConnection* catalogue, const QString& standard, bool otherLast)
+{
+    if (!catalogue)
+        throw CatalogueError(Message(Msg::CatalogueNotOpen));
+    QStringList list;
+    const QueryRows pitches = catalogue->RunStoredQuery(QStringLiteral("Get Pitch from Standard"),
+                                                        {{QStringLiteral("Set Standard"), standard}});
+    for (qsizetype i = 0; i < pitches.size(); ++i) {
+        if (!pitches.row(i).isEmpty())
+            list.append(record::FieldText(pitches.value(i, 0)));
+    }
+    if (otherLast)
+        list.append(kOther);
+    return list;
+}
+
+StandardPitchUnit PitchUnitOfStandard(CatalogueConnection* catalogue, const QString& standard, bool metric)
+{
+    if (IsOtherStandard(standard))
+        return {metric ? QStringLiteral("mm") : QStringLiteral("in"), true};
+    if (!catalogue)
+        throw CatalogueError(Message(Msg::CatalogueNotOpen));
+    const QueryRows units = catalogue->RunStoredQuery(QStringLiteral("Get UM from Standard"),
+                                                      {{QStringLiteral("Set Standard"), standard}});
+    if (units.isEmpty() || units.row(0).isEmpty())
+        return {};
+    return {record::FieldText(units.value(0, 0)), false};
+}
+
 clsThread& ThreadData()
 {
     static clsThread record;
@@ -108,15 +136,6 @@ void clsThread::SetDoOTHERCONICAL(double dOuter)
     m_majorDia = dOuter;
     m_ro1Dia = dOuter;
     WriteDiameterLine("Do", dOuter);
-}
-
-QString clsThread::EI() const
-{
-    if (m_ei.isEmpty()) {
-        if (IWizardPort* wizard = WizardPort())
-            wizard->SetNextEnabled(false);
-    }
-    return m_ei;
 }
 
 void clsThread::SetEI(const QString& value)
@@ -151,40 +170,6 @@ void clsThread::SetStandard(const QString& value)
         const QString taper = value == kOtherConical ? FixedForm(Job().TaperValue) : GetText(1328);
         Line(1237, taper, SummaryToDo::NoChange, 0);
     }
-
-    // The pitch list: every catalogue pitch of the standard, "OTHER" last for special tooling.
-    IWizardPort* wizard = WizardPort();
-    if (wizard)
-        wizard->ClearPitchList();
-    const QueryParameters byStandard{{QStringLiteral("Set Standard"), value}};
-    const QueryRows pitches = Catalogue().RunStoredQuery(QStringLiteral("Get Pitch from Standard"), byStandard);
-    for (qsizetype i = 0; i < pitches.size(); ++i) {
-        if (wizard && !pitches.row(i).isEmpty())
-            wizard->AppendPitch(record::FieldText(pitches.value(i, 0)));
-    }
-    if (Job().SpecialToolingMode && wizard)
-        wizard->AppendPitch(kOther);
-
-    // The unit boxes: the standard's pitch unit, or the job's length unit for every box of the
-    // special standards. The box shows the language's text; the code travels beside it.
-    if (!IsOtherStandard(value)) {
-        const QueryRows units = Catalogue().RunStoredQuery(QStringLiteral("Get UM from Standard"), byStandard);
-        if (!units.isEmpty() && !units.row(0).isEmpty()) {
-            const QVariant unit = units.value(0, 0);
-            if (!unit.isNull() && wizard) {
-                const QString code = record::FieldText(unit);
-                wizard->SetUnitBox(UnitBox::Pitch, code, code);
-            }
-        }
-    } else if (wizard) {
-        const bool metric = record::MetricMode();
-        const QString text = GetText(metric ? 1293 : 1294);
-        const QString code = metric ? QStringLiteral("mm") : QStringLiteral("in");
-        for (UnitBox box : {UnitBox::Pitch, UnitBox::Le, UnitBox::D2, UnitBox::MajorDia, UnitBox::Length,
-                            UnitBox::MinorDia})
-            wizard->SetUnitBox(box, text, code);
-    }
-
     Line(1279, value, SummaryToDo::NoChange, 0);
 }
 

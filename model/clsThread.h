@@ -1,13 +1,17 @@
 #pragma once
 // The thread record of the job: thread type, hand, standard, pitch, diameters, length, material,
 // nominal size of a conical thread and the taper flag. Almost every write also writes its line of
-// the data summary; the standard's write reshapes the summary and refills the wizard's pitch list
-// and unit boxes; the major diameter's and the nominal size's writes recompute the minor and the
-// adjusted major diameter. Lengths are millimetres whatever the measurement units.
+// the data summary; the standard's write reshapes the summary; the major diameter's and the
+// nominal size's writes recompute the minor and the adjusted major diameter. Lengths are
+// millimetres whatever the measurement units. The record reaches no window: what a standard
+// offers the wizard (its pitches and pitch unit) the catalogue functions below give as values.
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace zq {
+
+class CatalogueConnection;
 
 class clsThread {
 public:
@@ -24,16 +28,15 @@ public:
     void SetDoOTHER(double dOuter);
     void SetDoOTHERCONICAL(double dOuter);
 
-    // "I" internal or "E" external. Reading it while empty disables the wizard's Next button.
-    QString EI() const;
+    // "I" internal or "E" external; empty until a thread type is chosen.
+    QString EI() const { return m_ei; }
     void SetEI(const QString& value);
     // "R" right or "L" left hand.
     QString RL() const { return m_rl; }
     void SetRL(const QString& value);
     QString Standard() const { return m_standard; }
-    // Stores the standard, sets the taper flag, reshapes the summary for conical or cylindrical
-    // threads and refills the wizard's pitch list and unit boxes from the catalogue. Catalogue
-    // errors of the pitch list and unit queries (CatalogueError) reach the caller.
+    // Stores the standard, sets the taper flag and reshapes the summary for conical or
+    // cylindrical threads. It reads no catalogue.
     void SetStandard(const QString& value);
     // Pitch as shown and as the catalogue keys it, a number text in the user's locale.
     QString pitch() const { return m_pitch; }
@@ -102,5 +105,23 @@ clsThread& ThreadData();
 
 // The conical standards: "NPT", "NPTF", "BSPT" and "OTHER CONICAL".
 bool IsConicalStandard(const QString& standard);
+
+// The pitch choices of a standard as the catalogue lists them ("Get Pitch from Standard"), in
+// its order, each as the catalogue holds it (a number field in the user's number form);
+// "OTHER" last when `otherLast` (special-tooling mode). A catalogue that is missing or cannot be
+// read throws CatalogueError.
+QStringList StandardPitchList(CatalogueConnection* catalogue, const QString& standard, bool otherLast);
+
+// The unit a standard's pitch is given in.
+struct StandardPitchUnit {
+    // "mm", "tpi" or "in"; empty when the catalogue names none.
+    QString code;
+    // True for the special standards "OTHER" and "OTHER CONICAL": their pitch is typed in the
+    // job's length unit ("mm" metric, "in" inch), the unit of every length box as well.
+    bool lengthUnit = false;
+};
+// The catalogue standards' unit comes from "Get UM from Standard"; the special standards read no
+// catalogue. A catalogue that is missing or cannot be read throws CatalogueError.
+StandardPitchUnit PitchUnitOfStandard(CatalogueConnection* catalogue, const QString& standard, bool metric);
 
 } // namespace zq

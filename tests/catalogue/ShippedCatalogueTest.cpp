@@ -93,6 +93,47 @@ TEST_F(ShippedCatalogueTest, EveryPitchBelongsToItsStandardAndUnit)
     }
 }
 
+// The pitch choices the wizard shows for each standard, read through the thread model's own
+// look-ups: the standard's pitches in its order, "OTHER" last in special-tooling mode, and the
+// unit the pitches are given in.
+TEST_F(ShippedCatalogueTest, PitchChoicesOfEveryStandard)
+{
+    struct Case {
+        const char* standard;
+        QStringList pitches;
+        const char* unit;
+    };
+    const QStringList un{"4", "4.5", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "16",
+                         "18", "20", "24", "28", "32", "36", "40", "44", "48", "56", "64", "72", "80"};
+    const Case cases[] = {
+        {"ISO", {"0.2", "0.25", "0.3", "0.35", "0.4", "0.45", "0.5", "0.6", "0.7", "0.75", "0.8", "1",
+                 "1.25", "1.5", "1.75", "2", "2.5", "3", "3.5", "4", "4.5", "5", "5.5", "6"}, "mm"},
+        {"UN", un, "tpi"},
+        {"UNJ", un, "tpi"},
+        {"NPTF", {"27", "18", "14", "11.5", "8"}, "tpi"},
+        {"NPS", {"27", "18", "14", "11.5", "8"}, "tpi"},
+        {"TR", {"1.5", "2", "3", "4", "5", "6", "7", "8", "9", "10", "12"}, "mm"},
+        {"ACME", {"2", "2.5", "3", "4", "5", "6", "8", "10", "12", "14", "16"}, "tpi"},
+        {"Pg", {"1.27", "1.41", "1.588"}, "mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.standard);
+        const QString standard = S(c.standard);
+        EXPECT_EQ(StandardPitchList(m_db, standard, false), c.pitches);
+        EXPECT_EQ(StandardPitchList(m_db, standard, true), c.pitches + QStringList{S("OTHER")});
+        const StandardPitchUnit unit = PitchUnitOfStandard(m_db, standard, false);
+        EXPECT_EQ(unit.code, S(c.unit));
+        EXPECT_FALSE(unit.lengthUnit);
+    }
+    // The typed standards have no catalogue pitches: special tooling offers only "OTHER".
+    for (const char* standard : {"OTHER", "OTHER CONICAL"}) {
+        SCOPED_TRACE(standard);
+        EXPECT_EQ(StandardPitchList(m_db, S(standard), true), QStringList{S("OTHER")});
+        EXPECT_EQ(PitchUnitOfStandard(m_db, S(standard), false).code, S("in"));
+        EXPECT_TRUE(PitchUnitOfStandard(m_db, S(standard), false).lengthUnit);
+    }
+}
+
 // ASME B1.20.1 table 2, inches: hand-tight engagement L1, effective external length L2, wrench
 // make-up L3, and E1, the pitch diameter at the face of the fitting.
 struct PipeSize { const char* nts; const char* tpi; double ntsDec, l1, l2, l3, e1; };

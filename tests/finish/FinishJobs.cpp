@@ -37,7 +37,6 @@ FinishEnvironment::FinishEnvironment()
     SetController(QStringLiteral("Fanuc"), 0);
     SetDecimalSeparatorOverride(QStringLiteral("."));
     SetNotifier(&notifier);
-    SetWizardPort(&wizard);
 
     const QString shipped =
         QDir(Folder("ZQ_PROGRAM_DIR", ZQ_FINISH_PROGRAM_DIR)).filePath(QStringLiteral("ZQCNCGen.db"));
@@ -51,7 +50,6 @@ FinishEnvironment::FinishEnvironment()
 FinishEnvironment::~FinishEnvironment()
 {
     SetNotifier(nullptr);
-    SetWizardPort(nullptr);
     SetDecimalSeparatorOverride(std::nullopt);
     Job().LanguageManager = nullptr;
     Job().CatalogueDatabase = nullptr;

@@ -1,11 +1,10 @@
 #pragma once
 // The surroundings a Finish run needs without any window: fresh job records, the shipped
 // catalogue (read from a private copy), the English texts, and recording stand-ins for the
-// notifier, the wizard and the result windows. Shared by the Finish tests and the benchmark.
+// notifier and the result windows. Shared by the Finish tests and the benchmark.
 #include "core/CatalogueConnection.h"
 #include "core/ILanguageManager.h"
 #include "core/Notifier.h"
-#include "core/WizardPort.h"
 #include "generate/finish/FinishRoad.h"
 
 #include <QHash>
@@ -46,14 +45,6 @@ public:
     QList<Message> messages;
 };
 
-class EntryFeedWizard : public IWizardPort {
-public:
-    void ClearPitchList() override {}
-    void AppendPitch(const QString&) override {}
-    void SetUnitBox(UnitBox, const QString&, const QString&) override {}
-    void SetNextEnabled(bool) override {}
-};
-
 class RecordingView : public IFinishView {
 public:
     void ShowProgram(const QString& text) override
@@ -88,7 +79,6 @@ public:
 
     EnglishLanguage language;
     RecordingMessages notifier;
-    EntryFeedWizard wizard;
     RecordingView view;
 
 private:

@@ -103,14 +103,12 @@ void ModelTest::SetUp()
     job.CatalogueDatabase = catalogue.get();
     SetDecimalSeparatorOverride(QStringLiteral("."));
     SetSummarySink(&sink);
-    SetWizardPort(&wizard);
     SetNotifier(&notifier);
 }
 
 void ModelTest::TearDown()
 {
     SetSummarySink(nullptr);
-    SetWizardPort(nullptr);
     SetNotifier(nullptr);
     SetDecimalSeparatorOverride(std::nullopt);
     Job().LanguageManager = nullptr;

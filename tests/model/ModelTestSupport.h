@@ -1,11 +1,10 @@
 #pragma once
-// Recording fakes of the summary, the wizard and the message boxes, an English language manager
+// Recording fakes of the summary and the message boxes, an English language manager
 // for the few texts the records use, and a fixture that gives every test a fresh job.
 #include "core/CatalogueConnection.h"
 #include "core/ILanguageManager.h"
 #include "core/Notifier.h"
 #include "core/SummarySink.h"
-#include "core/WizardPort.h"
 
 #include <QList>
 #include <QMap>
@@ -51,32 +50,6 @@ public:
     QList<SummaryKey> removed;
 };
 
-class RecordingWizardPort : public IWizardPort {
-public:
-    struct Box {
-        QString text;
-        QString code;
-    };
-    void ClearPitchList() override
-    {
-        pitchList.clear();
-        ++clears;
-    }
-    void AppendPitch(const QString& pitchText) override { pitchList.append(pitchText); }
-    void SetUnitBox(UnitBox box, const QString& text, const QString& unitCode) override
-    {
-        boxes[static_cast<int>(box)] = {text, unitCode};
-        boxOrder.append(box);
-    }
-    void SetNextEnabled(bool enabled) override { nextEnabled.append(enabled); }
-
-    QStringList pitchList;
-    int clears = 0;
-    QMap<int, Box> boxes;
-    QList<UnitBox> boxOrder;
-    QList<bool> nextEnabled;
-};
-
 class RecordingNotifier : public INotifier {
 public:
     struct Message {
@@ -118,7 +91,6 @@ protected:
     void SetSpecialThread(const QString& ei, double majorDia, double minorDia, const QString& pitchMM);
 
     RecordingSummarySink sink;
-    RecordingWizardPort wizard;
     RecordingNotifier notifier;
     FakeLanguageManager language;
     std::unique_ptr<CatalogueConnection> catalogue;

@@ -90,7 +90,6 @@ TEST(SummaryRegistration, WritesWithoutASinkAreDropped)
     WriteSummaryLine(SummaryKey::Fixed("EI"), QStringLiteral("I"), SummaryToDo::NoChange, 0);
     AddSummaryLine(SummaryKey::Text(1236), SummaryKey::Text(1240), QStringLiteral("AnyDoc"), QStringLiteral("OpenFolder"));
     RemoveSummaryLine(SummaryKey::Text(1282));
-    SetWizardPort(nullptr);
     SetNotifier(nullptr);
     ShowMessage(QStringLiteral("nobody listens"));
     SUCCEED();

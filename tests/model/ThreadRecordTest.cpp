@@ -1,6 +1,7 @@
 // The thread record: pitch in millimetres, the standard's write, the summary lines of its writes
 // and the conical diameters from the catalogue.
 #include "core/JobState.h"
+#include "core/ProgramMessages.h"
 #include "model/clsThread.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/TestEnvironment.h"
@@ -113,17 +114,7 @@ TEST_F(ThreadRecordTest, WritesLineByLine)
     EXPECT_DOUBLE_EQ(thread.Length(), 25.4);
 }
 
-TEST_F(ThreadRecordTest, ReadingAnEmptyThreadTypeDisablesNext)
-{
-    clsThread& thread = ThreadData();
-    EXPECT_EQ(thread.EI(), QString());
-    EXPECT_EQ(wizard.nextEnabled, QList<bool>{false});
-    thread.SetEI(QStringLiteral("E"));
-    EXPECT_EQ(thread.EI(), QStringLiteral("E"));
-    EXPECT_EQ(wizard.nextEnabled.size(), 1);
-}
-
-TEST_F(ThreadRecordTest, ConicalStandardReshapesTheSummaryAndFillsTheWizard)
+TEST_F(ThreadRecordTest, ConicalStandardReshapesTheSummary)
 {
     clsThread& thread = ThreadData();
     thread.SetEI(QStringLiteral("I"));
@@ -137,9 +128,6 @@ TEST_F(ThreadRecordTest, ConicalStandardReshapesTheSummaryAndFillsTheWizard)
     EXPECT_EQ(sink.added[0].openPicture, QStringLiteral("OpenFolder"));
     EXPECT_EQ(sink.removed, (QList<SummaryKey>{SummaryKey::Text(1240), SummaryKey::Text(1272)}));
     EXPECT_EQ(sink.last(SummaryKey::Text(1237)).information, QStringLiteral("Yes"));
-    EXPECT_EQ(wizard.pitchList, (QStringList{"18", "14", "11.5"}));
-    EXPECT_EQ(wizard.boxes[0].text, QStringLiteral("tpi"));
-    EXPECT_EQ(wizard.boxes[0].code, QStringLiteral("tpi"));
     // The standard's line comes last.
     EXPECT_EQ(sink.lines.last().key, SummaryKey::Text(1279));
     EXPECT_EQ(sink.lines.last().information, QStringLiteral("NPT"));
@@ -156,8 +144,6 @@ TEST_F(ThreadRecordTest, CylindricalStandardOnAnExternalThread)
     EXPECT_EQ(sink.added[0].line, SummaryKey::Text(1272));
     EXPECT_EQ(sink.removed, QList<SummaryKey>{SummaryKey::Text(1282)});
     EXPECT_EQ(sink.last(SummaryKey::Text(1237)).information, QStringLiteral("No"));
-    EXPECT_EQ(wizard.pitchList, (QStringList{"1.5", "2", "2.5"}));
-    EXPECT_EQ(wizard.boxes[0].code, QStringLiteral("mm"));
 
     // An internal thread also gets its adjusted-major-diameter line back, first of all.
     sink.clear();
@@ -168,39 +154,56 @@ TEST_F(ThreadRecordTest, CylindricalStandardOnAnExternalThread)
     EXPECT_EQ(sink.added[0].line, SummaryKey::Text(1240));
 }
 
-TEST_F(ThreadRecordTest, SpecialToolingEndsEveryPitchListWithOther)
+TEST_F(ThreadRecordTest, StandardsPitchChoicesFromTheCatalogue)
 {
-    Job().SpecialToolingMode = true;
-    ThreadData().SetStandard(QStringLiteral("ISO"));
-    EXPECT_EQ(wizard.pitchList, (QStringList{"1.5", "2", "2.5", "OTHER"}));
-    ThreadData().SetStandard(QStringLiteral("OTHER"));
-    EXPECT_EQ(wizard.pitchList, QStringList{"OTHER"});
-    EXPECT_EQ(wizard.clears, 2);
+    struct Case {
+        const char* standard;
+        bool otherLast;
+        QStringList pitches;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {"NPT", false, {"18", "14", "11.5"}, "tpi"},
+        {"ISO", false, {"1.5", "2", "2.5"}, "mm"},
+        // Special tooling ends every list with "OTHER", even a list the catalogue leaves empty.
+        {"ISO", true, {"1.5", "2", "2.5", "OTHER"}, "mm"},
+        {"NOSUCH", true, {"OTHER"}, ""},
+        {"NOSUCH", false, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.standard);
+        const QString standard = QString::fromLatin1(c.standard);
+        EXPECT_EQ(StandardPitchList(catalogue.get(), standard, c.otherLast), c.pitches);
+        const StandardPitchUnit unit = PitchUnitOfStandard(catalogue.get(), standard, true);
+        EXPECT_EQ(unit.code, QString::fromLatin1(c.unit));
+        EXPECT_FALSE(unit.lengthUnit);
+    }
 }
 
-TEST_F(ThreadRecordTest, SpecialStandardsSetEveryUnitBoxWithTheUnitCodeBesideItsText)
+TEST_F(ThreadRecordTest, SpecialStandardsTakeTheJobsLengthUnitForTheirPitch)
 {
-    // A language whose unit texts are not the unit codes.
-    language.texts[1293] = QStringLiteral("мм");
-    language.texts[1294] = QStringLiteral("дюйм");
-    Job().MeasurementUnits = kInch;
     clsThread& thread = ThreadData();
-    thread.SetStandard(QStringLiteral("OTHER"));
-    EXPECT_EQ(wizard.boxOrder, (QList<UnitBox>{UnitBox::Pitch, UnitBox::Le, UnitBox::D2, UnitBox::MajorDia,
-                                               UnitBox::Length, UnitBox::MinorDia}));
-    for (int box = 0; box < 6; ++box) {
-        EXPECT_EQ(wizard.boxes[box].text, QStringLiteral("дюйм"));
-        EXPECT_EQ(wizard.boxes[box].code, QStringLiteral("in"));
+    for (const char* standard : {"OTHER", "OTHER CONICAL"}) {
+        SCOPED_TRACE(standard);
+        // No catalogue is read for them.
+        const StandardPitchUnit inch = PitchUnitOfStandard(nullptr, QString::fromLatin1(standard), false);
+        EXPECT_EQ(inch.code, QStringLiteral("in"));
+        EXPECT_TRUE(inch.lengthUnit);
+        const StandardPitchUnit metric = PitchUnitOfStandard(nullptr, QString::fromLatin1(standard), true);
+        EXPECT_EQ(metric.code, QStringLiteral("mm"));
+        EXPECT_TRUE(metric.lengthUnit);
+        EXPECT_EQ(StandardPitchList(catalogue.get(), QString::fromLatin1(standard), false), QStringList{});
     }
-    // The wizard copies the pitch box's code into the record: a typed pitch is never 0.
-    thread.SetPitchUM(wizard.boxes[0].code);
+    // The wizard copies the unit code into the record: a typed pitch is never 0.
+    Job().MeasurementUnits = kInch;
+    thread.SetStandard(QStringLiteral("OTHER"));
+    thread.SetPitchUM(PitchUnitOfStandard(catalogue.get(), thread.Standard(), false).code);
     thread.SetPitch(QStringLiteral("0.0625"));
     EXPECT_DOUBLE_EQ(thread.PitchMM(), 1.5875);
 
     Job().MeasurementUnits = kMetric;
     thread.SetStandard(QStringLiteral("OTHER CONICAL"));
-    EXPECT_EQ(wizard.boxes[0].text, QStringLiteral("мм"));
-    thread.SetPitchUM(wizard.boxes[0].code);
+    thread.SetPitchUM(PitchUnitOfStandard(catalogue.get(), thread.Standard(), true).code);
     thread.SetPitch(QStringLiteral("1.5"));
     EXPECT_DOUBLE_EQ(thread.PitchMM(), 1.5);
 }
@@ -216,18 +219,36 @@ TEST_F(ThreadRecordTest, OtherConicalShowsTheTaperValueInTheFixedForm)
     EXPECT_EQ(sink.last(SummaryKey::Text(1237)).information, QStringLiteral("-2"));
 }
 
-TEST_F(ThreadRecordTest, CatalogueErrorsOfThePitchListReachTheCaller)
+TEST_F(ThreadRecordTest, CatalogueErrorsOfThePitchChoicesReachTheCaller)
 {
+    // The record reads no catalogue: the standard is stored and its summary written in full.
     Job().CatalogueDatabase = nullptr;
-    EXPECT_THROW(ThreadData().SetStandard(QStringLiteral("ISO")), CatalogueError);
-    // The summary was reshaped before the list failed.
+    ThreadData().SetStandard(QStringLiteral("ISO"));
+    EXPECT_EQ(ThreadData().Standard(), QStringLiteral("ISO"));
     EXPECT_EQ(sink.last(SummaryKey::Text(1237)).information, QStringLiteral("No"));
+    EXPECT_EQ(sink.last(SummaryKey::Text(1279)).information, QStringLiteral("ISO"));
+
+    // The look-ups tell a missing catalogue, and a catalogue without the query, as the error
+    // the wizard's callers have always received.
+    const auto description = [](const auto& lookUp) {
+        try {
+            lookUp();
+        } catch (const CatalogueError& error) {
+            return QString::fromStdString(error.what());
+        }
+        return QStringLiteral("no error");
+    };
+    EXPECT_EQ(description([] { StandardPitchList(nullptr, QStringLiteral("ISO"), true); }),
+              Message(Msg::CatalogueNotOpen));
+    EXPECT_EQ(description([] { PitchUnitOfStandard(nullptr, QStringLiteral("ISO"), true); }),
+              Message(Msg::CatalogueNotOpen));
+    catalogue->Execute(QStringLiteral("DELETE FROM StoredQueries WHERE Name = 'Get UM from Standard'"));
+    EXPECT_THROW(PitchUnitOfStandard(catalogue.get(), QStringLiteral("ISO"), true), CatalogueError);
 }
 
 TEST_F(ThreadRecordTest, RecordsWorkWithoutWindows)
 {
     SetSummarySink(nullptr);
-    SetWizardPort(nullptr);
     SetNotifier(nullptr);
     clsThread& thread = ThreadData();
     EXPECT_EQ(thread.EI(), QString());

@@ -95,7 +95,6 @@ void ResultViewsTest::SetUp()
     job.LanguageManager = &language;
     catalogue = CatalogueConnection::Open(MakeModelCatalogue(m_catalogueDir.path()));
     job.CatalogueDatabase = catalogue.get();
-    SetWizardPort(&wizard);
     SetNotifier(&notifier);
 
     programView = std::make_unique<frmCNCProgram>();
@@ -112,7 +111,6 @@ void ResultViewsTest::TearDown()
     SetSummarySink(nullptr);
     tree.reset();
     programView.reset();
-    SetWizardPort(nullptr);
     SetNotifier(nullptr);
     Job().LanguageManager = nullptr;
     Job().CatalogueDatabase = nullptr;

@@ -38,7 +38,6 @@ protected:
     FakeLanguageManager language;
     RecordingNotifier notifier;
     RecordingDocumentOpener opener;
-    RecordingWizardPort wizard;
     std::unique_ptr<CatalogueConnection> catalogue;
     std::unique_ptr<FrmTree> tree;
     std::unique_ptr<frmCNCProgram> programView;

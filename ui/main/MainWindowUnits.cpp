@@ -51,6 +51,12 @@ void MainWindowUnitsTarget::RewriteBox(UnitsBox box, const QString& text)
         wizard->RewriteUnitsBox(box, text);
 }
 
+void MainWindowUnitsTarget::SetUnitBox(UnitBox box, const QString& text, const QString& unitCode)
+{
+    if (frmZQWizard* wizard = WizardOf(m_main))
+        wizard->SetUnitBox(box, text, unitCode);
+}
+
 int MainWindowUnitsTarget::WizardStep()
 {
     const frmZQWizard* wizard = WizardOf(m_main);

@@ -15,6 +15,7 @@ public:
     void SetToolingChecks(bool metric) override;
     QString BoxText(UnitsBox box) override;
     void RewriteBox(UnitsBox box, const QString& text) override;
+    void SetUnitBox(UnitBox box, const QString& text, const QString& unitCode) override;
     int WizardStep() override;
     void SetWizardStep(int step) override;
     int MaterialRow() override;

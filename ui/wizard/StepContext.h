@@ -141,6 +141,11 @@ public:
     {
         ShowMessage(text, icon, title);
     }
+    // Writes the thread's standard and shows what the standard offers: the pitch list refilled
+    // from the catalogue ("OTHER" last in special-tooling mode) and the pitch unit box (for the
+    // special standards every unit box, in the job's length unit). A catalogue that cannot be
+    // read throws CatalogueError once the standard is written and the pitch list emptied.
+    void WriteStandard(const QString& standard) const;
     // A line of the data summary.
     void WriteSummary(const SummaryKey& key, const QString& information, SummaryToDo toDo, int places) const
     {

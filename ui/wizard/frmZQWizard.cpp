@@ -111,15 +111,9 @@ frmZQWizard::frmZQWizard(QWidget* parent, WizardPageFactory factory) : QWidget(p
         if (QWidget* control = findChild<QWidget*>(fixed.control))
             ApplyText(control, fixed.text, static_cast<int>(fixed.target));
     }
-
-    SetWizardPort(this);
 }
 
-frmZQWizard::~frmZQWizard()
-{
-    if (WizardPort() == this)
-        SetWizardPort(nullptr);
-}
+frmZQWizard::~frmZQWizard() = default;
 
 void frmZQWizard::CloseForGood()
 {
@@ -303,7 +297,7 @@ void frmZQWizard::SetNextCaption(NextCaption caption)
 
 void frmZQWizard::UpdateNextButton(int page)
 {
-    m_next->setEnabled(page == 2 ? Facts().measurementsComplete : true);
+    SetNextEnabled(page == 2 ? Facts().measurementsComplete : true);
 }
 
 StepFacts frmZQWizard::Facts() const
@@ -464,16 +458,6 @@ void frmZQWizard::KillOperation()
         m_host->KillOperation();
 }
 
-void frmZQWizard::ClearPitchList()
-{
-    Announce({StepNews::Kind::PitchListCleared});
-}
-
-void frmZQWizard::AppendPitch(const QString& pitchText)
-{
-    Announce({StepNews::Kind::PitchAppended, 0, pitchText});
-}
-
 void frmZQWizard::SetUnitBox(UnitBox box, const QString& text, const QString& unitCode)
 {
     IStepServices::SetUnitBox(static_cast<int>(box), text, unitCode);
@@ -481,7 +465,8 @@ void frmZQWizard::SetUnitBox(UnitBox box, const QString& text, const QString& un
 
 void frmZQWizard::SetNextEnabled(bool enabled)
 {
-    m_next->setEnabled(enabled);
+    // No step goes on while the thread has no type: every later step depends on it.
+    m_next->setEnabled(enabled && !ThreadData().EI().isEmpty());
 }
 
 void frmZQWizard::keyPressEvent(QKeyEvent* event)

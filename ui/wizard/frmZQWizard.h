@@ -2,8 +2,7 @@
 // The wizard window: nine steps in a tab-less page container (sstWizard), Back and Next below
 // them. Next also reads "&Finish" on the last step and "&Restart" once a program is generated.
 // The window gives every step its context (StepContext.h) and passes the steps' facts and news
-// on; it implements the wizard port of the job records (pitch list, unit boxes, Next).
-#include "core/WizardPort.h"
+// on.
 #include "ui/wizard/StepContext.h"
 #include "ui/wizard/WizardPage.h"
 #include "ui/wizard/WizardPageFactory.h"
@@ -26,13 +25,12 @@ namespace zq {
 class IWizardHost;
 class IFinishView;
 
-class frmZQWizard : public QWidget, public IWizardPort, public IStepServices {
+class frmZQWizard : public QWidget, public IStepServices {
     Q_OBJECT
 public:
     static constexpr int kPageCount = 9;
 
-    // Builds the window and its pages; Load() then applies the texts and shows page 0. The
-    // window registers itself as the records' wizard port while it lives.
+    // Builds the window and its pages; Load() then applies the texts and shows page 0.
     explicit frmZQWizard(QWidget* parent = nullptr, WizardPageFactory factory = {});
     ~frmZQWizard() override;
 
@@ -91,6 +89,8 @@ public:
     void ShowBlinkingNotice(const QString& text);
 
     // IStepServices (the steps' side of the window)
+    // Next is enabled only while the thread record has a thread type; without one it stays
+    // disabled whatever a step asks.
     void SetNextEnabled(bool enabled) override;
     void SetBackEnabled(bool enabled) override;
     // The Next rule of the measurements step for page 2; any other page simply enables Next.
@@ -112,10 +112,8 @@ public:
     // Next reads "&Finish" again.
     void ShowFinishCaption() override { SetNextCaption(NextCaption::Finish); }
 
-    // IWizardPort
-    void ClearPitchList() override;
-    void AppendPitch(const QString& pitchText) override;
-    void SetUnitBox(UnitBox box, const QString& text, const QString& unitCode) override;
+    // A unit box shows `text` and keeps the unit code beside it (the units commands).
+    void SetUnitBox(UnitBox box, const QString& text, const QString& unitCode);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -51,14 +51,12 @@ void StepsTest::SetUp()
     job.CatalogueDatabase = catalogue.get();
     SetDecimalSeparatorOverride(QStringLiteral("."));
     SetSummarySink(&sink);
-    SetWizardPort(&wizard);
     SetNotifier(&notifier);
 }
 
 void StepsTest::TearDown()
 {
     SetSummarySink(nullptr);
-    SetWizardPort(nullptr);
     SetNotifier(nullptr);
     SetDecimalSeparatorOverride(std::nullopt);
     Job().LanguageManager = nullptr;

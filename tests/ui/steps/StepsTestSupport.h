@@ -1,6 +1,6 @@
 #pragma once
 // A fresh job for every test of the later wizard steps: fresh records, metric units, the
-// recording fakes of the summary, wizard and messages, a recording program reset for the rules,
+// recording fakes of the summary and messages, a recording program reset for the rules,
 // English texts and the fixture catalogue.
 #include "tests/model/ModelTestSupport.h"
 #include "tests/support/TestEnvironment.h"
@@ -30,7 +30,6 @@ protected:
     QStringList MessageTexts() const;
 
     RecordingSummarySink sink;
-    RecordingWizardPort wizard;
     RecordingNotifier notifier;
     FakeLanguageManager language;
     RecordingProgramReset host;

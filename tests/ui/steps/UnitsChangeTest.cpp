@@ -17,6 +17,10 @@ public:
     void SetToolingChecks(bool metric) override { toolingChecks.append(metric); }
     QString BoxText(UnitsBox box) override { return boxes.value(static_cast<int>(box)); }
     void RewriteBox(UnitsBox box, const QString& text) override { boxes[static_cast<int>(box)] = text; }
+    void SetUnitBox(UnitBox box, const QString& text, const QString& unitCode) override
+    {
+        unitBoxes[static_cast<int>(box)] = {text, unitCode};
+    }
     int WizardStep() override { return step; }
     void SetWizardStep(int value) override
     {
@@ -37,6 +41,11 @@ public:
     void SetBusy(bool busy) override { busyChanges.append(busy); }
 
     QMap<int, QString> boxes;
+    struct UnitText {
+        QString text;
+        QString code;
+    };
+    QMap<int, UnitText> unitBoxes;
     QList<bool> measurementChecks;
     QList<bool> toolingChecks;
     int step = 0;
@@ -53,6 +62,8 @@ public:
 class UnitsChangeTest : public StepsTest {
 protected:
     QString Box(UnitsBox box) { return target.boxes.value(static_cast<int>(box)); }
+    QString UnitText(UnitBox box) { return target.unitBoxes.value(static_cast<int>(box)).text; }
+    QString UnitCode(UnitBox box) { return target.unitBoxes.value(static_cast<int>(box)).code; }
     TempConfigHome config;
     RecordingUnitsTarget target;
 };
@@ -69,7 +80,10 @@ TEST_F(UnitsChangeTest, MajorDiameterRoundTripKeepsTheRecords)
     const double le = ToolingData().Le();
     const double d2 = ToolingData().D2();
 
-    const QString pitchUnit = wizard.boxes.value(static_cast<int>(UnitBox::Pitch)).text;
+    // The pitch box shows the unit the catalogue gives the standard, as the wizard put it there.
+    const QString pitchUnit = PitchUnitOfStandard(catalogue.get(), thread.Standard(), true).code;
+    ASSERT_FALSE(pitchUnit.isEmpty());
+    target.SetUnitBox(UnitBox::Pitch, pitchUnit, pitchUnit);
     ChangeMeasurementUnits(1, target);
     EXPECT_EQ(Job().MeasurementUnits, kInch);
     EXPECT_EQ(Box(UnitsBox::MajorDia), QStringLiteral("0.7874"));
@@ -77,11 +91,13 @@ TEST_F(UnitsChangeTest, MajorDiameterRoundTripKeepsTheRecords)
     EXPECT_EQ(Box(UnitsBox::Le), QStringLiteral("0.1"));
     EXPECT_EQ(GetSetting(kAppKey, kSectionOptions, QStringLiteral("UM")), kInch);
     EXPECT_EQ(target.measurementChecks, QList<bool>{false});
-    EXPECT_EQ(wizard.boxes.value(static_cast<int>(UnitBox::MajorDia)).text, QStringLiteral("in"));
-    EXPECT_EQ(wizard.boxes.value(static_cast<int>(UnitBox::D2)).text, QStringLiteral("in"));
+    for (UnitBox box : {UnitBox::MajorDia, UnitBox::Length, UnitBox::MinorDia, UnitBox::Le, UnitBox::D2}) {
+        EXPECT_EQ(UnitText(box), QStringLiteral("in")) << static_cast<int>(box);
+        EXPECT_EQ(UnitCode(box), QStringLiteral("in")) << static_cast<int>(box);
+    }
     // A catalogue standard keeps the pitch unit the catalogue gave.
-    EXPECT_EQ(wizard.boxes.value(static_cast<int>(UnitBox::Pitch)).text, pitchUnit);
-    EXPECT_FALSE(pitchUnit.isEmpty());
+    EXPECT_EQ(UnitText(UnitBox::Pitch), pitchUnit);
+    EXPECT_EQ(UnitCode(UnitBox::Pitch), pitchUnit);
     EXPECT_EQ(target.kills, 1);
     EXPECT_EQ(target.rootText, QStringLiteral("Ormath Thread Inch Data"));
 
@@ -89,7 +105,8 @@ TEST_F(UnitsChangeTest, MajorDiameterRoundTripKeepsTheRecords)
     EXPECT_EQ(Box(UnitsBox::MajorDia), QStringLiteral("20."));
     EXPECT_EQ(Box(UnitsBox::Length), QStringLiteral("17.463"));
     EXPECT_EQ(Box(UnitsBox::D2), QStringLiteral("12.346"));
-    EXPECT_EQ(wizard.boxes.value(static_cast<int>(UnitBox::Length)).text, QStringLiteral("mm"));
+    EXPECT_EQ(UnitText(UnitBox::Length), QStringLiteral("mm"));
+    EXPECT_EQ(UnitText(UnitBox::Pitch), pitchUnit);
     EXPECT_EQ(target.rootText, QStringLiteral("Ormath Thread Metric Data"));
     EXPECT_EQ(target.kills, 2);
 
@@ -107,10 +124,11 @@ TEST_F(UnitsChangeTest, TypedMinorDiameterOfTheSpecialStandard)
     target.boxes[static_cast<int>(UnitsBox::MinorDia)] = QStringLiteral("10");
     ChangeMeasurementUnits(1, target);
     EXPECT_EQ(Box(UnitsBox::MinorDia), QStringLiteral("0.393700787401575"));
-    EXPECT_EQ(wizard.boxes.value(static_cast<int>(UnitBox::Pitch)).text, QStringLiteral("in"));
+    EXPECT_EQ(UnitText(UnitBox::Pitch), QStringLiteral("in"));
+    EXPECT_EQ(UnitCode(UnitBox::Pitch), QStringLiteral("in"));
     ChangeMeasurementUnits(0, target);
     EXPECT_EQ(Box(UnitsBox::MinorDia), QStringLiteral("10"));
-    EXPECT_EQ(wizard.boxes.value(static_cast<int>(UnitBox::Pitch)).text, QStringLiteral("mm"));
+    EXPECT_EQ(UnitText(UnitBox::Pitch), QStringLiteral("mm"));
 
     // A box that holds no number is left alone.
     target.boxes[static_cast<int>(UnitsBox::MinorDia)] = QStringLiteral("abc");

@@ -3,7 +3,6 @@
 
 #include "core/JobState.h"
 #include "core/NumberText.h"
-#include "core/WizardPort.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"

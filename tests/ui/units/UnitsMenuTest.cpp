@@ -72,6 +72,8 @@ TEST_F(UnitsMenuTest, UnitsOfMeasureRewritesTheWizardAndKeepsTheRecordsExact)
     EXPECT_EQ(Box("txtD2"), "0.4921");
     EXPECT_EQ(Box("txtLe"), "0.3333");
     EXPECT_EQ(Box("txtUM(1)"), "in");
+    EXPECT_EQ(Box("txtUM(4)"), "in");  // beside the manual tool's Le and D2 on the tooling step
+    EXPECT_EQ(Box("txtUM(5)"), "in");
     EXPECT_EQ(RootText(), "Ormath Thread Inch Data");
     EXPECT_EQ(ThreadData().MajorDia(), 20.0);
     EXPECT_EQ(ThreadData().Length(), length);
@@ -85,6 +87,7 @@ TEST_F(UnitsMenuTest, UnitsOfMeasureRewritesTheWizardAndKeepsTheRecordsExact)
     EXPECT_EQ(Box("txtLength"), "8.467");
     EXPECT_EQ(Box("txtD2"), "12.5");
     EXPECT_EQ(Box("txtUM(1)"), "mm");
+    EXPECT_EQ(Box("txtUM(5)"), "mm");
     EXPECT_EQ(RootText(), "Ormath Thread Metric Data");
     // After metric -> inch -> metric every record value is bit-identical.
     EXPECT_EQ(ThreadData().MajorDia(), 20.0);

@@ -267,7 +267,7 @@ TEST_F(MeasurementsPageTest, MessagesOfTheMajorDiameter)
     EXPECT_EQ(Box("txtD0")->text(), QString());
 
     // A chosen pitch entry whose number is 0: 1096, the text stays.
-    wizard->AppendPitch(QStringLiteral("0"));
+    wizard->Announce({StepNews::Kind::PitchAppended, 0, QStringLiteral("0")});
     ChoosePitch(QStringLiteral("0"));
     Type("txtD0", QStringLiteral("10"));
     ExpectOneMessage(QStringLiteral("First choose a pitch!"), MessageIcon::Exclamation, QString());
@@ -445,4 +445,92 @@ TEST_F(MeasurementsPageTest, TaperTooSmallForTheThreadKeepsTheWizardOnTheStep)
     Next();
     EXPECT_EQ(wizard->Tab(), 3);
     EXPECT_TRUE(notifier.messages.isEmpty());
+}
+
+// Choosing a standard on step 1 fills step 2's pitch list and pitch unit at once, from the
+// catalogue: "OTHER" ends every list in special-tooling mode, the special standards list only it
+// and take the job's length unit.
+TEST_F(MeasurementsPageTest, ChoosingAStandardFillsThePitchListAndItsUnit)
+{
+    struct Case {
+        bool special;
+        bool inch;
+        const char* entry;
+        QStringList pitches;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {false, false, "ISO Metric", {"1", "1.5", "2"}, "mm"},
+        {false, true, "NPT", {"18", "14"}, "tpi"},
+        {true, false, "American UN", {"16", "20", "OTHER"}, "tpi"},
+        {true, false, "American UNJ", {"OTHER"}, "tpi"},  // no pitches in the catalogue
+        {true, false, "OTHER PARALLEL", {"OTHER"}, "mm"},
+        {true, true, "OTHER CONICAL", {"OTHER"}, "in"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        Job().SpecialToolingMode = c.special;
+        Job().MeasurementUnits = c.inch ? kInch : kMetric;
+        host.inch = c.inch;
+        MakeWizard();
+        Next();
+        ChooseStandard(QString::fromLatin1(c.entry));
+        QComboBox* pitch = Combo("cboPitch");
+        QStringList shown;
+        for (int i = 0; i < pitch->count(); ++i)
+            shown << pitch->itemText(i);
+        EXPECT_EQ(shown, c.pitches);
+        EXPECT_EQ(pitch->currentIndex(), -1);
+        EXPECT_EQ(Box("txtUM(0)")->text(), QString::fromLatin1(c.unit));
+        EXPECT_EQ(Box("txtUM(0)")->property("unitCode").toString(), QString::fromLatin1(c.unit));
+        // The step shows the same when it is entered.
+        Next();
+        ASSERT_EQ(wizard->Tab(), 2);
+        EXPECT_EQ(pitch->count(), c.pitches.size());
+        EXPECT_EQ(Box("txtUM(0)")->text(), QString::fromLatin1(c.unit));
+    }
+}
+
+// The special standards put the job's length unit beside every box, in the language's own word,
+// with the unit code beside it: the typed pitch is read in that unit.
+TEST_F(MeasurementsPageTest, SpecialStandardsShowTheLengthUnitInTheLanguageBesideEveryBox)
+{
+    FakeLanguageManager russian(QStringLiteral("ru-"), 1049);
+    Job().LanguageManager = &russian;
+    Job().SpecialToolingMode = true;
+    Job().MeasurementUnits = kInch;
+    host.inch = true;
+    MakeWizard();
+    Next();
+    ChooseStandard(QStringLiteral("OTHER PARALLEL"));
+    Next();
+    ASSERT_EQ(wizard->Tab(), 2);
+    for (const char* box : {"txtUM(0)", "txtUM(1)", "txtUM(2)", "txtUM(3)"}) {
+        SCOPED_TRACE(box);
+        EXPECT_EQ(Box(box)->text(), QStringLiteral("ru-1294"));
+        EXPECT_EQ(Box(box)->property("unitCode").toString(), QStringLiteral("in"));
+    }
+    Type("txtPitch", QStringLiteral("0.0625"));
+    EXPECT_EQ(ThreadData().PitchUM(), QStringLiteral("in"));
+    EXPECT_DOUBLE_EQ(ThreadData().PitchMM(), 1.5875);
+    Job().LanguageManager = &m_english;
+}
+
+// A catalogue that cannot be read stops the choice of a standard where it failed: the thread
+// holds the entry chosen, the pitch list is empty and the rest of the choice (the taper value,
+// the cleared measurements) is not made.
+TEST_F(MeasurementsPageTest, AnUnreadableCatalogueStopsTheStandardChoiceWhereItFailed)
+{
+    MakeWizard();
+    Next();
+    ChooseStandard(QStringLiteral("NPT"));
+    ASSERT_EQ(Job().TaperValue, 32);
+    ASSERT_EQ(Combo("cboPitch")->count(), 2);
+    Job().CatalogueDatabase = nullptr;
+    ChooseStandard(QStringLiteral("ISO Metric"));
+    EXPECT_EQ(ThreadData().Standard(), QStringLiteral("ISO Metric"));
+    EXPECT_EQ(Combo("cboPitch")->count(), 0);
+    EXPECT_EQ(Job().TaperValue, 32);
+    EXPECT_TRUE(notifier.messages.isEmpty());
+    Job().CatalogueDatabase = m_db.get();
 }

@@ -6,7 +6,6 @@
 #include "core/ProgramConstants.h"
 #include "core/Settings.h"
 #include "core/VbNumbers.h"
-#include "core/WizardPort.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "ui/wizard/logic/ProgramReset.h"
@@ -45,17 +44,12 @@ bool SpecialStandard()
     return standard == QStringLiteral("OTHER CONICAL") || standard == QStringLiteral("OTHER");
 }
 
-void SetUnitBoxes(bool metric, bool includePitch)
+void SetUnitBoxes(IUnitsChangeTarget& target, bool metric)
 {
-    IWizardPort* port = WizardPort();
-    if (!port)
-        return;
     const QString text = GetText(metric ? 1293 : 1294);
     const QString code = metric ? QStringLiteral("mm") : QStringLiteral("in");
-    if (includePitch)
-        port->SetUnitBox(UnitBox::Pitch, text, code);
     for (UnitBox box : {UnitBox::MajorDia, UnitBox::Length, UnitBox::MinorDia, UnitBox::Le, UnitBox::D2})
-        port->SetUnitBox(box, text, code);
+        target.SetUnitBox(box, text, code);
 }
 
 void RewriteLengthBoxes(IUnitsChangeTarget& target)
@@ -95,10 +89,10 @@ void ChangeMeasurementUnits(int index, IUnitsChangeTarget& target)
             job.MeasurementUnits = kMetric;  // first: the boxes' handlers see the new units
             Guarded([&] { RewriteLengthBoxes(target); });
             Guarded([&] { RewriteMinorDiameter(target, kMmPerInch); });
-            Guarded([&] { SetUnitBoxes(true, false); });
+            Guarded([&] { SetUnitBoxes(target, true); });
             Guarded([&] {
-                if (SpecialStandard() && WizardPort())
-                    WizardPort()->SetUnitBox(UnitBox::Pitch, GetText(1293), QStringLiteral("mm"));
+                if (SpecialStandard())
+                    target.SetUnitBox(UnitBox::Pitch, GetText(1293), QStringLiteral("mm"));
             });
             Guarded([&] {
                 target.KillOperation();
@@ -111,12 +105,12 @@ void ChangeMeasurementUnits(int index, IUnitsChangeTarget& target)
         if (job.MeasurementUnits == kMetric) {
             job.MeasurementUnits = kInch;
             Guarded([&] {
-                if (SpecialStandard() && WizardPort())
-                    WizardPort()->SetUnitBox(UnitBox::Pitch, GetText(1294), QStringLiteral("in"));
+                if (SpecialStandard())
+                    target.SetUnitBox(UnitBox::Pitch, GetText(1294), QStringLiteral("in"));
             });
             Guarded([&] { RewriteLengthBoxes(target); });
             Guarded([&] { RewriteMinorDiameter(target, 1 / kMmPerInch); });
-            Guarded([&] { SetUnitBoxes(false, false); });
+            Guarded([&] { SetUnitBoxes(target, false); });
             Guarded([&] {
                 target.KillOperation();
                 job.ProgramGenerated = false;

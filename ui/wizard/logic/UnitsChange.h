@@ -12,6 +12,10 @@ namespace zq {
 // special standards).
 enum class UnitsBox { MajorDia, Length, Le, D2, MinorDia };
 
+// The six unit boxes beside them: txtUM(0) to txtUM(3) on the measurements step (pitch, Do,
+// length, Di), txtUM(4) and txtUM(5) beside the manual tool's Le and D2.
+enum class UnitBox { Pitch = 0, MajorDia = 1, Length = 2, MinorDia = 3, Le = 4, D2 = 5 };
+
 // What the commands rewrite: the main window's menu ticks and summary root, the wizard's boxes
 // and its step. The main window implements it (forwarding to the wizard).
 class IUnitsChangeTarget {
@@ -24,6 +28,8 @@ public:
     // (the record keeps its exact millimetres; only what is shown changes).
     virtual QString BoxText(UnitsBox box) = 0;
     virtual void RewriteBox(UnitsBox box, const QString& text) = 0;
+    // A unit box shows `text` (the language's word) and keeps `unitCode` ("mm" or "in") beside it.
+    virtual void SetUnitBox(UnitBox box, const QString& text, const QString& unitCode) = 0;
     // The wizard's step (0 to 8); setting it runs the step's entry.
     virtual int WizardStep() = 0;
     virtual void SetWizardStep(int step) = 0;

@@ -516,7 +516,7 @@ void MeasurementsPage::cboPitch_Click()
         const QString chosen = ChosenPitchText();
         if (chosen == kOtherPitch && thread.Taper()) {
             Context().Notify(GetText(1186), MessageIcon::Information, QStringLiteral("OTHER Function"));
-            thread.SetStandard(thread.Standard());
+            Context().WriteStandard(thread.Standard());
             return;
         }
         if (chosen == kOtherPitch) {

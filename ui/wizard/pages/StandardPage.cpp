@@ -88,7 +88,7 @@ void StandardPage::lstStandard_Click()
 
     clsThread& thread = Context().Thread();
     JobState& job = Context().Job();
-    thread.SetStandard(item->text());
+    Context().WriteStandard(item->text());
     job.TaperValue = -1;
     thread.SetNTSIndx(-1);
     thread.SetMajorDia(0);
@@ -96,7 +96,7 @@ void StandardPage::lstStandard_Click()
     const std::optional<StandardEntry> entry = FindStandardEntry(item->text());
     if (!entry)
         return;
-    thread.SetStandard(entry->code);
+    Context().WriteStandard(entry->code);
 
     Wizard().Announce({StepNews::Kind::StandardChosen, (entry->showsPitchAndDo ? 1 : 0) | (entry->emptiesDo ? 2 : 0)});
     if (entry->taperValue > 0)
