@@ -18,11 +18,15 @@ build: configure
 run: build
 	cd $(BUILD)/ZQCNCGen && ./ZQCNCGen
 
+# Every test, then the golden and refused jobs once more under the sanitizer (CI runs this).
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory ubsan
 
 # The golden and refused jobs through a job runner built with the undefined-behaviour sanitizer
-# (its own build folder, build-ubsan; any report fails the job).
+# (its own build folder, build-ubsan; any report fails the job). The preset names float-to-integer
+# conversions besides "undefined", which leaves them out with GCC. A clean build of it takes a few
+# minutes on eight cores, so `make test` runs it too.
 ubsan: deps
 	@cmake --preset ubsan >/dev/null
 	@cmake --build --preset ubsan -j $(JOBS)
