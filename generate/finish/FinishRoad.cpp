@@ -20,7 +20,6 @@
 #include "generate/finish/TypedConical.h"
 #include "generate/taper/TaperDispatch.h"
 #include "model/CuttingTime.h"
-#include "model/EntryGeometry.h"
 #include "model/MillableThread.h"
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"

@@ -3,8 +3,9 @@
 // (the first cut to a share of the profile height, the second to full depth) merged into one
 // program, the chamfer path, the cutting time, the generation stamp and the closing message.
 //
-// Plain code over the job records, the generators and the program transformations. What the
-// windows show goes through IFinishView; messages through the notifier (core/Notifier.h).
+// Finish reads the job once into its values and checks them; each pass works on a copy of them and
+// comes back as a value; Finish alone writes the results into the records and the summary. What
+// the windows show goes through IFinishView; messages through the notifier (core/Notifier.h).
 #include "generate/straight/StraightGenerators.h"
 #include "generate/taper/TaperDispatch.h"
 #include "model/CuttingData.h"
