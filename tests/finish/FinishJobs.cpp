@@ -49,12 +49,7 @@ FinishEnvironment::FinishEnvironment()
 
 FinishEnvironment::~FinishEnvironment()
 {
-    SetNotifier(nullptr);
-    SetDecimalSeparatorOverride(std::nullopt);
-    Job().LanguageManager = nullptr;
-    Job().CatalogueDatabase = nullptr;
-    if (m_catalogue)
-        m_catalogue->Close();
+    ReleaseJob(m_catalogue);
 }
 
 void SetMetricInternalM16Job(int passes)

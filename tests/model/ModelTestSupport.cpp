@@ -1,11 +1,11 @@
 #include "tests/model/ModelTestSupport.h"
-#include "tests/support/JobReset.h"
 
 #include "core/JobState.h"
 #include "core/NumberText.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
+#include "tests/support/JobReset.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -108,14 +108,7 @@ void ModelTest::SetUp()
 
 void ModelTest::TearDown()
 {
-    SetSummarySink(nullptr);
-    SetNotifier(nullptr);
-    SetDecimalSeparatorOverride(std::nullopt);
-    Job().LanguageManager = nullptr;
-    Job().CatalogueDatabase = nullptr;
-    if (catalogue)
-        catalogue->Close();
-    catalogue.reset();
+    ReleaseJob(catalogue);
 }
 
 void ModelTest::SetSpecialThread(const QString& ei, double majorDia, double minorDia, const QString& pitchMM)

@@ -65,12 +65,7 @@ void TransformTest::SetUp()
 
 void TransformTest::TearDown()
 {
-    SetNotifier(nullptr);
-    SetDecimalSeparatorOverride(std::nullopt);
-    Job().CatalogueDatabase = nullptr;
-    if (catalogue)
-        catalogue->Close();
-    catalogue.reset();
+    ReleaseJob(catalogue);
 }
 
 } // namespace zq::test

@@ -1,11 +1,11 @@
 #include "tests/ui/steps/StepsTestSupport.h"
-#include "tests/support/JobReset.h"
 
 #include "core/JobState.h"
 #include "core/NumberText.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
+#include "tests/support/JobReset.h"
 #include "tests/catalogue/FixtureCatalogue.h"
 
 namespace zq::test {
@@ -56,14 +56,7 @@ void StepsTest::SetUp()
 
 void StepsTest::TearDown()
 {
-    SetSummarySink(nullptr);
-    SetNotifier(nullptr);
-    SetDecimalSeparatorOverride(std::nullopt);
-    Job().LanguageManager = nullptr;
-    Job().CatalogueDatabase = nullptr;
-    if (catalogue)
-        catalogue->Close();
-    catalogue.reset();
+    ReleaseJob(catalogue);
 }
 
 void StepsTest::SetThread(const QString& ei, const QString& standard, const QString& pitch, const QString& pitchUM)
