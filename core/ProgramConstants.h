@@ -16,5 +16,12 @@ inline constexpr double kTwoPiSixDecimals = 6.283186;
 // The entry-arc fits step 0.05 mm at a time from such a radius: beyond it they would not end in
 // reasonable time, and no thread is that large.
 inline constexpr double kLargestDiameterMM = 1.0e6;
+// The longest tool reach a program is written for, in millimetres (a kilometre as well).
+inline constexpr double kLargestLengthMM = 1.0e6;
+// The largest taper value a conical thread is programmed with (one unit of radius over ten
+// thousand of length): a flatter cone is a straight thread to any machine.
+inline constexpr double kLargestTaperValue = 10000;
+// The Z retraction the operation page accepts, in the job's units (the range of its arrows).
+inline constexpr double kLargestRetraction = 1000;
 
 } // namespace zq

@@ -8,7 +8,7 @@
 //   3070-3099  the records' value checks
 //   3100-3139  the catalogue database
 //   3140-3169  the main window (saving results, settings, splash)
-//   3170-3179  Finish's guards of the numbers a program writes
+//   3170-3179  Finish's guards of the numbers a program writes (whole, feeds and speeds above 0)
 // A number stands for one meaning: every place that refuses for the same reason shows the same
 // text. Placeholders (%1, %2 ...) are filled by the caller with QString::arg.
 #include <QString>
@@ -113,6 +113,7 @@ namespace zq {
     X(NoSpaceLeft, 3162)                \
     X(ProgramSavedSummaryNot, 3163)     \
     X(NumberNotWrittenWhole, 3170)      \
+    X(FeedOrSpeedNotAboveZero, 3171)    \
     X(PrintoutPdfDialogTitle, 3180)     \
     X(NoDocumentViewer, 3181)           \
     X(DocumentOutsideFolder, 3182)      \

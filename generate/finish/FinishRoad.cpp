@@ -16,6 +16,7 @@
 #include "generate/straight/ProgramWriter.h"
 #include "generate/straight/VerticalSpindle.h"
 #include "model/ChamferRoom.h"
+#include "generate/finish/FeedSpeedCheck.h"
 #include "generate/finish/JobCheck.h"
 #include "generate/finish/TypedConical.h"
 #include "generate/taper/TaperDispatch.h"
@@ -267,6 +268,12 @@ bool CheckFinishInputs(JobValues& job)
             ShowMessage(GetText(1074) + NumberText(di), MessageIcon::Critical, GetProductName());
             return false;
         }
+        // No chamfer is larger than the largest diameter a program is written for.
+        if (!(tooling.ChamferLargeDiameter() <= kLargestDiameterMM)) {
+            const double largest = job.measurementUnits == kInch ? kLargestDiameterMM / kMmPerInch : kLargestDiameterMM;
+            ShowMessage(GetText(1041) + NumberText(largest), MessageIcon::Critical, GetProductName());
+            return false;
+        }
         if (!ChamferHasRoom(job.d2, tooling.ChamferGap(), di)) {
             ShowMessage(ChamferNoRoomText(di), MessageIcon::Critical, GetProductName());
             return false;
@@ -408,25 +415,31 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
             return stop(StopRefusal(e.description()));
         }
     }
+    const bool chamferPath = tooling.WPKPathType() == QLatin1String("With Chamfer");
+    ChamferValues chamfer;
+    bool chamferAdded = false;
+    if (chamferPath) {
+        const int index = Job().ControllerIndex;
+        const bool takesChamfer = jobValues.ei != QLatin1String("E") && index >= 0 && index <= 6;
+        Refusal why;
+        chamferAdded = AddChamfer(program, jobValues, &chamfer, &why);
+        if (!chamferAdded && takesChamfer)
+            return stop(why);
+    }
+    // The program as it would be shown: no feed or spindle speed in it may be bare, zero or
+    // negative, whichever values and stages made it.
+    if (const std::optional<Refusal> unsafe = CheckProgramFeedsAndSpeeds(program))
+        return stop(*unsafe);
     // The work file the conical members leave beside their programs (best effort).
     if (jobValues.taper)
         taper::WriteTaperWorkFile();
-
-    if (tooling.WPKPathType() == QLatin1String("With Chamfer")) {
-        const int index = Job().ControllerIndex;
-        const bool takesChamfer = jobValues.ei != QLatin1String("E") && index >= 0 && index <= 6;
-        ChamferValues chamfer;
-        Refusal why;
-        if (AddChamfer(program, jobValues, &chamfer, &why)) {
-            operation.SetChamferApproachFeed(chamfer.fa);
-            operation.SetChamferFeed(chamfer.fc);
-            // The chamfer's time starts at the height its own path starts from.
-            tc = CalculateChamferTime(tooling.L1(), tooling.ChamferLargeDiameter(), jobValues.minorDia,
-                                      tooling.ChamferGap(), tooling.D2(), operation.ChamferApproachFeed(),
-                                      operation.ChamferFeed(), chamfer.startZ);
-        } else if (takesChamfer) {
-            return stop(why);
-        }
+    if (chamferAdded) {
+        operation.SetChamferApproachFeed(chamfer.fa);
+        operation.SetChamferFeed(chamfer.fc);
+        // The chamfer's time starts at the height its own path starts from.
+        tc = CalculateChamferTime(tooling.L1(), tooling.ChamferLargeDiameter(), jobValues.minorDia,
+                                  tooling.ChamferGap(), tooling.D2(), operation.ChamferApproachFeed(),
+                                  operation.ChamferFeed(), chamfer.startZ);
     }
     storeX();
 

@@ -4,6 +4,7 @@
 #include "core/ILanguageManager.h"
 #include "core/JobEnums.h"
 #include "core/JobState.h"
+#include "core/ProgramConstants.h"
 #include "core/Version.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
@@ -69,10 +70,16 @@ std::optional<Refusal> CheckJobValues(const JobValues& job)
     if (!Positive(job.pitchMM) || !Positive(job.majorDia) || !Positive(job.minorDia) || !Positive(job.length)
         || (job.taper && !std::isfinite(job.taperValue)))
         return FieldProblem(1140);
+    if (job.taper && job.taperValue > kLargestTaperValue)
+        return FieldProblem(1237);
     // The tooling step.
     if (!Positive(job.d2) || !Positive(job.le))
         return Warning(1144);
-    if (!NotNegative(job.l1))
+    // A tool wider than the bore cannot enter an internal thread: the rule the step applies to a
+    // tool described by hand holds for every tool.
+    if (job.ei == QLatin1String("I") && job.minorDia < job.d2)
+        return Warning(1071);
+    if (!NotNegative(job.l1) || job.l1 > kLargestLengthMM)
         return FieldProblem(1251);
     if (!NotNegative(job.shankDiameter))
         return FieldProblem(1253);
@@ -91,7 +98,7 @@ std::optional<Refusal> CheckJobValues(const JobValues& job)
         return Warning(1226);
     if (!Positive(job.cuttingSpeed))
         return FieldProblem(1261);
-    if (!Positive(job.zr))
+    if (!Positive(job.zr) || job.zr > kLargestRetraction)
         return FieldProblem(1264);
     return std::nullopt;
 }

@@ -26,6 +26,8 @@ TypedConicalFault CheckTypedConicalValues(const TypedConicalValues& v)
         return TypedConicalFault::DiNotBelowDo;
     if (!(std::isfinite(v.taper) && v.taper > 0))
         return TypedConicalFault::TaperNotAbove0;
+    if (v.taper > kLargestTaperValue)
+        return TypedConicalFault::TaperTooLarge;
     const double depth = (std::isfinite(v.length) && v.length > 0 ? v.length : 0.0) + 3 * v.pitchMM;
     const double drop = depth / v.taper;
     const double largestRadius = kLargestDiameterMM / 2;
@@ -49,6 +51,10 @@ std::optional<Refusal> TypedConicalRefusal(TypedConicalFault fault)
         return Refusal{GetText(1167), MessageIcon::Critical, GetProductName(), 1167};
     case TypedConicalFault::TaperTooSmall:
         return Refusal{Message(Msg::TaperTooSmall), MessageIcon::Critical, GetProductName(), 0};
+    case TypedConicalFault::TaperTooLarge:
+        // The page's message for a field whose value it cannot take, naming the taper.
+        return Refusal{GetText(1185) + QStringLiteral("\n") + GetText(1237) + QStringLiteral("\n") + GetText(1143),
+                       MessageIcon::Exclamation, GetProductName(), 1185};
     }
     return std::nullopt;
 }

@@ -30,6 +30,7 @@ enum class TypedConicalFault {
     DiNotBelowDo,     // "Di must be smaller then Do"
     TaperNotAbove0,   // "Taper value should be more than zero."
     TaperTooSmall,    // at the thread's bottom its radii lie beyond the largest diameter
+    TaperTooLarge,    // flatter than any conical thread is programmed (kLargestTaperValue)
 };
 // The taper is checked at the thread's bottom: the members that cut from the bottom up fit their
 // entry arc on the radii one loop below the length (up to the length and three pitches, each

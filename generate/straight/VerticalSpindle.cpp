@@ -15,8 +15,16 @@ void ReplaceUntilGone(QString& line, const QString& find, const QString& with)
         line.replace(find, with);
 }
 
+// The minus at `at` is the sign of a number's exponent ("1E-07" in the tool comment): a digit,
+// then "E", then the minus.
+bool IsExponentSign(const QString& line, qsizetype at)
+{
+    return at >= 2 && line[at - 1] == QLatin1Char('E') && line[at - 2].isDigit();
+}
+
 // "-0" becomes "0" unless a "-0." stands at that place or later in the line: values such as
-// -0.125 keep their sign, and so does every minus zero before one of them.
+// -0.125 keep their sign, and so does every minus zero before one of them. The sign of an
+// exponent is no axis word's and stays.
 void DropMinusZero(QString& line)
 {
     const QString minusZero = QStringLiteral("-0");
@@ -26,7 +34,7 @@ void DropMinusZero(QString& line)
         const qsizetype at = line.indexOf(minusZero, from);
         if (at < 0)
             return;
-        if (line.indexOf(minusZeroPoint, at) >= 0) {
+        if (IsExponentSign(line, at) || line.indexOf(minusZeroPoint, at) >= 0) {
             from = at + 1;
         } else {
             line.remove(at, 1);

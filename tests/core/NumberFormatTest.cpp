@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 using namespace zq;
 
@@ -156,4 +158,59 @@ TEST(ConversionTest, FlagsAndWholeNumbersFromStoredText)
     EXPECT_EQ(TextToWholeNumber(u"abc", 0), 0);
     EXPECT_EQ(TextToWholeNumber(u"1x", 0), 0);
     EXPECT_EQ(TextToWholeNumber(u"", 0), 0);
+}
+
+// Every power of ten from 1e-300 to 1e300, both signs, in the general form and in the patterns
+// the program uses, against the exact decimal value: a one and zeros, placed by the exponent
+// alone (the double nearest a power of ten differs from it only beyond the 15th digit).
+TEST(NumberTextTest, EveryPowerOfTenIsWrittenExactly)
+{
+    struct Pattern {
+        const char16_t* text;
+        int intZeros;    // "0" places before the point
+        int fracZeros;   // "0" places after it
+        int fracPlaces;  // all places after it
+        bool point;
+    };
+    const Pattern patterns[] = {{u"###0", 1, 0, 0, false},       {u"######", 0, 0, 0, false},
+                                {u"0.0000", 1, 4, 4, true},      {u"#####0.000", 1, 3, 3, true},
+                                {u"0.####", 1, 0, 4, true},      {u"#0.0##", 1, 1, 3, true},
+                                {u"#0.00000", 1, 5, 5, true},    {u"0", 1, 0, 0, false}};
+    for (int k = -300; k <= 300; ++k) {
+        const double power = std::stod("1e" + std::to_string(k));
+        for (const double sign : {1.0, -1.0}) {
+            const double value = sign * power;
+            const std::string minus = sign < 0 ? "-" : "";
+            // The general form: plain from 1e-4 to 1e14, else a mantissa of 1 and a signed
+            // exponent of at least two digits.
+            std::string general;
+            if (k < -4 || k >= 15) {
+                const std::string digits = std::to_string(std::abs(k));
+                general = minus + "1E" + (k < 0 ? "-" : "+") + (digits.size() < 2 ? "0" : "") + digits;
+            } else if (k >= 0) {
+                general = minus + "1" + std::string(static_cast<size_t>(k), '0');
+            } else {
+                general = minus + "0." + std::string(static_cast<size_t>(-k - 1), '0') + "1";
+            }
+            ASSERT_EQ(NumberText(value, u".").toStdString(), general) << "1e" << k;
+
+            for (const Pattern& p : patterns) {
+                // The exact value to the pattern's places: whole digits and fraction digits.
+                std::string whole = k >= 0 ? "1" + std::string(static_cast<size_t>(k), '0') : "";
+                std::string fraction(static_cast<size_t>(p.fracPlaces), '0');
+                if (k < 0 && -k <= p.fracPlaces)
+                    fraction[static_cast<size_t>(-k - 1)] = '1';
+                const bool zero = whole.empty() && fraction.find('1') == std::string::npos;
+                while (static_cast<int>(fraction.size()) > p.fracZeros && !fraction.empty() && fraction.back() == '0')
+                    fraction.pop_back();
+                while (static_cast<int>(whole.size()) < p.intZeros)
+                    whole.insert(whole.begin(), '0');
+                std::string expected = minus + whole + (p.point ? "." + fraction : "");
+                if (zero && p.intZeros == 0 && p.fracZeros == 0)
+                    expected.clear();  // a pattern of only "#" writes nothing for zero
+                ASSERT_EQ(FormatNumber(value, QStringView(p.text), u".").toStdString(), expected)
+                    << "1e" << k << " with " << QStringView(p.text).toString().toStdString();
+            }
+        }
+    }
 }

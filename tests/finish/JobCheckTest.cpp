@@ -88,6 +88,16 @@ TEST(JobCheckTest, EveryBadValueIsRefusedWithItsStepsMessage)
         {"speed negative", [](JobValues& v) { v.cuttingSpeed = -28; }, Field("V - Cutting speed")},
         {"speed NaN", [nan](JobValues& v) { v.cuttingSpeed = nan; }, Field("V - Cutting speed")},
         {"Zr 0", [](JobValues& v) { v.zr = 0; }, Field("Zr - Z axis retraction")},
+        // Beyond the ranges the pages accept: the retraction's arrows end at 1000, no conical
+        // thread is flatter than a taper of 10000, and an internal thread takes no tool wider
+        // than its bore.
+        {"Zr above 1000", [](JobValues& v) { v.zr = 1000.001; }, Field("Zr - Z axis retraction")},
+        {"Zr 1e300", [](JobValues& v) { v.zr = 1e300; }, Field("Zr - Z axis retraction")},
+        {"taper above 10000", [](JobValues& v) { v.taper = true; v.taperValue = 10000.5; }, Field("Taper")},
+        {"taper 1e300", [](JobValues& v) { v.taper = true; v.taperValue = 1e300; }, Field("Taper")},
+        {"D2 above Di", [](JobValues& v) { v.d2 = 14.11; }, QStringLiteral("D2 must be less the Di")},
+        {"D2 1000 in M16", [](JobValues& v) { v.d2 = 1000; }, QStringLiteral("D2 must be less the Di")},
+        {"L1 beyond a kilometre", [](JobValues& v) { v.l1 = 1e300; }, Field("L1")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,6 +106,26 @@ TEST(JobCheckTest, EveryBadValueIsRefusedWithItsStepsMessage)
         const std::optional<Refusal> refused = CheckJobValues(v);
         ASSERT_TRUE(refused.has_value());
         EXPECT_EQ(refused->text, c.message);
+    }
+}
+
+// The edges of those ranges are accepted, and an external thread takes a tool of any size.
+TEST(JobCheckTest, TheRangesIncludeTheirEnds)
+{
+    FinishEnvironment env;
+    const std::function<void(JobValues&)> edges[] = {
+        [](JobValues& v) { v.zr = 1000; },
+        [](JobValues& v) { v.l1 = 1e6; },
+        [](JobValues& v) { v.taper = true; v.taperValue = 10000; },
+        [](JobValues& v) { v.d2 = v.minorDia; },
+        [](JobValues& v) { v.ei = QStringLiteral("E"); v.d2 = 1000; },
+        [](JobValues& v) { v.taper = true; v.taperValue = 1000; v.zr = 0.001; },
+    };
+    for (const auto& edge : edges) {
+        JobValues v = GoodJob();
+        edge(v);
+        const std::optional<Refusal> refused = CheckJobValues(v);
+        EXPECT_FALSE(refused.has_value()) << refused->text.toStdString();
     }
 }
 

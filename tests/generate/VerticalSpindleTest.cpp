@@ -44,7 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"L IZ-0.250 IZ0", "L IY0.250 IY0"},
         LineCase{"L IZ0 IY-0.500 IZ0", "L IY-0 IZ-0.500 IY0"},
         LineCase{"L X-0", "L X0"},
-        LineCase{"CP IPA15.852 IY0.163 DR+  F29", "CP IPA15.852 IZ0.163 DR+  F29"}));
+        LineCase{"CP IPA15.852 IY0.163 DR+  F29", "CP IPA15.852 IZ0.163 DR+  F29"},
+        // The tool comment of a tiny tool keeps its exponent's sign; an axis word's minus zero
+        // on the same line still goes.
+        LineCase{";Tool cutting diameter = 1E-07 mm - Heidenhain Vertical Controller.",
+                 ";Tool cutting diameter = 1E-07 mm - Heidenhain Vertical Controller."},
+        LineCase{"L X-0 ;1E-05", "L X0 ;1E-05"}));
 
 TEST(VerticalSpindle, EveryLineEndsWithCrLfAndTheEmptyFirstLineStays)
 {

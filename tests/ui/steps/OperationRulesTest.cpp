@@ -237,6 +237,24 @@ TEST_F(OperationRulesTest, SpindleSpeedShownIsTheProgramsFigure)
     }
 }
 
+// However large the speed, the label writes it as the summary does: 180 m/min on a tool of
+// 1e-16 mm turn 180000 / (1e-16 x 3.1415926) = 572957804904429683212.27 rpm, 15 significant
+// digits in the exponent form, not a run of digits padded with zeros.
+TEST_F(OperationRulesTest, SpindleSpeedShownAsTheSummaryShowsIt)
+{
+    SetDecimalSeparatorOverride(QStringLiteral("."));
+    ToolingData().SetD2(1e-16);
+    for (const char* ei : {"I", "E"}) {
+        SCOPED_TRACE(ei);
+        ThreadData().SetEI(QString::fromLatin1(ei));
+        ThreadData().SetStandard(QStringLiteral("ISO"));
+        OperationRules rules;
+        rules.SetProgramReset(&host);
+        rules.SetSpeedText(QStringLiteral("180"));
+        EXPECT_EQ(rules.state().rpmText, QStringLiteral("5.7295780490443E+20"));
+    }
+}
+
 TEST_F(OperationRulesTest, InsertToolEntryChoosesTheLastRowAndTheRecommendedFeed)
 {
     ToolingData().SetHolder(QStringLiteral("ZH12-2"));

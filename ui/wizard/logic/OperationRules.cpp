@@ -201,7 +201,10 @@ void OperationRules::ShowSpindleSpeed()
     // external cylindrical thread, whose program writes N rounded.
     const clsThread& thread = ThreadData();
     const bool rounded = thread.EI() == QStringLiteral("E") && !thread.Taper();
-    m_state.rpmText = FormatNumber(rounded ? n : Int(n), u"###0");
+    // Written as the summary writes its whole number, so that both show the same figure however
+    // large it is (from 1E+15 on in the exponent form).
+    const double whole = rounded ? Val(FormatNumber(n, u"0", u".")) : Int(n);
+    m_state.rpmText = NumberText(whole);
 }
 
 void OperationRules::SetCarbideText(const QString& text)
@@ -310,8 +313,9 @@ OperationBox OperationRules::CheckLeave(int direction, bool finishCaption)
         ShowFieldProblem(1261);
         return OperationBox::Speed;
     }
+    // A typed retraction too: a rapid move past the arrows' top is no retraction a machine makes.
     const std::optional<double> retraction = PositiveNumber(m_state.retractionText);
-    if (!retraction) {
+    if (!retraction || *retraction > kRetractionSpinner.maximum) {
         ShowFieldProblem(1264);
         return OperationBox::Retraction;
     }

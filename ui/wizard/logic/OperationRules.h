@@ -4,6 +4,7 @@
 // written at once into the job records.
 #include "ui/wizard/logic/ProgramReset.h"
 #include "core/CatalogueConnection.h"
+#include "core/ProgramConstants.h"
 
 #include <QString>
 
@@ -25,7 +26,7 @@ struct SpinnerLimits {
     int step;
 };
 inline constexpr SpinnerLimits kSpeedSpinner{0, 10000, 1};
-inline constexpr SpinnerLimits kRetractionSpinner{0, 1000, 1};
+inline constexpr SpinnerLimits kRetractionSpinner{0, static_cast<int>(kLargestRetraction), 1};
 inline constexpr SpinnerLimits kFeedSpinner{-10, 10, 1};
 
 // The recommended-feed label: heading with the unit, minimum and maximum, each line ending in CR LF.
@@ -99,9 +100,10 @@ public:
     // The checks made when the step is left with Back (-1) or Finish (+1), first failure wins:
     // the entry feed (ValidateEntranceFeed); then, only while the Next button reads "&Finish",
     // the feed per tooth (no number above 0: message 1226 and 0.1 put into the box); then, for
-    // Finish, the cutting speed and the retraction (no number above 0, or a speed above the
-    // arrows' range: the "problem with one of the fields" message naming the value). Returns the box to put the focus in, or None when
-    // the step may be left. For Finish the records then hold exactly the numbers the boxes show.
+    // Finish, the cutting speed and the retraction (no number above 0, or one above the arrows'
+    // range: the "problem with one of the fields" message naming the value). Returns the box to
+    // put the focus in, or None when the step may be left. For Finish the records then hold
+    // exactly the numbers the boxes show.
     OperationBox CheckLeave(int direction, bool finishCaption);
 
     // One press of the feed spinner (its value after the press, -10 to 10); 0 does nothing.

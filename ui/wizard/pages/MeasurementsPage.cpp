@@ -476,9 +476,12 @@ LeaveResult MeasurementsPage::Leave(int direction)
         Context().Notify(GetText(1167), MessageIcon::Critical, GetProductName());
         return LeaveResult::Stay;
     }
-    // A taper so small that the thread's bottom lies beyond any diameter a program can hold.
-    if (TypedConicalFaultOfRecords() == TypedConicalFault::TaperTooSmall) {
-        ShowRefusal(*TypedConicalRefusal(TypedConicalFault::TaperTooSmall));
+    // A taper so small that the thread's bottom lies beyond any diameter a program can hold, or
+    // so large that the cone is flatter than any conical thread.
+    const TypedConicalFault taperFault = TypedConicalFaultOfRecords();
+    if (taperFault == TypedConicalFault::TaperTooSmall || taperFault == TypedConicalFault::TaperTooLarge) {
+        ShowRefusal(*TypedConicalRefusal(taperFault));
+        m_txtTaperValue->setFocus();
         return LeaveResult::Stay;
     }
     return LeaveResult::Move;
