@@ -105,10 +105,12 @@ TEST(UnsafeCuttingDataWizard, FinishRefusesWhatTheBoxesWouldWriteUnsafely)
 
         Type(wizard, c.box, QString::fromLatin1(c.text));
         f.messages.messages.clear();
+        const QString before = program->ProgramText();  // the view's placeholder
         next->click();  // Finish
 
         EXPECT_FALSE(Job().ProgramGenerated);
-        EXPECT_TRUE(program->ProgramText().isEmpty()) << program->ProgramText().toStdString();
+        EXPECT_EQ(program->ProgramText(), before);
+        EXPECT_FALSE(program->ProgramText().contains(QStringLiteral("%MPF100")));
         EXPECT_EQ(next->text(), GetText(1014));
         ASSERT_EQ(f.messages.messages.size(), 1) << stuck();
         const QString shown = f.messages.messages[0].text;
