@@ -236,3 +236,45 @@ TEST(CatalogueCompactionTest, FailedReplaceKeepsTheOldFileAndSaysSo)
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".tmp")));
     EXPECT_NO_THROW(CatalogueConnection::Open(path));
 }
+
+TEST(CatalogueLockTest, ACatalogueHeldByAnotherProgramIsToldInOurOwnWordsAfterABriefWait)
+{
+    QTemporaryDir dir;
+    const QString path = makeCatalogue(dir);
+    // Every connection waits the same short time for a lock before it gives up: the start-up
+    // meets the lock once (compaction or opening), so the user hears of it within two seconds.
+    static_assert(kCatalogueLockWaitMilliseconds > 0 && kCatalogueLockWaitMilliseconds <= 1000);
+    for (const CatalogueAccess access : {CatalogueAccess::ReadWrite, CatalogueAccess::ReadOnly}) {
+        auto db = CatalogueConnection::Open(path, access);
+        EXPECT_EQ(db->Execute(QStringLiteral("PRAGMA busy_timeout")).value(0, 0).toInt(),
+                  kCatalogueLockWaitMilliseconds);
+    }
+
+    const QString otherProgram = QStringLiteral("the other program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), otherProgram);
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        QSqlQuery hold(other);
+        ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        const QString expected = QStringLiteral("The catalogue database \"%1\" is in use by another program and cannot "
+                                                "be read now. Close the other program and start again.")
+                                     .arg(path);
+        const CatalogueError compacting = compactionError(path);
+        EXPECT_EQ(compacting.kind(), CatalogueError::Kind::InUse);
+        EXPECT_EQ(compacting.description(), expected);
+        for (const CatalogueAccess access : {CatalogueAccess::ReadWrite, CatalogueAccess::ReadOnly}) {
+            try {
+                CatalogueConnection::Open(path, access);
+                ADD_FAILURE() << "a locked catalogue was opened";
+            } catch (const CatalogueError& e) {
+                EXPECT_EQ(e.kind(), CatalogueError::Kind::InUse);
+                EXPECT_EQ(e.description(), expected);
+            }
+        }
+        hold.exec(QStringLiteral("ROLLBACK"));
+        hold = QSqlQuery();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(otherProgram);
+}
