@@ -107,6 +107,11 @@ CatalogueConnection::CatalogueConnection(QString connectionName, QString filePat
 
 namespace {
 
+// How long a connection waits for another program to let go of the catalogue before it says the
+// catalogue is in use: long enough for another program's short write, short enough that a held
+// lock is told at once (start-up meets it once), not after a silent pause.
+constexpr int kCatalogueLockWaitMilliseconds = 1000;
+
 // The driver's options of a catalogue connection: read-only or not, and the wait for another
 // program's lock.
 QString ConnectOptions(bool readOnly)

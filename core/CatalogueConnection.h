@@ -21,10 +21,6 @@ namespace zq {
 
 // The catalogue's file in the program folder.
 inline const QString kCatalogueFileName = QStringLiteral("ZQCNCGen.db");
-// How long a connection waits for another program to let go of the catalogue before it says the
-// catalogue is in use: long enough for another program's short write, short enough that a held
-// lock is told at once, not after a silent pause.
-inline constexpr int kCatalogueLockWaitMilliseconds = 1000;
 // The program folder joined with the catalogue's file name.
 QString CatalogueFilePath(const QString& programFolder);
 

@@ -241,13 +241,14 @@ TEST(CatalogueLockTest, ACatalogueHeldByAnotherProgramIsToldInOurOwnWordsAfterAB
 {
     QTemporaryDir dir;
     const QString path = makeCatalogue(dir);
-    // Every connection waits the same short time for a lock before it gives up: the start-up
-    // meets the lock once (compaction or opening), so the user hears of it within two seconds.
-    static_assert(kCatalogueLockWaitMilliseconds > 0 && kCatalogueLockWaitMilliseconds <= 1000);
+    // A connection waits a second at most for another program's lock before it gives up: the
+    // start-up meets the lock once (compaction or opening), so the user hears of it within two
+    // seconds.
     for (const CatalogueAccess access : {CatalogueAccess::ReadWrite, CatalogueAccess::ReadOnly}) {
         auto db = CatalogueConnection::Open(path, access);
-        EXPECT_EQ(db->Execute(QStringLiteral("PRAGMA busy_timeout")).value(0, 0).toInt(),
-                  kCatalogueLockWaitMilliseconds);
+        const int wait = db->Execute(QStringLiteral("PRAGMA busy_timeout")).value(0, 0).toInt();
+        EXPECT_GT(wait, 0);
+        EXPECT_LE(wait, 1000);
     }
 
     const QString otherProgram = QStringLiteral("the other program");
