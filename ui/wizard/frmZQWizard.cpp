@@ -11,6 +11,7 @@
 #include "ui/wizard/logic/WizardTexts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
@@ -180,6 +182,27 @@ void frmZQWizard::SetTab(int index)
     const int previous = Tab();
     m_container->setCurrentIndex(index);
     sstWizard_Click(previous);
+    ShowPageFromItsStart();
+}
+
+void frmZQWizard::ShowPageFromItsStart()
+{
+    // A page opens at its top left, not where the page before was scrolled; the control that
+    // has the focus is brought into view from there. Once more after the layout has settled (a
+    // page that grows rearranges the main window), unless another page has come since.
+    auto scroll = [this] {
+        m_scroll->horizontalScrollBar()->setValue(m_scroll->horizontalScrollBar()->minimum());
+        m_scroll->verticalScrollBar()->setValue(m_scroll->verticalScrollBar()->minimum());
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && m_container->currentWidget() && m_container->currentWidget()->isAncestorOf(focus))
+            m_scroll->ensureWidgetVisible(focus, 0, 0);
+    };
+    scroll();
+    const int tab = Tab();
+    QTimer::singleShot(0, this, [this, tab, scroll] {
+        if (Tab() == tab)
+            scroll();
+    });
 }
 
 WizardPage* frmZQWizard::Page(int index) const
