@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTest>
 #include <QMessageBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -151,8 +152,9 @@ void ScrollToTheEnd(frmZQWizard* wizard)
     scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
 }
 
-// The page the wizard has just opened shows from its top left, or from where the control that
-// has the focus comes into view.
+// The page the wizard has just opened shows from its top left, or from where the start of the
+// control that has the focus (its top left corner, as much of it as half the view holds) comes
+// into view.
 void ExpectOpenedAtItsStart(frmZQWizard* wizard, const std::string& when)
 {
     QScrollArea* scroller = wizard->PageScroller();
@@ -161,17 +163,18 @@ void ExpectOpenedAtItsStart(frmZQWizard* wizard, const std::string& when)
     QWidget* focus = QApplication::focusWidget();
     const QWidget* page = wizard->Page(wizard->Tab());
     if (focus && page->isAncestorOf(focus)) {
-        const QRect inPage(focus->mapTo(scroller->widget(), QPoint(0, 0)), focus->size());
+        const QSize half = scroller->viewport()->size() / 2;
+        const QRect start(focus->mapTo(scroller->widget(), QPoint(0, 0)), focus->size().boundedTo(half));
         const QRect view = scroller->viewport()->rect();
-        // Scrolled no further than the control needs.
-        if (inPage.right() < view.width()) {
-            EXPECT_EQ(across, 0) << when << ": focus on " << focus->objectName().toStdString();
+        const std::string on = when + ": focus on " + focus->objectName().toStdString();
+        // Scrolled no further than the start of the control needs.
+        if (start.right() < view.width()) {
+            EXPECT_EQ(across, 0) << on;
         }
-        if (inPage.bottom() < view.height()) {
-            EXPECT_EQ(down, 0) << when << ": focus on " << focus->objectName().toStdString();
+        if (start.bottom() < view.height()) {
+            EXPECT_EQ(down, 0) << on;
         }
-        EXPECT_TRUE(view.intersects(RectIn(focus, scroller->viewport())))
-            << when << ": focus on " << focus->objectName().toStdString() << " out of view";
+        EXPECT_TRUE(view.contains(RectIn(focus, scroller->viewport()).topLeft())) << on << " out of view";
     } else {
         EXPECT_EQ(across, 0) << when;
         EXPECT_EQ(down, 0) << when;
@@ -318,6 +321,9 @@ TEST_P(OnThisScreen, EveryPageOpensAtItsTopLeft)
 {
     LaidOutProgram p(GetParam());
     ASSERT_NE(p.wizard, nullptr);
+    // The window the user works in has the keyboard focus, as on a desktop.
+    p.main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.main));
     WalkAChamferJob(p, -1, [&](int page) {
         if (page >= 0)
             ExpectOpenedAtItsStart(p.wizard, "page " + std::to_string(page));

@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -75,9 +77,13 @@ TEST(Screenshots, EveryPageInTheChosenLanguages)
             Settle();
             const QRect frame = main.frameGeometry();
             const QRect area = main.screen()->availableGeometry();
-            std::printf("%s %s: main window %d,%d %dx%d on %d,%d %dx%d%s\n", qPrintable(locale), qPrintable(what),
-                        frame.x(), frame.y(), frame.width(), frame.height(), area.x(), area.y(), area.width(),
-                        area.height(), area.contains(frame) ? "" : "  OFF THE SCREEN");
+            std::printf("%s %s: main window %d,%d %dx%d on %d,%d %dx%d%s; page scrolled to %d,%d, focus %s\n",
+                        qPrintable(locale), qPrintable(what), frame.x(), frame.y(), frame.width(), frame.height(),
+                        area.x(), area.y(), area.width(), area.height(),
+                        area.contains(frame) ? "" : "  OFF THE SCREEN",
+                        wizard->PageScroller()->horizontalScrollBar()->value(),
+                        wizard->PageScroller()->verticalScrollBar()->value(),
+                        QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "-");
             main.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, locale, what));
             if (QGuiApplication::platformName() == QStringLiteral("xcb"))
                 QGuiApplication::primaryScreen()->grabWindow(0).save(
