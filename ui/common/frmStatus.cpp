@@ -37,11 +37,15 @@ frmStatus::frmStatus(QWidget* parent)
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     cancel->setGeometry(TwRect(3720, 1260, 975, 315));
+    // Ending the program takes a deliberate click: Return on the window presses nothing, and
+    // the question's default answer is No.
+    cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &frmStatus::Cancel);
 
     ApplyLanguageFonts(this);
     askYesNo = [this](const QString& text) {
-        return QMessageBox::question(this, GetProductName(), text, QMessageBox::Yes | QMessageBox::No)
+        return QMessageBox::question(this, GetProductName(), text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No)
                == QMessageBox::Yes;
     };
     endProgram = [] { RequestOrderlyShutDown(); };

@@ -52,6 +52,14 @@ double ToMillimetres(double typed, bool metricUnits)
     return metricUnits ? typed : typed * kMmPerInch;
 }
 
+QString EntryLengthText(const QString& boxText, double millimetres, bool metricUnits)
+{
+    const std::optional<double> shown = TextNumber(boxText);
+    if (millimetres != 0 && shown && ToMillimetres(*shown, metricUnits) == millimetres)
+        return boxText;
+    return LengthDisplay(millimetres, metricUnits);
+}
+
 MeasureFamily MeasureFamilyOf(const QString& standard, bool taper)
 {
     if (standard == QStringLiteral("OTHER CONICAL"))

@@ -99,6 +99,11 @@ private:
     bool m_inBoxHandler = false;
     bool m_inChoice = false;  // the row selection runs
     bool m_binding = false;   // the grid is being refilled
+    // Set by Restart: the tool the job had is chosen again when the list offers it, until the
+    // user chooses a tool in the list.
+    bool m_keepTool = false;
+    QString m_keptHolder;
+    QString m_keptInsert;
 
     QTableView* grdTools = nullptr;
     ToolGridModel* m_model = nullptr;
