@@ -74,24 +74,29 @@ TEST(Dialogs, KeysOnTheSplashOfStartUpDoNothingAndEnterPressesOkOfTheAboutWindow
     splash.activateWindow();
     QApplication::processEvents();
     auto* disclaimer = splash.findChild<QPushButton*>(QStringLiteral("cmdDisclaimer"));
-    // No licence opens in front of start-up (a modal window would end the wait below).
-    bool licenceShown = false;
-    AnswerNextModal([&](QWidget* modal) {
-        licenceShown = true;
-        modal->close();
+    // Every licence that opens is counted and closed with Esc.
+    int licences = 0;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++licences;
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }
     });
+    closer.start();
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
         QTest::keyClick(&splash, key);
         if (QWidget* focus = splash.focusWidget())
             QTest::keyClick(focus, key);
     }
     QTest::qWait(50);
-    EXPECT_FALSE(licenceShown);
+    EXPECT_EQ(licences, 0);
     EXPECT_TRUE(splash.isVisible());
     EXPECT_FALSE(disclaimer->isDefault());
     // The mouse still shows the licence.
     disclaimer->click();
-    EXPECT_TRUE(licenceShown);
+    EXPECT_EQ(licences, 1);
 
     splash.ShowAboutButtons();
     QTest::keyClick(&splash, Qt::Key_Return);

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ public:
         m_timer.start();
     }
     QStringList pressedOn;
+    int licencesFromSplash = 0;  // presses on a licence window opened over the splash
 
 private:
     void Press()
@@ -55,8 +57,19 @@ private:
         }
         if (!pressedOn.contains(window->objectName()))
             pressedOn << window->objectName();
+        // The licence start-up shows on the first run stands alone; one over the splash came
+        // from a key pressed on the splash.
+        QWidget* owner = window->parentWidget();
+        if (window->objectName() == QStringLiteral("frmDisclaimer") && owner
+            && owner->objectName() == QStringLiteral("frmSplash"))
+            ++licencesFromSplash;
+        // Posted as the window system delivers keys: whatever the key opens runs in the event
+        // loop, not inside this timer.
         QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
-        QTest::keyClick(focus, Qt::Key_Return);
+        QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                                                         QStringLiteral("\r")));
+        QCoreApplication::postEvent(focus, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier,
+                                                         QStringLiteral("\r")));
     }
 
     QTimer m_timer;
@@ -78,12 +91,14 @@ TEST(StartUpKeys, ReturnOnTheSplashTheLicenceAndTheQuestionsNeverEndsTheProgram)
                 f.Set(kSectionOptions, QStringLiteral("UMTooling"), QStringLiteral("Metric"));
             }
             f.environment.dialogs = nullptr;  // the program's own start-up windows
-            f.environment.splashMilliseconds = 300;
+            f.environment.splashMilliseconds = 150;
             std::unique_ptr<ProgramSession> session;
             {
                 ReturnPresser presser;
                 session = f.Start();
                 EXPECT_TRUE(presser.pressedOn.contains(QStringLiteral("frmSplash")));
+                // No key on the splash opens the licence (start-up would wait behind it).
+                EXPECT_EQ(presser.licencesFromSplash, 0);
                 if (firstRun) {
                     EXPECT_TRUE(presser.pressedOn.contains(QStringLiteral("frmDisclaimer")));
                     EXPECT_TRUE(presser.pressedOn.contains(QStringLiteral("frmMeasurments")));
