@@ -133,8 +133,15 @@ TEST(Screenshots, EveryPageInTheChosenLanguages)
         pages->setCurrentIndex(8);
         next->click();
         shot(QStringLiteral("finish"));
-        // Restart, and the other language from the first page.
+        // Restart, and the job as it was on the measurements page; then the other language from
+        // the first page.
         next->click();
+        Settle();
+        next->click();
+        next->click();
+        shot(QStringLiteral("restart-page2"));
+        wizard->findChild<QPushButton*>(QStringLiteral("cmdChangeTab(0)"))->click();
+        wizard->findChild<QPushButton*>(QStringLiteral("cmdChangeTab(0)"))->click();
         Settle();
         main.Item(QStringLiteral("mnuEnglishLang"))->trigger();
         shot(QStringLiteral("restart-english"));
