@@ -183,9 +183,10 @@ TEST(RestartKeepsTheJob, EveryTypedValueStaysAndFinishMakesTheSameProgram)
         ASSERT_TRUE(summary.contains(GetText(1284) + QStringLiteral(" = ") + NumberText(length) + QStringLiteral(" mm")));
 
         ASSERT_NO_FATAL_FAILURE(RestartAndWalkOn(app));
-        EXPECT_EQ(app.Box(QStringLiteral("txtLength"))->text(), lengthText);
+        // The boxes read what was typed (in the step's own display form where it loses nothing).
+        EXPECT_EQ(app.Box(QStringLiteral("txtLength"))->text().toDouble(), lengthText.toDouble());
         if (app.Box(QStringLiteral("txtD0"))->isVisible())
-            EXPECT_EQ(app.Box(QStringLiteral("txtD0"))->text(), majorText);
+            EXPECT_EQ(app.Box(QStringLiteral("txtD0"))->text().toDouble(), majorText.toDouble());
         EXPECT_EQ(ThreadData().Length(), length);
         EXPECT_EQ(ToolingData().Holder(), holder);
         EXPECT_EQ(app.Box(QStringLiteral("txtSpeed"))->text(), QStringLiteral("123"));

@@ -54,10 +54,14 @@ double ToMillimetres(double typed, bool metricUnits)
 
 QString EntryLengthText(const QString& boxText, double millimetres, bool metricUnits)
 {
+    const QString display = LengthDisplay(millimetres, metricUnits);
+    const std::optional<double> displayed = TextNumber(display);
+    if (displayed && ToMillimetres(*displayed, metricUnits) == millimetres)
+        return display;
     const std::optional<double> shown = TextNumber(boxText);
     if (millimetres != 0 && shown && ToMillimetres(*shown, metricUnits) == millimetres)
         return boxText;
-    return LengthDisplay(millimetres, metricUnits);
+    return display;
 }
 
 MeasureFamily MeasureFamilyOf(const QString& standard, bool taper)
