@@ -79,9 +79,10 @@ void AddSummaryLine(const SummaryKey& parent, const SummaryKey& line, const QStr
                     const QString& openPicture);
 void RemoveSummaryLine(const SummaryKey& key);
 
-// The lines of a program's results: cutting time, cycles, the feeds at the cutting edge and at
-// the tool centre, the spindle speed. The clearance and the approach feed keep their values.
-inline constexpr int kResultLineTexts[] = {1271, 1273, 1274, 1275, 1276};
+// The lines of a program's results: cutting time, clearance, cycles, the feeds at the cutting
+// edge and at the tool centre, the spindle speed and the approach feed at the tool centre. A
+// changed input leaves none of them worked out from the inputs before.
+inline constexpr int kResultLineTexts[] = {1271, 1272, 1273, 1274, 1275, 1276, 1277};
 // Empties the result lines (each shows its label alone), as a changed input does.
 void ClearResultLines();
 

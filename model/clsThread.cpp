@@ -264,7 +264,12 @@ void clsThread::CalculateThreadDiameters()
         CalculateConicalDiameters();
     else
         CalculateCylindricalDiameters();
-    WriteDiameterLine(1239, m_minorDia, 5);
+    // The mark of a thread without a formula, or a diameter worked out of no major diameter,
+    // is no value: the line shows its label alone.
+    if (m_minorDia == kNotDeveloped || m_majorDia == 0)
+        Line(1239, QString(), SummaryToDo::NoChange, 0);
+    else
+        WriteDiameterLine(1239, m_minorDia, 5);
 }
 
 void clsThread::CalculateConicalDiameters()
@@ -393,7 +398,10 @@ void clsThread::CalculateCylindricalDiameters()
             m_minorDia = kNotDeveloped;
         }
     }
-    WriteDiameterLine(1240, m_ro1Dia, 4);
+    if (Do == 0)
+        Line(1240, QString(), SummaryToDo::NoChange, 0);
+    else
+        WriteDiameterLine(1240, m_ro1Dia, 4);
 }
 
 } // namespace zq

@@ -124,7 +124,8 @@ TEST_F(ThreadDiametersTest, NpsPitchOutsideItsTableIsNotDeveloped)
     EXPECT_EQ(internal.MinorDia(), 9999);
     EXPECT_EQ(internal.Ro1Dia(), kPrevious);
     EXPECT_TRUE(notifier.messages.isEmpty());
-    EXPECT_EQ(sink.last(SummaryKey::Text(1239)).information, QStringLiteral("9999"));
+    // The record keeps its mark; the summary shows no number for it.
+    EXPECT_EQ(sink.last(SummaryKey::Text(1239)).information, QString());
 
     const clsThread& external = Write("NPS", "E", "20", "tpi", 26.67);
     EXPECT_EQ(external.MinorDia(), 9999);
@@ -132,6 +133,32 @@ TEST_F(ThreadDiametersTest, NpsPitchOutsideItsTableIsNotDeveloped)
     EXPECT_EQ(notifier.messages[0].text, QStringLiteral("Incorrect pitch for NPS. You tried to use 20"));
     EXPECT_EQ(notifier.messages[0].icon, MessageIcon::None);
     EXPECT_EQ(notifier.messages[0].title, QString());
+}
+
+TEST_F(ThreadDiametersTest, NoMarkAndNothingWorkedOutOfNoDiameterInTheSummary)
+{
+    struct Case {
+        const char* standard;
+        const char* ei;
+        const char* pitch;
+        const char* unit;
+        double majorDia;
+    };
+    const Case cases[] = {
+        {"ACME", "E", "8", "tpi", 25.4},  // no formula
+        {"TR", "I", "48", "mm", 200},     // no formula above 44
+        {"BOGUS", "E", "1.5", "mm", 20},  // no such standard
+        {"ISO", "I", "1.5", "mm", 0},     // the standard chosen, no Do yet
+        {"ISO", "E", "1.5", "mm", 0},
+    };
+    for (const Case& c : cases) {
+        Write(c.standard, c.ei, c.pitch, c.unit, c.majorDia);
+        const std::string what = std::string(c.standard) + " " + c.ei;
+        ASSERT_FALSE(sink.linesOf(SummaryKey::Text(1239)).isEmpty()) << what;
+        EXPECT_EQ(sink.last(SummaryKey::Text(1239)).information, QString()) << what;
+        if (c.majorDia == 0 && std::string(c.ei) == "I")
+            EXPECT_EQ(sink.last(SummaryKey::Text(1240)).information, QString()) << what;
+    }
 }
 
 TEST_F(ThreadDiametersTest, NpsPitchTextWithTheUsersSeparator)

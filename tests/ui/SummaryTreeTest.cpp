@@ -241,12 +241,12 @@ TEST_F(SummaryTreeTest, KillOperationClearsTheCalculatedValuesAndForgetsTheProgr
 
     tree->KillOperation();
 
-    for (int id : {1271, 1273, 1274, 1275, 1276}) {
+    // Every calculated operation line, the clearance and the approach feed included: each was
+    // worked out from the inputs that changed.
+    for (int id = 1271; id <= 1277; ++id) {
         EXPECT_EQ(LineText(T(id)), GetText(id)) << id;
         EXPECT_EQ(Picture(T(id)), QStringLiteral("AnyDoc")) << id;
     }
-    EXPECT_EQ(LineText(T(1272)), QStringLiteral("CL - Clearance = 5"));
-    EXPECT_EQ(LineText(T(1277)), QStringLiteral("Approach At Tool Centre = 5"));
     EXPECT_FALSE(Job().ProgramGenerated);
     EXPECT_EQ(Job().ProgramStamp, QStringLiteral("14093005"));
     EXPECT_EQ(programView->txtCNCProgram()->toPlainText(),

@@ -38,11 +38,15 @@ frmStatus::frmStatus(QWidget* parent)
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     cancel->setGeometry(TwRect(3720, 1260, 975, 315));
+    // Ending the program takes a deliberate click: Return on the window presses nothing, and
+    // the question's default answer is No.
+    cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &frmStatus::Cancel);
 
     ApplyLanguageFonts(this);
     askYesNo = [this](const QString& text) {
         QMessageBox box(QMessageBox::Question, GetProductName(), text, QMessageBox::Yes | QMessageBox::No, this);
+        box.setDefaultButton(QMessageBox::No);
         KeepTitleWhole(box);
         return box.exec() == QMessageBox::Yes;
     };

@@ -8,6 +8,7 @@
 #include "ui/main/LanguageApplication.h"
 #include "ui/main/frmDisclaimer.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -58,12 +59,16 @@ frmSplash::frmSplash(QWidget* parent)
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setGeometry(TwRect(4440, 5760, 1275, 375));
+    m_ok->setAutoDefault(false);
     m_ok->hide();
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
     m_disclaimer = new QPushButton(GetText(1083), this);
     m_disclaimer->setObjectName(QStringLiteral("cmdDisclaimer"));
     m_disclaimer->setGeometry(TwRect(5880, 5760, 2475, 375));
+    // At start-up a click shows the licence; the keyboard does not reach the button.
+    m_disclaimer->setAutoDefault(false);
+    m_disclaimer->setFocusPolicy(Qt::NoFocus);
     m_disclaimer->show();
     connect(m_disclaimer, &QPushButton::clicked, this, [this] {
         frmDisclaimer licence(this);
@@ -105,7 +110,17 @@ void frmSplash::ShowAboutButtons()
 {
     m_ok->show();
     m_ok->setDefault(true);
+    m_disclaimer->setFocusPolicy(Qt::StrongFocus);
     m_disclaimer->show();
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_ok->isVisible()) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmSplash::reject()

@@ -28,6 +28,12 @@ public slots:
     // Only OK closes the window; while the program starts nothing the user does closes it.
     void reject() override;
 
+protected:
+    // While the program starts the window only shows itself: no key does anything (Return
+    // would otherwise open the licence text, and start-up would wait behind it). As the About
+    // window Enter presses OK.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QLabel* m_imgOrmath = nullptr;
     QLabel* m_imgZelvane = nullptr;

@@ -79,6 +79,7 @@ struct StepNews {
         MaterialRowChosen,    // material row number is chosen as a click would
         UnitsBoxRewritten,    // a length box (number: UnitsBox) shows text, without its handler
         ChamferGapDefault,    // the chamfer gap gets its default in the units in force
+        Restarted,            // Restart: the steps show the job as it stands, typed values and all
     };
     StepNews(Kind what, int n = 0, QString t = QString(), QString c = QString())
         : kind(what), number(n), text(std::move(t)), code(std::move(c)) {}

@@ -252,6 +252,8 @@ void frmZQWizard::cmdChangeTab_Click(int index)
 
     if (index == 1 && m_nextCaption == NextCaption::Restart) {
         KillOperation();
+        // The steps show the job as it was; only what the user changes is set up afresh.
+        Announce({StepNews::Kind::Restarted});
         SetTab(0);
         SetNextCaption(NextCaption::Next);
         UpdateLanguageMenus();

@@ -163,6 +163,12 @@ TEST(Screenshots, EveryPageInTheChosenLanguages)
         pages->setCurrentIndex(0);
         // The other language from the first page.
         Settle();
+        next->click();
+        next->click();
+        shot(QStringLiteral("restart-kept-page2"));
+        wizard->findChild<QPushButton*>(QStringLiteral("cmdChangeTab(0)"))->click();
+        wizard->findChild<QPushButton*>(QStringLiteral("cmdChangeTab(0)"))->click();
+        Settle();
         main.Item(QStringLiteral("mnuEnglishLang"))->trigger();
         shot(QStringLiteral("restart-english"));
         main.Item(QStringLiteral("mnuLocalLang"))->trigger();

@@ -10,11 +10,14 @@
 #include "ui/main/frmSplash.h"
 #include "ui/common/frmStatus.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace zq;
@@ -60,6 +63,43 @@ TEST(Dialogs, SplashShowsTheVersionOnTwoLinesAndHidesOkUntilAbout)
     splash.ShowAboutButtons();
     EXPECT_TRUE(ok->isVisible());
     ok->click();
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(Dialogs, KeysOnTheSplashOfStartUpDoNothingAndEnterPressesOkOfTheAboutWindow)
+{
+    EnglishTexts texts;
+    frmSplash splash;
+    splash.show();
+    splash.activateWindow();
+    QApplication::processEvents();
+    auto* disclaimer = splash.findChild<QPushButton*>(QStringLiteral("cmdDisclaimer"));
+    // Every licence that opens is counted and closed with Esc.
+    int licences = 0;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++licences;
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }
+    });
+    closer.start();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) {
+        QTest::keyClick(&splash, key);
+        if (QWidget* focus = splash.focusWidget())
+            QTest::keyClick(focus, key);
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(licences, 0);
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_FALSE(disclaimer->isDefault());
+    // The mouse still shows the licence.
+    disclaimer->click();
+    EXPECT_EQ(licences, 1);
+
+    splash.ShowAboutButtons();
+    QTest::keyClick(&splash, Qt::Key_Return);
     EXPECT_FALSE(splash.isVisible());
 }
 
@@ -163,4 +203,44 @@ TEST(Dialogs, PleaseWaitCancelAsksAndEndsTheProgramOnlyOnYes)
     answer = true;
     status.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
     EXPECT_EQ(ended, 1);
+}
+
+TEST(Dialogs, ReturnDuringTheToolSearchNeverEndsTheProgram)
+{
+    EnglishTexts texts;
+    frmStatus status;
+    int ended = 0;
+    status.endProgram = [&] { ++ended; };
+    status.ShowStatus(GetText(1147), GetText(1161));
+    status.activateWindow();
+    QApplication::processEvents();
+    // Every question that comes is answered with Return; its default answer is noted.
+    int asked = 0;
+    QString defaultAnswer;
+    QTimer answerer;
+    answerer.setInterval(10);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++asked;
+            defaultAnswer = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    answerer.start();
+
+    // Return on the window presses nothing: no question comes.
+    QTest::keyClick(&status, Qt::Key_Return);
+    if (QWidget* focus = status.focusWidget())
+        QTest::keyClick(focus, Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(ended, 0);
+
+    // Cancel asks; Return on the question answers No.
+    status.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(defaultAnswer, QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::No)
+                                 .button(QMessageBox::No)->text());
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(status.isVisible());
 }

@@ -320,8 +320,10 @@ void WalkSmallNptExternal(RealProgram& app)
 // The result lines read as a changed input leaves them: the label alone, no number.
 void ExpectResultLinesEmpty(RealProgram& app)
 {
-    for (int id : kResultLineTexts)
-        EXPECT_EQ(LineText(app, id), GetText(id)) << id;
+    for (int id : kResultLineTexts) {
+        if (app.tree->Node(SummaryKey::Text(id)))  // a conical thread has no clearance line
+            EXPECT_EQ(LineText(app, id), GetText(id)) << id;
+    }
 }
 
 // The 1/16-27 NPT external thread, refused before any program: no result line shows a number.

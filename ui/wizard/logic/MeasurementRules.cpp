@@ -52,6 +52,18 @@ double ToMillimetres(double typed, bool metricUnits)
     return metricUnits ? typed : typed * kMmPerInch;
 }
 
+QString EntryLengthText(const QString& boxText, double millimetres, bool metricUnits)
+{
+    const QString display = LengthDisplay(millimetres, metricUnits);
+    const std::optional<double> displayed = TextNumber(display);
+    if (displayed && ToMillimetres(*displayed, metricUnits) == millimetres)
+        return display;
+    const std::optional<double> shown = TextNumber(boxText);
+    if (millimetres != 0 && shown && ToMillimetres(*shown, metricUnits) == millimetres)
+        return boxText;
+    return display;
+}
+
 MeasureFamily MeasureFamilyOf(const QString& standard, bool taper)
 {
     if (standard == QStringLiteral("OTHER CONICAL"))

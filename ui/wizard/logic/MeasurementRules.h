@@ -27,6 +27,9 @@ bool IsLoneSeparator(const QString& text);
 QString LengthDisplay(double millimetres, bool metricUnits);
 // A number typed in the measurement units, in millimetres.
 double ToMillimetres(double typed, bool metricUnits);
+// What a length box shows when the step is entered: the value in the display format, unless
+// the format would cut it and the box already reads it (a typed 20.0004 stays as typed).
+QString EntryLengthText(const QString& boxText, double millimetres, bool metricUnits);
 
 // The four families of standards, each with its own layout of the measurements frame.
 enum class MeasureFamily {

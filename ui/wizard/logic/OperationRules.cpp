@@ -1,6 +1,7 @@
 #include "ui/wizard/logic/OperationRules.h"
 
 #include "core/ILanguageManager.h"
+#include "core/SummarySink.h"
 #include "core/JobState.h"
 #include "core/NumberText.h"
 #include "core/ProgramConstants.h"
@@ -128,6 +129,20 @@ void OperationRules::EnterPage(const QString& toolCode, const QString& toolingNo
     m_state.noticeText = Job().FinePitchNotice ? toolingNotice : QString();
 }
 
+bool OperationRules::RestoreTyped(const State& kept)
+{
+    if (m_state.speeds.fields() != kept.speeds.fields() || m_state.speeds.rowsList() != kept.speeds.rowsList())
+        return false;
+    if (kept.currentRow != m_state.currentRow)
+        ChooseSpeedsRow(kept.currentRow);
+    if (kept.speedText != m_state.speedText)
+        SetSpeedText(kept.speedText);
+    SetFeedText(kept.feedText);
+    SetRetractionText(kept.retractionText);
+    SetEntranceFeedText(kept.entranceFeedText);
+    return true;
+}
+
 void OperationRules::LoadCuttingSpeeds(const QString& toolCode)
 {
     const QString first = toolCode.left(1);
@@ -220,6 +235,9 @@ void OperationRules::SetSpeedText(const QString& text)
     m_state.speedText = text;
     if (text.isEmpty()) {
         m_state.rpmText.clear();
+        // No speed: no spindle speed line from the one before (a program made keeps its lines).
+        if (!Job().ProgramGenerated)
+            ClearResultLines();
         return;
     }
     if (text == QStringLiteral(".") || text == QStringLiteral("-")) {
@@ -231,10 +249,12 @@ void OperationRules::SetSpeedText(const QString& text)
         OperationData().SetV_CuttingSpeed(Metric() ? v : v / kFeetPerMetre);
     InvalidateGeneratedProgram(m_reset);
     // A box that holds no speed ("0", a letter) shows no spindle speed: none would be used.
-    if (v > 0)
+    if (v > 0) {
         ShowSpindleSpeed();
-    else
+    } else {
         m_state.rpmText.clear();
+        ClearResultLines();
+    }
 }
 
 template <typename Store>

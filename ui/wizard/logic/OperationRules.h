@@ -96,6 +96,10 @@ public:
     // Writes the entry-feed box's number into the operation record (the cutting time reads it).
     void StoreEntranceFeedPercent() const;
     void SetDefaultEntranceFeed() { SetEntranceFeedText(QStringLiteral("30.0")); }
+    // After Restart: the speeds row and the typed speed, feed, retraction and entry feed of
+    // `kept` again, when the grid offers the same speeds (the same tool and material). False
+    // when it does not: the entry's own choices stand.
+    bool RestoreTyped(const State& kept);
 
     // The checks made when the step is left with Back (-1) or Finish (+1), first failure wins:
     // the entry feed (ValidateEntranceFeed); then, only while the Next button reads "&Finish",

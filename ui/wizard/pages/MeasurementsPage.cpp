@@ -139,12 +139,10 @@ MeasurementsPage::MeasurementsPage(const StepContext& context) : WizardPage(cont
         if (index >= 0)
             cboNTS_Click();
     });
-    // A size the user chooses that no tool can mill is told at once, not only at Finish.
-    connect(m_cboNTS, &QComboBox::activated, this, [this](int index) {
-        const clsThread& thread = Context().Thread();
-        if (index >= 0 && ExternalTaperPipeTooSmall(thread.EI(), thread.Standard(), m_cboNTS->itemText(index)))
-            Context().Notify(Message(Msg::TaperPipeTooSmallExternal), MessageIcon::Exclamation, GetProductName());
-    });
+    // A size the user chooses that no tool can mill is told at once, not only at Finish; so is
+    // the size a pitch the user chooses selects in its place in the list.
+    connect(m_cboNTS, &QComboBox::activated, this, [this](int index) { TellSizeTooSmall(index); });
+    connect(m_cboPitch, &QComboBox::activated, this, [this] { TellSizeTooSmall(m_cboNTS->currentIndex()); });
     connect(m_txtPitch, &QLineEdit::textChanged, this, [this] { txtPitch_Change(); });
     connect(m_txtD0, &QLineEdit::textChanged, this, [this] { txtD0_Change(); });
     connect(m_txtDi, &QLineEdit::textChanged, this, [this] { txtDi_Change(); });
@@ -154,6 +152,14 @@ MeasurementsPage::MeasurementsPage(const StepContext& context) : WizardPage(cont
     m_txtLength->installEventFilter(this);
 
     ApplyLayout(MeasureFamily::Parallel);
+}
+
+void MeasurementsPage::TellSizeTooSmall(int sizeIndex) const
+{
+    const clsThread& thread = Context().Thread();
+    if (sizeIndex >= 0 && thread.Taper()
+        && ExternalTaperPipeTooSmall(thread.EI(), thread.Standard(), m_cboNTS->itemText(sizeIndex)))
+        Context().Notify(Message(Msg::TaperPipeTooSmallExternal), MessageIcon::Exclamation, GetProductName());
 }
 
 void MeasurementsPage::SetUnitBox(int index, const QString& text, const QString& unitCode)
@@ -424,15 +430,19 @@ void MeasurementsPage::Enter()
         const std::optional<double> value = TextNumber(box->text());
         return value ? FormatNumber(*value, metric ? u"##0.###" : u"##0.####") : ZeroText();
     };
+    // Each box shows what the thread holds; a box that already reads it keeps the text typed.
+    // The length is read before the Do box's handler runs: choosing the nominal size again
+    // must not put the catalogue's length over a typed one.
+    const QString lengthText = EntryLengthText(m_txtLength->text(), thread.Length(), metric);
     if (!metric) {
-        WriteBox(m_txtD0, LengthDisplay(thread.MajorDia(), false));
-        WriteBox(m_txtLength, LengthDisplay(thread.Length(), false));
+        WriteBox(m_txtD0, EntryLengthText(m_txtD0->text(), thread.MajorDia(), false));
+        WriteBox(m_txtLength, lengthText);
         WriteBox(m_txtDi, ownText(m_txtDi));
         WriteBox(m_txtPitch, ownText(m_txtPitch));
     } else {
-        WriteBox(m_txtD0, LengthDisplay(thread.MajorDia(), true));
-        WriteBox(m_txtLength, LengthDisplay(thread.Length(), true));
-        WriteBox(m_txtDi, LengthDisplay(thread.MinorDia(), true));
+        WriteBox(m_txtD0, EntryLengthText(m_txtD0->text(), thread.MajorDia(), true));
+        WriteBox(m_txtLength, lengthText);
+        WriteBox(m_txtDi, EntryLengthText(m_txtDi->text(), thread.MinorDia(), true));
         WriteBox(m_txtPitch, ownText(m_txtPitch));
         for (int i = 1; i <= 5; ++i)
             Wizard().SetUnitBox(i, GetText(1293), QStringLiteral("mm"));
@@ -556,8 +566,14 @@ void MeasurementsPage::cboNTS_Click()
         if (m_cboNTS->currentIndex() < 0 || LeadingNumber(text) == 0.0)
             return;
         clsThread& thread = Context().Thread();
+        // The size the thread already holds, chosen again by code (a new pitch list, the step
+        // entered again), keeps the length the thread has: it may be typed.
+        const bool again = thread.NTS() == text && thread.NTSIndx() == m_cboNTS->currentIndex();
+        const double length = thread.Length();
         thread.SetNTS(text);
         thread.SetNTSIndx(m_cboNTS->currentIndex());
+        if (again && length > 0 && thread.Length() != length)
+            thread.SetLength(length);
         WriteBox(m_txtLength, MetricUnits() ? NumberText(thread.Length())
                                             : FormatNumber(thread.Length() / kMmPerInch, u"#0.0000"));
         Wizard().UpdateNextButton(2);

@@ -43,6 +43,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Message 3151 when the size at `sizeIndex` is an external taper pipe size no tool can mill.
+    void TellSizeTooSmall(int sizeIndex) const;
     // Writes one of the unit boxes txtUM(0) to txtUM(3) with its unit code; another index
     // changes nothing.
     void SetUnitBox(int index, const QString& text, const QString& unitCode);

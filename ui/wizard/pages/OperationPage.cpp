@@ -1,6 +1,7 @@
 #include "ui/wizard/pages/OperationPage.h"
 
 #include "core/ILanguageManager.h"
+#include "core/SummarySink.h"
 #include "core/VbNumbers.h"
 #include "ui/wizard/logic/ManualToolCheck.h"
 #include "ui/wizard/logic/MaterialsList.h"
@@ -237,6 +238,9 @@ void OperationPage::Hear(const StepNews& news)
         m_txtRetraction->clear();
     } else if (news.kind == StepNews::Kind::OperationNotice) {
         ShowNotice(news.text);
+    } else if (news.kind == StepNews::Kind::Restarted) {
+        m_keepTyped = true;
+        m_kept = m_rules.state();
     }
 }
 
@@ -298,6 +302,10 @@ void OperationPage::Enter()
     }
     m_rules.SetMaterialName(MaterialNameById(Context().Catalogue(), facts.materialRow + 1));
     m_rules.EnterPage(facts.tool ? facts.tool->insert : QString(), facts.toolingNotice);
+    // After Restart the step shows what the user settled on it, while the tool and the material
+    // offer the same speeds.
+    if (m_keepTyped)
+        m_keepTyped = m_rules.RestoreTyped(m_kept);
     m_controllers.UpdateCoordinatesOption();
     Refresh();
     // The notice is the entry's; later notices (Finish's holder notice) stay until the next entry.
@@ -322,9 +330,16 @@ LeaveResult OperationPage::Leave(int direction)
         m_rules.SetEntranceFeedText(m_txtEntranceFeed->text());
     const OperationBox wrong = m_rules.CheckLeave(direction, finishCaption);
     Refresh();
+    if (m_keepTyped)
+        m_kept = m_rules.state();
     QLineEdit* box = nullptr;
     switch (wrong) {
-    case OperationBox::None: return LeaveResult::Move;
+    case OperationBox::None:
+        // The spindle speed the step showed goes with it: the steps before may change the tool
+        // and the thread it was worked out from.
+        if (direction < 0 && !Context().Job().ProgramGenerated)
+            ClearResultLines();
+        return LeaveResult::Move;
     case OperationBox::EntranceFeed: box = m_txtEntranceFeed; break;
     case OperationBox::Feed: box = m_txtFeed; break;
     case OperationBox::Speed: box = m_txtSpeed; break;

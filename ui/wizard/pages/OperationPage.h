@@ -54,6 +54,10 @@ private:
     void ArrowPressed(int index, int steps);
 
     OperationRules m_rules;
+    // Set by Restart: what the step held then (and whenever it is left since), shown again on
+    // entry while the grid offers the same speeds.
+    bool m_keepTyped = false;
+    OperationRules::State m_kept;
     ControllerOptions m_controllers;
     QTableWidget* m_grdSpeeds;
     QLineEdit* m_txtCarbide;

@@ -66,7 +66,13 @@ void StandardPage::Enter()
             const QSignalBlocker blocker(m_list);
             m_list->setCurrentRow(row);
         }
-        lstStandard_Click();
+        // After Restart the thread keeps its standard and everything measured for it, as long
+        // as it is the same standard on the same side of the thread.
+        const std::optional<StandardEntry> entry = FindStandardEntry(remembered);
+        const clsThread& thread = Context().Thread();
+        const bool keep = m_keepJob && entry && entry->code == thread.Standard() && thread.EI() == m_appliedSide;
+        if (!keep)
+            lstStandard_Click();
     }
     Wizard().SetBackEnabled(true);
     m_list->setFocus();
@@ -84,9 +90,11 @@ void StandardPage::lstStandard_Click()
     QListWidgetItem* item = m_list->currentItem();
     if (!item)
         return;
+    m_keepJob = false;
     Wizard().Announce({StepNews::Kind::StandardChoosing});
 
     clsThread& thread = Context().Thread();
+    m_appliedSide = thread.EI();
     JobState& job = Context().Job();
     Context().WriteStandard(item->text());
     job.TaperValue = -1;
@@ -113,6 +121,12 @@ void StandardPage::lstStandard_Click()
 QString StandardPage::StandardText() const
 {
     return m_list->currentItem() ? m_list->currentItem()->text() : QString();
+}
+
+void StandardPage::Hear(const StepNews& news)
+{
+    if (news.kind == StepNews::Kind::Restarted)
+        m_keepJob = true;
 }
 
 void StandardPage::Tell(StepFacts& facts) const

@@ -15,6 +15,7 @@ public:
     void Enter() override;
     LeaveResult Leave(int direction) override;
     void Tell(StepFacts& facts) const override;
+    void Hear(const StepNews& news) override;
 
     void lstStandard_Click();
     // The text of the chosen standard ("" when none is chosen).
@@ -23,6 +24,11 @@ public:
 private:
     QListWidget* m_list = nullptr;
     QLabel* m_picture = nullptr;
+    // Set by Restart: the job stays as it was until the user chooses a standard again. The
+    // thread type the standard was applied for: another side of the thread (another pitch
+    // list, other diameters) applies the standard afresh.
+    bool m_keepJob = false;
+    QString m_appliedSide;
 };
 
 } // namespace zq

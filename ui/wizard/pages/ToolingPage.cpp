@@ -278,14 +278,19 @@ ToolingPage::ToolingPage(const StepContext& context) : WizardPage(context, 4)
     connect(txtD2, &QLineEdit::textChanged, this, [this] { NumberBoxChanged(txtD2, &ToolingStep::D2Changed, false); });
     connect(txtLe, &QLineEdit::textChanged, this, [this] { NumberBoxChanged(txtLe, &ToolingStep::LeChanged, true); });
 
-    connect(grdTools, &QTableView::clicked, this, [this](const QModelIndex& index) { ChooseRow(index.row()); });
+    connect(grdTools, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        m_keepTool = false;
+        ChooseRow(index.row());
+    });
     connect(grdTools, &QTableView::doubleClicked, this, [this] { Wizard().PressNext(); });
     connect(grdTools->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 // A move by the user enters a cell and chooses its row; the page's own moves
                 // (binding, marking the chosen row) do not.
-                if (!m_inChoice && !m_binding && current.isValid())
+                if (!m_inChoice && !m_binding && current.isValid()) {
+                    m_keepTool = false;
                     ChooseRow(current.row());
+                }
             });
     // A family chosen by the keyboard (arrows, Home, End, a typed letter) filters as a click does;
     // a click on the family already chosen filters again. The page's own filling chooses nothing.
@@ -502,6 +507,15 @@ void ToolingPage::EnterCatalogue(const ToolingEntry& entry)
     lblHolderFamily->show();
     ChooseRow(0);
     lstFamily_Click(0);
+    if (m_keepTool) {
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            if (m_model->Cell(row, 1) == m_keptHolder && m_model->Cell(row, 2) == m_keptInsert) {
+                if (row != ToolGridRow)
+                    ChooseRow(row);
+                break;
+            }
+        }
+    }
     grdTools->show();
     lblPickHolder->show();
     ShowFamilyFilter(true);
@@ -666,6 +680,11 @@ void ToolingPage::Hear(const StepNews& news)
 {
     using Kind = StepNews::Kind;
     switch (news.kind) {
+    case Kind::Restarted:
+        m_keepTool = true;
+        m_keptHolder = Context().Tooling().Holder();
+        m_keptInsert = Context().Tooling().Insert();
+        break;
     case Kind::UnitBox:
         SetUnitBox(news.number, news.text, news.code);
         break;

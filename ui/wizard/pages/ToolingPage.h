@@ -102,6 +102,11 @@ private:
     bool m_fillingFamilies = false;  // the page fills the family filter or clears it
     // The family was changed since the last mouse press on the filter (by that press, or by a key).
     bool m_familyChangedSincePress = false;
+    // Set by Restart: the tool the job had is chosen again when the list offers it, until the
+    // user chooses a tool in the list.
+    bool m_keepTool = false;
+    QString m_keptHolder;
+    QString m_keptInsert;
 
     QTableView* grdTools = nullptr;
     ToolGridModel* m_model = nullptr;
