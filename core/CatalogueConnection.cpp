@@ -107,6 +107,21 @@ CatalogueConnection::CatalogueConnection(QString connectionName, QString filePat
 
 namespace {
 
+// How long a connection waits for another program to let go of the catalogue before it says the
+// catalogue is in use: long enough for another program's short write, short enough that a held
+// lock is told at once (start-up meets it once), not after a silent pause.
+constexpr int kCatalogueLockWaitMilliseconds = 1000;
+
+// The driver's options of a catalogue connection: read-only or not, and the wait for another
+// program's lock.
+QString ConnectOptions(bool readOnly)
+{
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kCatalogueLockWaitMilliseconds);
+    if (readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    return options;
+}
+
 // SQLITE_BUSY (5) and SQLITE_LOCKED (6): another connection holds the file locked.
 bool IsLockedError(const QSqlError& error)
 {
@@ -126,8 +141,7 @@ std::unique_ptr<CatalogueConnection> CatalogueConnection::Open(const QString& fi
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(filePath);
-        if (access == CatalogueAccess::ReadOnly)
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setConnectOptions(ConnectOptions(access == CatalogueAccess::ReadOnly));
         if (!db.open()) {
             const QString error = db.lastError().text();
             db = QSqlDatabase();
@@ -145,7 +159,7 @@ std::unique_ptr<CatalogueConnection> CatalogueConnection::Open(const QString& fi
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
             if (locked)
-                throw CatalogueError(Message(Msg::DatabaseInUse).arg(filePath, error),
+                throw CatalogueError(Message(Msg::DatabaseInUse).arg(filePath),
                                      CatalogueError::Kind::InUse);
             throw CatalogueError(
                 Message(Msg::DatabaseDamaged)
@@ -336,7 +350,7 @@ void CompactCatalogueDatabase(const QString& databaseFile, const CatalogueFileRe
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(databaseFile);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.setConnectOptions(ConnectOptions(true));
         if (!db.open()) {
             failure = db.lastError().text();
             damaged = true;
@@ -363,7 +377,7 @@ void CompactCatalogueDatabase(const QString& databaseFile, const CatalogueFileRe
     if (!failure.isEmpty()) {
         QFile::remove(workFile);
         if (locked)
-            throw CatalogueError(Message(Msg::DatabaseInUse).arg(databaseFile, failure),
+            throw CatalogueError(Message(Msg::DatabaseInUse).arg(databaseFile),
                                  CatalogueError::Kind::InUse);
         if (damaged)
             throw CatalogueError(Message(Msg::DatabaseDamaged)

@@ -227,12 +227,11 @@ INSERT INTO Holders(Code, Family, UMTooling, ShankDiameter, Pockets, Picture)
   SELECT Code, Family, UM, ROUND(Shank, 3), Flutes, Picture FROM IndexableHolder;
 
 -- Which inserts a holder family takes: the taper-thread holders only taper inserts, the holders
--- without conical threads only parallel ones. External threads: a tool above 6 mm is listed from
--- an external minor diameter of half its D2 on, where its makers list it (the 40 mm shell mill
--- from M24, the 80 mm one from M48), so that a small thread is first offered a tool of its size.
+-- without conical threads only parallel ones. External threads: every tool is listed from an
+-- external minor diameter of half its D2 on, where its makers list it (the 40 mm shell mill from
+-- M24, the 80 mm one from M48), so that a small thread is first offered a tool of its size.
 INSERT INTO ToolCombinations(HolderCode, InsertCode, D2, L1, Le, Flutes, MinExternalDi)
-  SELECT h.Code, i.Code, ROUND(h.D2, 3), ROUND(h.L1, 3), i.Le, h.Flutes,
-         CASE WHEN h.D2 > 6 THEN ROUND(h.D2 / 2, 3) END
+  SELECT h.Code, i.Code, ROUND(h.D2, 3), ROUND(h.L1, 3), i.Le, h.Flutes, ROUND(h.D2 / 2, 3)
   FROM IndexableHolder h
   JOIN InsertGen i ON i.Kind = h.Kind
   WHERE (h.Family = 'ZQN' AND i.Conical = 1)
@@ -280,7 +279,8 @@ INSERT INTO SolidSize VALUES
   ('V1', 'Metric', 3.8, '038', 6), ('V1', 'Metric', 5.8, '058', 6), ('V1', 'Metric', 7.8, '078', 8),
   ('V1', 'Metric', 9.8, '098', 10), ('V1', 'Metric', 11.8, '118', 12),
   ('V1', 'Inch', 0.15 * 25.4, '0150', 0.25 * 25.4), ('V1', 'Inch', 0.23 * 25.4, '0230', 0.25 * 25.4),
-  ('V1', 'Inch', 0.31 * 25.4, '0310', 0.3125 * 25.4), ('V1', 'Inch', 0.39 * 25.4, '0390', 0.375 * 25.4),
+  -- The 0.39" cutter is thicker than a 3/8" shank: it stands on the 10 mm shank of its metric twin.
+  ('V1', 'Inch', 0.31 * 25.4, '0310', 0.3125 * 25.4), ('V1', 'Inch', 0.39 * 25.4, '0390', 10),
   ('V1', 'Inch', 0.47 * 25.4, '0470', 0.5 * 25.4);
 
 CREATE TEMP TABLE SolidFamily(Family TEXT, SizeGroup TEXT, PrefixMetric TEXT, PrefixInch TEXT, HolderSuffix TEXT,
@@ -310,7 +310,10 @@ INSERT INTO SolidStandard(Family, Standard) VALUES
   ('WPK', 'ISO'), ('WPK', 'UN'),
   ('WPT', 'ISO'), ('WPT', 'UN');
 
--- A cutter of diameter D2 carries pitches from D2 / 16 up to PitchFactor x D2 + 0.2 mm.
+-- A cutter of diameter D2 carries pitches from D2 / 16 up to PitchFactor x D2 + 0.2 mm, and only
+-- those its diameter can hold: the profile ground into it, 5/8 of the sharp-V height 0.866 P deep
+-- on either side, leaves a core of about half its diameter at least (49 % and up). This keeps the
+-- 0.7 mm miniature cutters to the pitches of M1 x 0.25 and its neighbours.
 CREATE TEMP TABLE SolidCutter(Holder TEXT, Family TEXT, UM TEXT, Shank REAL, InsertCode TEXT, Standard TEXT,
                               LeType TEXT, D2 REAL, L1 REAL, Le REAL, Flutes INTEGER, ProfileCode TEXT);
 INSERT INTO SolidCutter
@@ -323,7 +326,8 @@ INSERT INTO SolidCutter
   JOIN SolidSize z ON z.SizeGroup = f.SizeGroup
   JOIN SolidStandard s ON s.Family = f.Family
   JOIN Profile p ON p.Standard = s.Standard
-  WHERE p.P >= z.D2 / 16 AND p.P <= s.PitchFactor * z.D2 + 0.2 + 1e-9;
+  WHERE p.P >= z.D2 / 16 AND p.P <= s.PitchFactor * z.D2 + 0.2 + 1e-9
+    AND z.D2 - 2 * 0.625 * 0.8660254 * p.P >= 0.49 * z.D2;
 
 INSERT INTO Holders(Code, Family, UMTooling, ShankDiameter, Pockets, Picture)
   SELECT Holder, Family, UM, Shank, NULL, NULL FROM SolidCutter;
@@ -337,8 +341,9 @@ INSERT INTO InsertThreads(InsertCode, Standard, PitchDisp, PitchUM, Side)
   JOIN Profile p ON p.Code = c.ProfileCode
   JOIN ProfileThreads t ON t.ProfileStandard = p.Standard;
 
+-- External threads: from a minor diameter of half the cutter's D2 on, as the indexable tools.
 INSERT INTO ToolCombinations(HolderCode, InsertCode, D2, L1, Le, Flutes, MinExternalDi)
-  SELECT Holder, InsertCode, D2, L1, Le, Flutes, CASE WHEN D2 > 6 THEN ROUND(D2 / 2, 3) END
+  SELECT Holder, InsertCode, D2, L1, Le, Flutes, ROUND(D2 / 2, 3)
   FROM SolidCutter ORDER BY Family, Holder;
 
 INSERT INTO Inserts(Code, IFamily, IC, Standard, LeType)

@@ -236,3 +236,46 @@ TEST(CatalogueCompactionTest, FailedReplaceKeepsTheOldFileAndSaysSo)
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".tmp")));
     EXPECT_NO_THROW(CatalogueConnection::Open(path));
 }
+
+TEST(CatalogueLockTest, ACatalogueHeldByAnotherProgramIsToldInOurOwnWordsAfterABriefWait)
+{
+    QTemporaryDir dir;
+    const QString path = makeCatalogue(dir);
+    // A connection waits a second at most for another program's lock before it gives up: the
+    // start-up meets the lock once (compaction or opening), so the user hears of it within two
+    // seconds.
+    for (const CatalogueAccess access : {CatalogueAccess::ReadWrite, CatalogueAccess::ReadOnly}) {
+        auto db = CatalogueConnection::Open(path, access);
+        const int wait = db->Execute(QStringLiteral("PRAGMA busy_timeout")).value(0, 0).toInt();
+        EXPECT_GT(wait, 0);
+        EXPECT_LE(wait, 1000);
+    }
+
+    const QString otherProgram = QStringLiteral("the other program");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), otherProgram);
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        QSqlQuery hold(other);
+        ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        const QString expected = QStringLiteral("The catalogue database \"%1\" is in use by another program and cannot "
+                                                "be read now. Close the other program and start again.")
+                                     .arg(path);
+        const CatalogueError compacting = compactionError(path);
+        EXPECT_EQ(compacting.kind(), CatalogueError::Kind::InUse);
+        EXPECT_EQ(compacting.description(), expected);
+        for (const CatalogueAccess access : {CatalogueAccess::ReadWrite, CatalogueAccess::ReadOnly}) {
+            try {
+                CatalogueConnection::Open(path, access);
+                ADD_FAILURE() << "a locked catalogue was opened";
+            } catch (const CatalogueError& e) {
+                EXPECT_EQ(e.kind(), CatalogueError::Kind::InUse);
+                EXPECT_EQ(e.description(), expected);
+            }
+        }
+        hold.exec(QStringLiteral("ROLLBACK"));
+        hold = QSqlQuery();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(otherProgram);
+}

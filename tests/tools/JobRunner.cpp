@@ -4,9 +4,9 @@
 // Runs the wizard's Finish on one job without a window (one or two radial passes, their merge, the
 // chamfer path) and writes the program it shows, byte for byte, to standard output. When Finish
 // stops, the message texts go to standard error and the runner ends with status 1; so does a job
-// whose file names a key the runner does not know or holds a value it cannot read (each named on
-// standard error, nothing run). A job file that cannot be read at all, or that is larger than a
-// few megabytes, ends with status 2.
+// whose file names a key the runner does not know or gives one twice, or holds a value it cannot
+// read (each named on standard error, nothing run). A job file that cannot be read at all, or
+// that is larger than a few megabytes, ends with status 2.
 //
 // The job file is INI text with the sections [Job], [Thread], [Tooling] and [Operation], one
 // key=value a line; a key left out keeps the record's start value. Numbers use ".", except the
@@ -56,7 +56,9 @@ void PrintError(const QString& text)
     std::fputc('\n', stderr);
 }
 
-InputFileRead ReadJobFile(const QString& path, JobFile* job)
+// Reads the sections and their keys; a key given twice in one section is named in `repeated`
+// (once), since the runner cannot tell which of its values the job means.
+InputFileRead ReadJobFile(const QString& path, JobFile* job, QStringList* repeated)
 {
     QByteArray content;
     const InputFileRead read = ReadInputFile(path, &content);
@@ -76,7 +78,14 @@ InputFileRead ReadJobFile(const QString& path, JobFile* job)
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0)
             continue;
-        (*job)[section][line.left(eq).trimmed()] = line.mid(eq + 1).trimmed();
+        const QString key = line.left(eq).trimmed();
+        Section& values = (*job)[section];
+        if (values.count(key)) {
+            const QString problem = QStringLiteral("The key [%1] %2 is given more than once in the job file.").arg(section, key);
+            if (!repeated->contains(problem))
+                *repeated << problem;
+        }
+        values[key] = line.mid(eq + 1).trimmed();
     }
     return InputFileRead::Read;
 }
@@ -358,7 +367,8 @@ int main(int argc, char** argv)
             jobPath = args[i];
     }
     JobFile jobFile;
-    const InputFileRead read = ReadJobFile(jobPath, &jobFile);
+    QStringList repeated;
+    const InputFileRead read = ReadJobFile(jobPath, &jobFile, &repeated);
     if (read == InputFileRead::TooLarge) {
         PrintError(InputFileTooLargeText(jobPath));
         return 2;
@@ -367,7 +377,7 @@ int main(int argc, char** argv)
         PrintError(QStringLiteral("usage: zqcnc-job JOBFILE [--catalogue FILE]: the job file cannot be read"));
         return 2;
     }
-    if (const QStringList problems = JobFileProblems(jobFile); !problems.isEmpty()) {
+    if (const QStringList problems = repeated + JobFileProblems(jobFile); !problems.isEmpty()) {
         for (const QString& problem : problems)
             PrintError(problem);
         return 1;
@@ -397,6 +407,12 @@ int main(int argc, char** argv)
     zq::FinishResult result;
     try {
         catalogue = zq::CatalogueConnection::Open(copy);
+    } catch (const zq::CatalogueError& e) {
+        // The catalogue is named as the user gave it, not as the private copy.
+        PrintError(e.description().replace(copy, catalogueFile));
+        return 1;
+    }
+    try {
         zq::Job().CatalogueDatabase = catalogue.get();
         ApplyJob(runner);
         zq::FinishOptions options;

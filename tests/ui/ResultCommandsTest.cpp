@@ -18,6 +18,12 @@
 #include <QStandardPaths>
 #include <QToolButton>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+
 namespace zq::test {
 namespace {
 
@@ -249,6 +255,94 @@ TEST_F(ResultCommandsTest, AFullDiskIsNamedAndAProgramSavedWithoutItsSummaryIsTo
                                              + QStringLiteral("/14093005 Data Summary.txt\n") + noSpace);
     EXPECT_EQ(notifier.messages[1].icon, MessageIcon::Critical);
     EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+// A file on a disk that runs full part of the way through: it takes the first `room` bytes and
+// then takes nothing more, either without a word (as the write that met the end of the disk
+// reports it) or with the system's "no space" (as the next write reports it).
+class FileThatRunsFull : public QFile {
+public:
+    enum class Then { SaysNothing, SaysNoSpace };
+    FileThatRunsFull(const QString& path, qint64 room, Then then) : QFile(path), m_room(room), m_then(then) {}
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (m_room == 0) {
+            if (m_then == Then::SaysNoSpace)
+                setErrorString(qt_error_string(ENOSPC));
+            return m_then == Then::SaysNoSpace ? -1 : 0;
+        }
+        const qint64 taken = QFile::writeData(data, std::min(length, m_room));
+        if (taken > 0)
+            m_room -= taken;
+        return taken;
+    }
+
+private:
+    qint64 m_room;
+    Then m_then;
+};
+
+TEST_F(ResultCommandsTest, ADiskThatRunsFullPartOfTheWaySaysSoAndLeavesNoPartOfTheFile)
+{
+    const QString routines = QDir::toNativeSeparators(QDir(folder.path()).filePath(QStringLiteral("routines")));
+    struct Case {
+        const char* name;
+        FileThatRunsFull::Then then;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"the write gives no reason", FileThatRunsFull::Then::SaysNothing,
+         QStringLiteral("There is no space left on the disk.")},
+        {"the next write says no space", FileThatRunsFull::Then::SaysNoSpace,
+         QStringLiteral("There is no space left on the disk. (No space left on device)")},
+    };
+    ShowProgram(kProgram, kStamp);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        commands->SetResultFileOpener([&](const QString& path) {
+            auto file = std::make_unique<FileThatRunsFull>(path, 10, c.then);
+            file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+            return std::unique_ptr<QFileDevice>(std::move(file));
+        });
+        notifier.messages.clear();
+        EXPECT_FALSE(commands->SaveSummary());
+        ASSERT_EQ(notifier.messages.size(), 1);
+        EXPECT_EQ(notifier.messages[0].text, QStringLiteral("The file could not be saved:\n") + routines
+                                                 + QStringLiteral("/14093005 Data Summary.txt\n") + c.reason);
+        EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Critical);
+        EXPECT_FALSE(Exists(QStringLiteral("14093005 Data Summary.txt")));
+    }
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+TEST_F(ResultCommandsTest, AShortWriteOfTheSystemIsWrittenOnUntilTheSystemSaysWhy)
+{
+    // The system itself cuts the write short: a file size limit takes the first bytes of a write
+    // that crosses it and reports nothing; only the next write says why ("File too large").
+    const QString longProgram = QStringLiteral("%\r\n") + QStringLiteral("G01 X10.000 Y-2.500 F120.\r\n").repeated(200)
+                              + QStringLiteral("%");
+    ShowProgram(longProgram, kStamp);
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("routines")));
+    struct sigaction ignore {}, previousAction {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &previousAction), 0);
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = commands->SaveProgramAndSummary();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    sigaction(SIGXFSZ, &previousAction, nullptr);
+
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(notifier.messages.size(), 1);
+    EXPECT_TRUE(notifier.messages[0].text.endsWith(QStringLiteral("\n") + qt_error_string(EFBIG)))
+        << notifier.messages[0].text.toStdString();
+    EXPECT_FALSE(Exists(QStringLiteral("14093005 CNC Program.txt")));
+    EXPECT_FALSE(Exists(QStringLiteral("14093005 Data Summary.txt")));
 }
 
 TEST_F(ResultCommandsTest, AFileManagerThatDoesNotOpenIsToldButTheFilesStay)

@@ -176,7 +176,9 @@ ResultCommands::ResultCommands(FrmTree* tree, frmCNCProgram* programView, QObjec
     };
     m_fileOpener = [](const QString& path) {
         auto file = std::make_unique<QFile>(path);
-        file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        // Unbuffered: every write reaches the disk at once, so a disk that runs full is seen at
+        // the write that meets it.
+        file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
         return std::unique_ptr<QFileDevice>(std::move(file));
     };
     m_pdfChooser = [](const QString& suggestedPath) {
@@ -289,13 +291,50 @@ QStringList ResultCommands::FreeFileNames(const QString& folder, const QStringLi
 
 namespace {
 
-// Why a write failed, in the user's language where the reason is a full disk.
-QString WriteFailureReason(const QFileDevice& file)
+// Whether a device failed without saying why: its error text is still the default one.
+bool GaveNoReason(const QIODevice& device)
+{
+    return device.errorString().isEmpty() || device.errorString() == QFile().errorString();
+}
+
+// Why a write failed, in the user's language where the reason is a full disk. A write that took
+// only part of the data and gave no reason met a full disk: that is what a disk that runs full
+// does (it takes what fits and reports nothing until the next write).
+QString WriteFailureReason(const QFileDevice& file, bool partTaken)
 {
     const QString reason = file.errorString();
     if (reason == qt_error_string(ENOSPC))
         return Message(Msg::NoSpaceLeft) + QStringLiteral(" (") + reason + QLatin1Char(')');
+    if (partTaken && GaveNoReason(file))
+        return Message(Msg::NoSpaceLeft);
     return reason;
+}
+
+// Hands all of `bytes` to the device; `partTaken` tells whether a failed write had taken part of
+// them. A disk that runs full takes part of a write without an error, and only the next write
+// gets the system's reason: so the rest is written again until every byte is taken or a write
+// takes none. A buffered device is flushed the same way.
+bool WriteAll(QFileDevice& file, const QByteArray& bytes, bool* partTaken)
+{
+    *partTaken = false;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 taken = file.write(bytes.constData() + done, bytes.size() - done);
+        if (taken <= 0) {
+            *partTaken = done > 0;
+            return false;
+        }
+        done += taken;
+    }
+    qint64 pending = file.bytesToWrite();
+    while (!file.flush()) {
+        const qint64 left = file.bytesToWrite();
+        if (left <= 0 || left >= pending)
+            return false;
+        *partTaken = true;
+        pending = left;
+    }
+    return true;
 }
 
 } // namespace
@@ -305,13 +344,14 @@ bool ResultCommands::WriteResultFile(const QString& path, const QString& text, Q
     // A new file only: an existing one is never replaced.
     const std::unique_ptr<QFileDevice> file = m_fileOpener(path);
     if (!file->isOpen()) {
-        *reason = WriteFailureReason(*file);
+        *reason = WriteFailureReason(*file, false);
         return false;
     }
     const QByteArray bytes = (text + kCrLf).toUtf8();
-    const bool written = file->write(bytes) == bytes.size() && file->flush();
+    bool partTaken = false;
+    const bool written = WriteAll(*file, bytes, &partTaken);
     if (!written)
-        *reason = WriteFailureReason(*file);
+        *reason = WriteFailureReason(*file, partTaken);
     file->close();
     if (written)
         return true;

@@ -223,6 +223,9 @@ TEST(ReadOnlyStartUpLock, ACatalogueLockedByAnotherProgramIsSaidToBeInUse)
                 << message.text.toStdString();
             EXPECT_TRUE(message.text.contains(file)) << message.text.toStdString();
             EXPECT_FALSE(message.text.contains(QStringLiteral("damaged"))) << message.text.toStdString();
+            // Our own words only: no text of the database engine.
+            EXPECT_FALSE(message.text.contains(QStringLiteral("database is locked"))) << message.text.toStdString();
+            EXPECT_FALSE(message.text.contains(QStringLiteral("fetch row"))) << message.text.toStdString();
             EXPECT_FALSE(session->mainWindow);
 
             hold.exec(QStringLiteral("ROLLBACK"));

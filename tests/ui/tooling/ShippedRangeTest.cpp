@@ -365,6 +365,107 @@ TEST_F(ShippedRangeTest, ASmallExternalThreadIsFirstOfferedAToolOfItsSize)
     EXPECT_TRUE(large.contains(QStringLiteral("WRV"))) << large.join(' ').toStdString();
 }
 
+// The small external threads: the metric coarse and fine series to M12, the unified series from
+// #0 to 1/2" (coarse, fine and extra fine) and the Whitworth threads to 1/2" (major diameters in
+// millimetres).
+const SweepThread kSmallExternal[] = {
+    {"ISO", "0.25", 1}, {"ISO", "0.2", 1}, {"ISO", "0.25", 1.1}, {"ISO", "0.2", 1.1}, {"ISO", "0.25", 1.2},
+    {"ISO", "0.2", 1.2}, {"ISO", "0.3", 1.4}, {"ISO", "0.2", 1.4}, {"ISO", "0.35", 1.6}, {"ISO", "0.2", 1.6},
+    {"ISO", "0.35", 1.8}, {"ISO", "0.2", 1.8}, {"ISO", "0.4", 2}, {"ISO", "0.25", 2}, {"ISO", "0.45", 2.2},
+    {"ISO", "0.25", 2.2}, {"ISO", "0.45", 2.5}, {"ISO", "0.35", 2.5}, {"ISO", "0.5", 3}, {"ISO", "0.35", 3},
+    {"ISO", "0.6", 3.5}, {"ISO", "0.35", 3.5}, {"ISO", "0.7", 4}, {"ISO", "0.5", 4}, {"ISO", "0.75", 4.5},
+    {"ISO", "0.5", 4.5}, {"ISO", "0.8", 5}, {"ISO", "0.5", 5}, {"ISO", "1", 6}, {"ISO", "0.75", 6},
+    {"ISO", "1", 7}, {"ISO", "0.75", 7}, {"ISO", "1.25", 8}, {"ISO", "1", 8}, {"ISO", "0.75", 8},
+    {"ISO", "1.25", 9}, {"ISO", "1", 9}, {"ISO", "1.5", 10}, {"ISO", "1.25", 10}, {"ISO", "1", 10},
+    {"ISO", "0.75", 10}, {"ISO", "1.5", 11}, {"ISO", "1", 11}, {"ISO", "1.75", 12}, {"ISO", "1.5", 12},
+    {"ISO", "1.25", 12}, {"ISO", "1", 12},
+    {"UN", "80", 1.524}, {"UN", "64", 1.854}, {"UN", "72", 1.854}, {"UN", "56", 2.184}, {"UN", "64", 2.184},
+    {"UN", "48", 2.515}, {"UN", "56", 2.515}, {"UN", "40", 2.845}, {"UN", "48", 2.845}, {"UN", "40", 3.175},
+    {"UN", "44", 3.175}, {"UN", "32", 3.505}, {"UN", "40", 3.505}, {"UN", "32", 4.166}, {"UN", "36", 4.166},
+    {"UN", "24", 4.826}, {"UN", "32", 4.826}, {"UN", "24", 5.486}, {"UN", "28", 5.486}, {"UN", "32", 5.486},
+    {"UN", "20", 6.35}, {"UN", "28", 6.35}, {"UN", "32", 6.35}, {"UN", "18", 7.9375}, {"UN", "24", 7.9375},
+    {"UN", "32", 7.9375}, {"UN", "16", 9.525}, {"UN", "24", 9.525}, {"UN", "32", 9.525}, {"UN", "14", 11.1125},
+    {"UN", "20", 11.1125}, {"UN", "28", 11.1125}, {"UN", "13", 12.7}, {"UN", "20", 12.7}, {"UN", "28", 12.7},
+    {"W", "40", 3.175}, {"W", "24", 4.7625}, {"W", "32", 4.7625}, {"W", "20", 6.35}, {"W", "26", 6.35},
+    {"W", "18", 7.9375}, {"W", "22", 7.9375}, {"W", "28", 9.728}, {"W", "16", 9.525}, {"W", "20", 9.525},
+    {"W", "18", 11.1125}, {"W", "12", 12.7}, {"W", "16", 12.7},
+};
+
+TEST_F(ShippedRangeTest, EverySmallExternalThreadIsOfferedToolsAtMostTwiceItsMinorDiameter)
+{
+    // Every tool of the range carries the rule, not only the larger ones.
+    EXPECT_EQ(db->Execute(QStringLiteral("SELECT COUNT(*) FROM ToolCombinations"
+                                         " WHERE MinExternalDi IS NULL OR MinExternalDi < D2 / 2 - 0.0005"))
+                  .value(0, 0)
+                  .toInt(),
+              0);
+    QStringList faults;
+    for (const char* tooling : {"Metric", "Inch"}) {
+        Job().ToolingUnits = QString::fromLatin1(tooling);
+        for (const SweepThread& t : kSmallExternal) {
+            Parallel("E", t.standard, t.pitch, *t.standard == 'I' ? "mm" : "tpi", t.major, 1.5 * t.major);
+            const QString thread = QStringLiteral("%1 %2 x %3 (%4 tooling)")
+                                       .arg(QLatin1String(t.standard)).arg(t.major).arg(QLatin1String(t.pitch))
+                                       .arg(QLatin1String(tooling));
+            const CandidateRows list = Search();
+            if (list.rows.isEmpty())
+                faults << thread + QStringLiteral(": no tool");
+            for (qsizetype r = 0; r < list.rows.size(); ++r) {
+                const double d2 = list.rows.value(r, QStringLiteral("D2")).toDouble();
+                if (d2 > 2 * ThreadData().MinorDia())
+                    faults << QStringLiteral("%1: %2 (D2 %3, minor diameter %4)")
+                                  .arg(thread, list.rows.value(r, 1).toString())
+                                  .arg(d2)
+                                  .arg(ThreadData().MinorDia());
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
+                                  << faults.mid(0, 30).join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(ShippedRangeTest, ACutterCarriesOnlyPitchesThatLeaveItACoreOfAboutHalfItsDiameter)
+{
+    // The 60-degree profile is ground 5/8 of its sharp-V height (0.866 P) deep on either side.
+    const QueryRows carried = db->Execute(QStringLiteral(
+        "SELECT DISTINCT c.HolderCode, c.D2, t.PitchDisp, t.PitchUM FROM ToolCombinations c"
+        " JOIN Holders h ON h.Code = c.HolderCode JOIN InsertThreads t ON t.InsertCode = c.InsertCode"
+        " WHERE h.Family IN ('Solid', 'Helical', 'VX1', 'VX3', 'WP', 'WPK', 'WPT')"));
+    ASSERT_GT(carried.size(), 100);
+    QStringList thin;
+    for (qsizetype r = 0; r < carried.size(); ++r) {
+        const double d2 = carried.value(r, 1).toDouble();
+        const double pitch = carried.value(r, 3).toString() == QLatin1String("mm")
+                               ? carried.value(r, 2).toDouble()
+                               : 25.4 / carried.value(r, 2).toDouble();
+        const double core = d2 - 2 * 0.625 * 0.8660254 * pitch;
+        if (core < 0.49 * d2)
+            thin << QStringLiteral("%1: core %2 of %3").arg(carried.value(r, 0).toString()).arg(core).arg(d2);
+    }
+    EXPECT_TRUE(thin.isEmpty()) << thin.join(QLatin1Char('\n')).toStdString();
+
+    // The 0.7 mm cutters were listed for M2 x 0.4, #1-64, M1.6 x 0.35 and M3 x 0.35; they are
+    // made for M1 x 0.25.
+    struct Case { const char* standard; const char* pitch; double major; bool miniature; };
+    const Case cases[] = {{"ISO", "0.4", 2, false}, {"UN", "64", 1.854, false}, {"ISO", "0.35", 1.6, false},
+                          {"ISO", "0.35", 3, false}, {"ISO", "0.25", 1, true}};
+    for (const char* tooling : {"Metric", "Inch"}) {
+        Job().ToolingUnits = QString::fromLatin1(tooling);
+        for (const Case& c : cases) {
+            for (const char* ei : {"I", "E"}) {
+                SCOPED_TRACE(std::string(c.standard) + " " + c.pitch + " " + std::to_string(c.major) + " " + ei + " "
+                             + tooling);
+                Parallel(ei, c.standard, c.pitch, *c.standard == 'I' ? "mm" : "tpi", c.major, 1.5 * c.major);
+                const CandidateRows list = Search();
+                bool listed = false;
+                for (qsizetype r = 0; r < list.rows.size(); ++r)
+                    listed = listed || list.rows.value(r, QStringLiteral("D2")).toDouble() < 0.72;
+                EXPECT_EQ(listed, c.miniature);
+            }
+        }
+    }
+}
+
 TEST_F(ShippedRangeTest, HardenedSteelIsNotOfferedUncoatedCarbide)
 {
     const QueryRows rows = db->Execute(QStringLiteral(
@@ -379,6 +480,22 @@ TEST_F(ShippedRangeTest, ChamferingCuttersHaveAShankLargerThanTheirCuttingDiamet
         "SELECT COUNT(*) FROM ToolCombinations c JOIN Holders h ON h.Code = c.HolderCode"
         " WHERE h.Family = 'WPK' AND h.ShankDiameter <= c.D2"));
     EXPECT_EQ(rows.value(0, 0).toInt(), 0);
+}
+
+TEST_F(ShippedRangeTest, EverySolidCutterStandsOnAShankAtLeastAsThickAsItsCuttingDiameter)
+{
+    const QueryRows thin = db->Execute(QStringLiteral(
+        "SELECT DISTINCT h.Code FROM ToolCombinations c JOIN Holders h ON h.Code = c.HolderCode"
+        " WHERE h.Family IN ('Solid', 'Helical', 'VX1', 'VX3', 'WP', 'WPK', 'WPT') AND h.ShankDiameter < c.D2"));
+    QStringList codes;
+    for (qsizetype r = 0; r < thin.size(); ++r)
+        codes << thin.value(r, 0).toString();
+    EXPECT_TRUE(codes.isEmpty()) << codes.join(QLatin1Char(' ')).toStdString();
+    // The 0.39" deep-thread cutter has the shank of its metric twin, the 9.8 mm one.
+    const QueryRows shanks = db->Execute(QStringLiteral(
+        "SELECT DISTINCT ShankDiameter FROM Holders WHERE Code LIKE 'VX1U0390-%' OR Code LIKE 'VX1M098-%'"));
+    ASSERT_EQ(shanks.size(), 1);
+    EXPECT_DOUBLE_EQ(shanks.value(0, 0).toDouble(), 10.0);
 }
 
 } // namespace
