@@ -5,17 +5,26 @@ namespace zq {
 const std::array<ControllerRow, kControllerCount>& ControllerTable()
 {
     static const std::array<ControllerRow, kControllerCount> table{{
-        {"Fanuc 11M", "Fanuc", Dialect::Iso, "(", " - Fanuc 11M Controller.)", "H10", "R"},
+        {"Fanuc 11M", "Fanuc", Dialect::Iso, "(", " - Fanuc 11M Controller.)", "H10", "R", ProgramPlane::XY, "D60", 5},
         {"Mazatrol", "Mazatrol", Dialect::Iso, "(", " - Mazatrol Controller. Use the ISO routine on your machine.)",
-         "H10", "R"},
-        {"Siemens 810M", "Siemens", Dialect::Iso, "(", " - Siemens 810M Controller.)", "D10", "U-"},
-        {"Heidenhain Hor.", "Heidenhain", Dialect::Heidenhain, ";", " - Heidenhain Horizontal Controller.", "H10", "R"},
+         "H10", "R", ProgramPlane::XY, "D60", 6},
+        {"Siemens 810M", "Siemens", Dialect::Iso, "(", " - Siemens 810M Controller.)", "D10", "U-", ProgramPlane::XY,
+         "D10", 4},
+        {"Heidenhain Hor.", "Heidenhain", Dialect::Heidenhain, ";", " - Heidenhain Horizontal Controller.", "H10", "R",
+         ProgramPlane::ZX, "", 6},
         {"Heidenhain Vert.", "Heidenhain-Vertical", Dialect::Heidenhain, ";", " - Heidenhain Vertical Controller.",
-         "H10", "R"},
-        {"Mitsubishi", "Mitsubishi", Dialect::Iso, "(", " - Mitsubishi Controller.)", "H10", "R"},
-        {"Sinumeric 840D", "Sinumeric840D", Dialect::Iso, "MSG (\"", " - Sinumeric 840D Controller.\")", "D10", "CR="},
+         "H10", "R", ProgramPlane::XY, "", 6},
+        {"Mitsubishi", "Mitsubishi", Dialect::Iso, "(", " - Mitsubishi Controller.)", "H10", "R", ProgramPlane::XY,
+         "D60", 5},
+        {"Sinumeric 840D", "Sinumeric840D", Dialect::Iso, "MSG (\"", " - Sinumeric 840D Controller.\")", "D10", "CR=",
+         ProgramPlane::XY, "D10", 4},
     }};
     return table;
+}
+
+const ControllerRow* ControllerAt(int index)
+{
+    return index >= 0 && index < kControllerCount ? &ControllerTable()[index] : nullptr;
 }
 
 int ControllerIndexOf(const QString& name)
@@ -29,19 +38,21 @@ int ControllerIndexOf(const QString& name)
 
 bool IsConversationalController(int index)
 {
-    return index >= 0 && index < kControllerCount && ControllerTable()[index].dialect == Dialect::Heidenhain;
+    const ControllerRow* row = ControllerAt(index);
+    return row && row->dialect == Dialect::Heidenhain;
 }
 
 QString LengthOffsetWord(int index)
 {
-    if (index < 0 || index >= kControllerCount)
-        return QStringLiteral("H10");
-    return QString::fromLatin1(ControllerTable()[index].lengthOffsetWord);
+    const ControllerRow* row = ControllerAt(index);
+    return row ? QString::fromLatin1(row->lengthOffsetWord) : QStringLiteral("H10");
 }
 
 bool IsVerticalSpindleController(const QString& name)
 {
-    return name == QLatin1String(ControllerTable()[4].name);
+    // The conversational programs are written for a horizontal spindle and turned for this one.
+    const ControllerRow* row = ControllerAt(ControllerIndexOf(name));
+    return row && row->dialect == Dialect::Heidenhain && row->plane == ProgramPlane::XY;
 }
 
 } // namespace zq

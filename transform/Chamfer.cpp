@@ -7,6 +7,7 @@
 #include "core/VbNumbers.h"
 #include "model/ChamferRoom.h"
 #include "model/CuttingData.h"
+#include "transform/MoveWriter.h"
 #include "transform/ToolPosition.h"
 
 #include <cmath>
@@ -18,29 +19,21 @@ namespace {
 constexpr int kIsoPathLines = 5;
 constexpr int kConversationalPathLines = 8;
 
-QString Length(double value, bool inch)
+UnitSystem Units(const ChamferJob& job)
 {
-    return FormatNumber(value, inch ? u"0.####" : u"0.###", u".");
+    return job.inch ? UnitSystem::Inch : UnitSystem::Metric;
 }
 
-// The feeds as the ISO lines write them: whole mm/min, or in/min with up to three decimals.
-QString IsoFeed(double wholeMmFeed, double inchFeed, bool inch)
+// The feeds as the path writes them, in program units per minute: the whole mm/min, or the inch
+// feed as computed.
+double ApproachFeed(const ChamferJob& job, const ChamferValues& v)
 {
-    return inch ? FormatNumber(inchFeed, u"0.###", u".") : FormatNumber(wholeMmFeed, u"#", u".");
+    return job.inch ? v.N * job.fz * job.z * job.approach / 100 / 25.4 : v.fa;
 }
 
-// A whole number written as plain digits, "0" included.
-QString WholeNumber(double value)
+double CircleFeed(const ChamferJob& job, const ChamferValues& v)
 {
-    return FormatNumber(value, u"0", u".");
-}
-
-ProgramLineArray Lines(const QStringList& texts)
-{
-    ProgramLineArray lines;
-    for (const QString& text : texts)
-        lines.append(MakeProgramLine(text, static_cast<int>(lines.size())));
-    return lines;
+    return job.inch ? v.N * job.fz * job.z * (job.Di - job.D2) / job.Di / 25.4 : v.fc;
 }
 
 bool Finite(const ChamferJob& job, const ChamferValues& v)
@@ -108,62 +101,24 @@ ChamferValues ComputeChamferValues(const ChamferJob& job, double startZ)
     return v;
 }
 
-ProgramLineArray BuildIsoChamferPath(const ChamferJob& job, const ChamferValues& v)
+ProgramLineArray BuildChamferPath(const MoveWriter& writer, const ChamferJob& job, const ChamferValues& v)
 {
-    const bool inch = job.inch;
-    const double dz = inch ? v.dz / 25.4 : v.dz;
-    const double l = inch ? v.l / 25.4 : v.l;
-    const QString fa = IsoFeed(v.fa, v.N * job.fz * job.z * job.approach / 100 / 25.4, inch);
-    const QString fc = IsoFeed(v.fc, v.N * job.fz * job.z * (job.Di - job.D2) / job.Di / 25.4, inch);
-    const QString G = job.climb ? QStringLiteral(" G03 ") : QStringLiteral(" G02 ");
-    QString R = QStringLiteral("R");
-    double radius = l / 2;
-    if (job.controllerIndex == 2) {
-        R = QStringLiteral("U");
-        radius = -l / 2;
-    } else if (job.controllerIndex == 6) {
-        R = QStringLiteral("CR=");
+    const double dz = job.inch ? v.dz / 25.4 : v.dz;
+    const double l = job.inch ? v.l / 25.4 : v.l;
+    const Turn turn = job.climb ? Turn::CounterClockwise : Turn::Clockwise;
+    QStringList texts;
+    texts << writer.ToolAxisFeed(dz, ApproachFeed(job, v));
+    texts << writer.Arc(l / 2, false, turn, CircleFeed(job, v));
+    texts << writer.Arc(-l, true, turn);
+    texts << writer.Arc(-l / 2, false, turn);
+    texts << writer.ToolAxisRapid(-dz);
+    ProgramLineArray path;
+    for (const QString& text : texts) {
+        ProgramLine line = MakeProgramLine(text, static_cast<int>(path.size()));
+        // A line's kind is its first word: "G91" of every ISO line, "L", "CC" or "CP".
+        line.Head = text.section(QLatin1Char(' '), 0, 0);
+        path.append(line);
     }
-    ProgramLineArray path = Lines({
-        QStringLiteral("G91 G01 X0 Y0 Z") + Length(dz, inch) + QStringLiteral(" F") + fa,
-        QStringLiteral("G91") + G + QStringLiteral("X") + Length(l, inch) + QStringLiteral(" Y0 ") + R
-            + Length(radius, inch) + QStringLiteral(" F") + fc,
-        QStringLiteral("G91") + G + QStringLiteral("X0 Y0") + QStringLiteral(" I") + Length(-l, inch)
-            + QStringLiteral(" J0"),
-        QStringLiteral("G91") + G + QStringLiteral("X") + Length(-l, inch) + QStringLiteral(" Y0 ") + R
-            + Length(radius, inch),
-        QStringLiteral("G91 G00 X0 Y0 Z") + Length(-dz, inch),
-    });
-    for (ProgramLine& line : path)
-        line.Head = QStringLiteral("G91");
-    return path;
-}
-
-ProgramLineArray BuildHeidenhainChamferPath(const ChamferJob& job, const ChamferValues& v, bool isVertical)
-{
-    const bool inch = job.inch;
-    const double dz = inch ? v.dz / 25.4 : v.dz;
-    const double l = inch ? v.l / 25.4 : v.l;
-    const double fa = inch ? Fix(v.N * job.fz * job.z * job.approach / 100 / 25.4) : v.fa;
-    const double fc = inch ? Fix(v.N * job.fz * job.z * (job.Di - job.D2) / job.Di / 25.4) : v.fc;
-    const QString A = FormatNumber(job.climb ? 180 : -180, u"#.0", u".");
-    const QString B = FormatNumber(job.climb ? 360 : -360, u"#.0", u".");
-    const QString W = job.climb ? QStringLiteral("DR+") : QStringLiteral("DR-");
-    const QString axisMove = isVertical ? QStringLiteral("L IX0 IY0 IZ") : QStringLiteral("L IX0 IZ0 IY");
-    const QString planeZero = isVertical ? QStringLiteral(" IY0") : QStringLiteral(" IZ0");
-    ProgramLineArray path = Lines({
-        axisMove + Length(dz, inch) + QStringLiteral(" F") + WholeNumber(fa),
-        QStringLiteral("CC IX") + Length(l / 2, inch) + planeZero,
-        QStringLiteral("CP IPA") + A + QStringLiteral(" ") + W + QStringLiteral(" F") + WholeNumber(fc),
-        QStringLiteral("CC IX") + Length(-l, inch) + planeZero,
-        QStringLiteral("CP IPA") + B + QStringLiteral(" ") + W,
-        QStringLiteral("CC IX") + Length(-l / 2, inch) + planeZero,
-        QStringLiteral("CP IPA") + A + QStringLiteral(" ") + W,
-        axisMove + Length(-dz, inch) + QStringLiteral(" FMAX"),
-    });
-    const char* heads[kConversationalPathLines] = {"L", "CC", "CP", "CC", "CP", "CC", "CP", "L"};
-    for (int i = 0; i < path.size(); ++i)
-        path[i].Head = QString::fromLatin1(heads[i]);
     return path;
 }
 
@@ -182,7 +137,11 @@ bool AddIsoChamfer(QString& program, const ChamferJob& job, ChamferValues* value
         return RefuseChamfer(refusal, Message(Msg::ChamferNoPath));
     if (!ChamferHasRoom(job.D2, job.gap, job.Di))
         return RefuseNoRoom(refusal, job.Di);
-    ProgramLineArray path = BuildIsoChamferPath(job, v);
+    // The controller's ISO writer (its arc radius word); plain ISO for any other index.
+    std::optional<MoveWriter> writer = MoveWriter::ForController(job.controllerIndex, Units(job));
+    if (!writer || writer->dialect() != Dialect::Iso)
+        writer = MoveWriter(Dialect::Iso, ProgramPlane::XY, Units(job));
+    ProgramLineArray path = BuildChamferPath(*writer, job, v);
     Q_ASSERT(path.size() == kIsoPathLines);
     // The path is incremental: a program that was absolute at the insertion point is made
     // absolute again after it.
@@ -218,13 +177,17 @@ bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertic
         return RefuseNoRoom(refusal, job.Di);
     if (values)
         *values = v;
-    return Insert(program, lines, P, BuildHeidenhainChamferPath(job, v, isVertical));
+    const MoveWriter writer(Dialect::Heidenhain, isVertical ? ProgramPlane::XY : ProgramPlane::ZX, Units(job));
+    const ProgramLineArray path = BuildChamferPath(writer, job, v);
+    Q_ASSERT(path.size() == kConversationalPathLines);
+    return Insert(program, lines, P, path);
 }
 
 bool AddChamfer(QString& program, const JobValues& values, ChamferValues* chamferValues, Refusal* refusal)
 {
     const int controllerIndex = values.controllerIndex;
-    if (values.ei == QStringLiteral("E") || controllerIndex < 0 || controllerIndex > 6)
+    const ControllerRow* row = ControllerAt(controllerIndex);
+    if (values.ei == QStringLiteral("E") || !row)
         return false;
     ChamferJob job;
     job.controllerIndex = controllerIndex;
@@ -242,8 +205,8 @@ bool AddChamfer(QString& program, const JobValues& values, ChamferValues* chamfe
     job.approach = values.approach;
 
     ChamferValues v;
-    const bool added = IsConversationalController(controllerIndex)
-        ? AddHeidenhainChamfer(program, job, controllerIndex == 4, &v, refusal)
+    const bool added = row->dialect == Dialect::Heidenhain
+        ? AddHeidenhainChamfer(program, job, row->plane == ProgramPlane::XY, &v, refusal)
         : AddIsoChamfer(program, job, &v, refusal);
     if (added && chamferValues)
         *chamferValues = v;

@@ -11,6 +11,8 @@
 
 namespace zq {
 
+class MoveWriter;
+
 // What the chamfer path is made of (lengths in mm, feed per tooth in mm).
 struct ChamferJob {
     int controllerIndex = 0;
@@ -40,10 +42,9 @@ struct ChamferValues {
 // `startZ` is the tool's height at the insertion point, in program units.
 ChamferValues ComputeChamferValues(const ChamferJob& job, double startZ);
 
-// The five ISO lines (Head "G91").
-ProgramLineArray BuildIsoChamferPath(const ChamferJob& job, const ChamferValues& values);
-// The eight conversational lines, for a horizontal (tool axis Y) or a vertical spindle (tool axis Z).
-ProgramLineArray BuildHeidenhainChamferPath(const ChamferJob& job, const ChamferValues& values, bool isVertical);
+// The path in the writer's dialect: five ISO lines (Head "G91"), or eight conversational ones (Heads
+// "L", "CC", "CP", "CC", "CP", "CC", "CP", "L").
+ProgramLineArray BuildChamferPath(const MoveWriter& writer, const ChamferJob& job, const ChamferValues& values);
 
 // Inserts the path into the program of an internal thread. Returns true when it was inserted.
 // A program without its marker line ("H10"; "D10" for Siemens 810M and Sinumeric 840D; the
@@ -57,8 +58,9 @@ bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertic
                           Refusal* refusal = nullptr);
 
 // The job's chamfer, from its values (the catalogue facts read): nothing for an external thread or
-// a controller index outside 0 to 6; otherwise the path of the controller's dialect. Returns true when a path was inserted; `values`,
-// when given, then receives the numbers used: the start height and the two feeds (fa, fc, mm/min)
+// a controller index outside the controller table; otherwise the path of the controller's dialect
+// and plane. Returns true when a path was inserted; `values`, when given, then receives the
+// numbers used: the start height and the two feeds (fa, fc, mm/min)
 // that Finish stores in the operation record. A chamfer circle with no room (see
 // model/ChamferRoom.h) is refused; its message goes to `refusal` when given.
 bool AddChamfer(QString& program, const JobValues& job, ChamferValues* values = nullptr, Refusal* refusal = nullptr);

@@ -1,5 +1,6 @@
 #include "transform/Incremental.h"
 
+#include "core/Controllers.h"
 #include "core/JobState.h"
 #include "model/clsThread.h"
 #include "transform/IncrementalHeidenhain.h"
@@ -9,26 +10,19 @@ namespace zq {
 
 void ConvertToIncremental(QString& text, int controllerIndex, const IncrementalJob& job)
 {
-    switch (controllerIndex) {
-    case 0:
-    case 1:
-    case 2:
-    case 5:
-    case 6:
+    const ControllerRow* row = ControllerAt(controllerIndex);
+    if (!row)
+        return;
+    if (row->dialect == Dialect::Iso) {
         if (job.external)
             ConvertIsoExternal(text);
         else
             ConvertIsoInternal(text);
-        break;
-    case 3:
-    case 4:
+    } else {
         if (job.external)
             ConvertHeidenhainExternal(text, job);
         else
             ConvertHeidenhainInternal(text, job);
-        break;
-    default:
-        break;
     }
 }
 

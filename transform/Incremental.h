@@ -23,8 +23,9 @@ struct IncrementalJob {
     TaperLoops loops;
 };
 
-// Chooses the converter by the controller (0, 1, 2, 5, 6 ISO; 3, 4 conversational, still in the
-// horizontal-spindle form) and the thread side; any other controller leaves the text unchanged.
+// Chooses the converter by the controller's dialect (a conversational program is still in the
+// horizontal-spindle form) and the thread side; an index outside the controller table leaves the
+// text unchanged.
 // A converted text ends every line with CR LF.
 void ConvertToIncremental(QString& text, int controllerIndex, const IncrementalJob& job);
 

@@ -8,6 +8,7 @@
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
+#include "transform/MoveWriter.h"
 #include "transform/ToolPosition.h"
 
 #include <QStringList>
@@ -161,9 +162,15 @@ bool Analyse(ProgramLineArray& pass1, ProgramLineArray& pass2, const MergeJob& j
     return true;
 }
 
-QString RetractNumber(double value)
+// The lines between the passes write every length with at least one decimal, "0.0###", in
+// either unit. Nothing for a controller outside the table.
+std::optional<MoveWriter> WriterOf(const MergeJob& job)
 {
-    return FormatNumber(value, u"0.0###", u".");
+    const std::optional<MoveWriter> writer =
+        MoveWriter::ForController(job.controllerIndex, job.inch ? UnitSystem::Inch : UnitSystem::Metric);
+    if (!writer)
+        return std::nullopt;
+    return writer->WithLengthPattern(QStringLiteral("0.0###"));
 }
 
 // The retract X of an external taper thread: half the larger of the cutter's and the shank's
@@ -179,52 +186,52 @@ double RetractX(const MergeJob& job)
     return X;
 }
 
-bool Conversational(const MergeJob& job)
+bool Conversational(const MoveWriter& writer)
 {
-    return job.controllerIndex == 3 || job.controllerIndex == 4;
+    return writer.dialect() == Dialect::Heidenhain;
 }
 
-double ToolHeightAfter(const ProgramLineArray& lines, int last, const MergeJob& job)
+bool VerticalSpindle(const MoveWriter& writer)
 {
-    return Conversational(job) ? ConversationalToolHeightAfter(lines, last, job.controllerIndex == 4)
-                               : IsoToolAxisAfter(lines, last).height;
+    return Conversational(writer) && writer.plane() == ProgramPlane::XY;
 }
 
-PlanePoint PlaneAfter(const ProgramLineArray& lines, int last, const MergeJob& job)
+double ToolHeightAfter(const ProgramLineArray& lines, int last, const MoveWriter& writer)
 {
-    return Conversational(job) ? ConversationalPlaneAfter(lines, last, job.controllerIndex == 4)
-                               : IsoPlaneAfter(lines, last);
+    return Conversational(writer) ? ConversationalToolHeightAfter(lines, last, VerticalSpindle(writer))
+                                  : IsoToolAxisAfter(lines, last).height;
+}
+
+PlanePoint PlaneAfter(const ProgramLineArray& lines, int last, const MoveWriter& writer)
+{
+    return Conversational(writer) ? ConversationalPlaneAfter(lines, last, VerticalSpindle(writer))
+                                  : IsoPlaneAfter(lines, last);
 }
 
 // Whether pass 2's first kept line takes the tool to a height below the top face, written as an
 // absolute height (an absolute program's start height; a move along the tool axis by an increment
 // says nothing of where the face is).
-bool StartsBelowTopFace(const ProgramLineArray& pass2, int first2, const MergeJob& job)
+bool StartsBelowTopFace(const ProgramLineArray& pass2, int first2, const MoveWriter& writer)
 {
     if (first2 < 0 || first2 >= pass2.size())
         return false;
-    if (!Conversational(job)) {
+    if (!Conversational(writer)) {
         const ToolAxisState state = IsoToolAxisAfter(pass2, first2);
         return state.absolute && state.height < 0;
     }
-    const bool vertical = job.controllerIndex == 4;
-    const QString& text = pass2.at(first2).Text;
-    if (text.contains(vertical ? QLatin1String("IZ") : QLatin1String("IY")))
+    if (pass2.at(first2).Text.contains(writer.ToolAxisAddress(Coordinates::Incremental)))
         return false;
-    return ConversationalToolHeightAfter(pass2, first2, vertical) < 0;
+    return ConversationalToolHeightAfter(pass2, first2, VerticalSpindle(writer)) < 0;
 }
 
-// One incremental move across the tool axis: along the plane's first and second axis.
-QString TransitLine(const MergeJob& job, double first, double second)
+// The first retract line's words: out along X to the retract X, and the retract value on the
+// plane's other axis (Y in ISO code, Z on a horizontal spindle). A conversational program holds its
+// retract value in the Z word, which on a vertical spindle is the tool axis.
+MoveWords RetractWords(const MoveWriter& writer, double X, double retractValue)
 {
-    if (!Conversational(job))
-        return QStringLiteral("X") + RetractNumber(first) + QStringLiteral(" Y") + RetractNumber(second);
-    if (job.controllerIndex == 4)
-        return QStringLiteral("L IX") + RetractNumber(first) + QStringLiteral(" IY") + RetractNumber(second)
-            + QStringLiteral(" FMAX");
-    // Horizontal spindle: the plane is Z-X.
-    return QStringLiteral("L IX") + RetractNumber(second) + QStringLiteral(" IZ") + RetractNumber(first)
-        + QStringLiteral(" FMAX");
+    if (VerticalSpindle(writer))
+        return {X, std::nullopt, retractValue};
+    return {X, retractValue, std::nullopt};
 }
 
 // Two passes of an incremental taper program. Pass 2's first kept line takes the tool from where
@@ -233,61 +240,48 @@ QString TransitLine(const MergeJob& job, double first, double second)
 // to the height at which pass 2 starts on its own. An external thread is first taken around the
 // outside of the part, out to the retract X, across and in again, to the point from which pass 2's
 // compensation line is counted.
-void JoinTaperPasses(ProgramLineArray& pass1, ProgramLineArray& pass2, const MergeJob& job, const DropCounts& drop,
-                     const QString& depthWord, ProgramLineArray& transit)
+void JoinTaperPasses(ProgramLineArray& pass1, ProgramLineArray& pass2, const MergeJob& job, const MoveWriter& writer,
+                     const DropCounts& drop, ProgramLineArray& transit)
 {
     const int lastKept1 = static_cast<int>(pass1.size()) - drop.fromPass1End - 1;
     const int first2 = drop.fromPass2Start;
-    const double D = ToolHeightAfter(pass2, first2, job) - ToolHeightAfter(pass1, lastKept1, job);
+    const double D = ToolHeightAfter(pass2, first2, writer) - ToolHeightAfter(pass1, lastKept1, writer);
     ProgramLine& first = pass2[first2];
-    SetWordValue(first.Text, depthWord, D);
+    SetWordValue(first.Text, writer.ToolAxisAddress(Coordinates::Incremental), D);
     first.Head = MakeProgramLine(first.Text, first.Index).Head;
     if (job.internal)
         return;
-    // Whether the retract is written along the plane's first or second axis: X is the first axis
-    // of an ISO or vertical program, the second of a horizontal one.
-    const bool xFirst = job.controllerIndex != 3;
-    const PlanePoint from = PlaneAfter(pass1, lastKept1, job);
-    const PlanePoint to = PlaneAfter(pass2, first2 - 1, job);
+    // Out along X to the retract X, across the plane to pass 2's side, and in along X.
+    const PlanePoint from = PlaneAfter(pass1, lastKept1, writer);
+    const PlanePoint to = PlaneAfter(pass2, first2 - 1, writer);
     const double X = RetractX(job);
-    const double fromX = xFirst ? from.first : from.second;
-    const double fromOther = xFirst ? from.second : from.first;
-    const double toX = xFirst ? to.first : to.second;
-    const double toOther = xFirst ? to.second : to.first;
-    const auto line = [&](double dx, double dOther) {
-        const QString text = xFirst ? TransitLine(job, dx, dOther) : TransitLine(job, dOther, dx);
-        transit.append(MakeProgramLine(text, 0));
+    const auto line = [&](double dx, double dAcross) {
+        transit.append(MakeProgramLine(writer.Traverse(Coordinates::Incremental, {dx, dAcross, std::nullopt}), 0));
     };
-    line(X - fromX, 0);
-    line(0, toOther - fromOther);
-    line(toX - X, 0);
+    line(X - writer.XOf(from), 0);
+    line(0, writer.AcrossOf(to) - writer.AcrossOf(from));
+    line(writer.XOf(to) - X, 0);
 }
 
 } // namespace
 
 DropCounts MergeDropCounts(int controllerIndex, bool taper)
 {
-    switch (controllerIndex) {
-    case 0:
-    case 5:
-        return {4, taper ? 6 : 5};
-    case 1:
-        return {4, taper ? 7 : 6};
-    case 2:
-    case 6:
-        return {4, taper ? 5 : 4};
-    case 3:
-    case 4:
-        // A cylindrical conversational program begins with an empty line, a conical one does not.
-        return {2, 6};
-    default:
+    const ControllerRow* row = ControllerAt(controllerIndex);
+    if (!row)
         return {0, taper ? 1 : 0};
-    }
+    // Pass 1 ends with four ISO lines (the retract, the tool cancel, the end word and "%") or two
+    // conversational ones (the end word and "END PGM"). Pass 2 goes on after its tool line; an ISO
+    // taper program has a header comment line more, while a conical conversational program lacks
+    // the empty first line of a cylindrical one.
+    if (row->dialect == Dialect::Heidenhain)
+        return {2, row->toolLine};
+    return {4, taper ? row->toolLine + 1 : row->toolLine};
 }
 
 bool KeepsPass2SpindleLine(const MergeJob& job)
 {
-    return (job.controllerIndex == 3 || job.controllerIndex == 4) && !job.internal && !job.taper;
+    return IsConversationalController(job.controllerIndex) && !job.internal && !job.taper;
 }
 
 DropCounts MergeDropCounts(const MergeJob& job)
@@ -389,70 +383,30 @@ bool AnalyseHeidenhainPasses(ProgramLineArray& pass1, ProgramLineArray& pass2, c
 
 void AddExternalTaperRetract(ProgramLineArray& pass1, const MergeJob& job, double retractValue1, double retractValue2)
 {
+    const std::optional<MoveWriter> writer = WriterOf(job);
     const double X = RetractX(job);
-    QString first;
-    QString second;
-    switch (job.controllerIndex) {
-    case 3:
-    case 4:
-        first = QStringLiteral("L X") + RetractNumber(X) + QStringLiteral(" Z") + RetractNumber(retractValue1)
-            + QStringLiteral(" FMAX");
-        second = QStringLiteral("L X") + RetractNumber(X) + QStringLiteral(" Z") + RetractNumber(retractValue2)
-            + QStringLiteral(" FMAX");
-        break;
-    case 0:
-    case 1:
-    case 2:
-    case 5:
-    case 6:
-        first = QStringLiteral("X") + RetractNumber(X) + QStringLiteral(" Y") + RetractNumber(retractValue1);
-        second = QStringLiteral("X") + RetractNumber(X) + QStringLiteral(" Y") + RetractNumber(retractValue2);
-        break;
-    default:
-        break;
+    // Outside the controller table both lines stay empty.
+    for (const double value : {retractValue1, retractValue2}) {
+        const QString line =
+            writer ? writer->Traverse(Coordinates::Absolute, RetractWords(*writer, X, value)) : QString();
+        pass1.append(MakeProgramLine(line, static_cast<int>(pass1.size())));
     }
-    pass1.append(MakeProgramLine(first, static_cast<int>(pass1.size())));
-    pass1.append(MakeProgramLine(second, static_cast<int>(pass1.size())));
 }
 
 void AddExternalTaperRetractToApproach(ProgramLineArray& pass1, const MergeJob& job, double retractValue1,
                                        const PlanePoint& approach)
 {
-    const double X = RetractX(job);
-    QStringList lines;
-    switch (job.controllerIndex) {
-    case 3:
-        // Horizontal spindle: the plane is Z-X, the approach point's Z is its first coordinate.
-        lines << QStringLiteral("L X") + RetractNumber(X) + QStringLiteral(" Z") + RetractNumber(retractValue1)
-                + QStringLiteral(" FMAX")
-              << QStringLiteral("L X") + RetractNumber(X) + QStringLiteral(" Z") + RetractNumber(approach.first)
-                + QStringLiteral(" FMAX")
-              << QStringLiteral("L X") + RetractNumber(approach.second) + QStringLiteral(" Z")
-                + RetractNumber(approach.first) + QStringLiteral(" FMAX");
-        break;
-    case 4:
-        // Vertical spindle: the first line is the one of every external taper thread (its Z is
-        // the tool axis); then across in Y and in along X.
-        lines << QStringLiteral("L X") + RetractNumber(X) + QStringLiteral(" Z") + RetractNumber(retractValue1)
-                + QStringLiteral(" FMAX")
-              << QStringLiteral("L X") + RetractNumber(X) + QStringLiteral(" Y") + RetractNumber(approach.second)
-                + QStringLiteral(" FMAX")
-              << QStringLiteral("L X") + RetractNumber(approach.first) + QStringLiteral(" Y")
-                + RetractNumber(approach.second) + QStringLiteral(" FMAX");
-        break;
-    case 0:
-    case 1:
-    case 2:
-    case 5:
-    case 6:
-        lines << QStringLiteral("X") + RetractNumber(X) + QStringLiteral(" Y") + RetractNumber(retractValue1)
-              << QStringLiteral("X") + RetractNumber(X) + QStringLiteral(" Y") + RetractNumber(approach.second)
-              << QStringLiteral("X") + RetractNumber(approach.first) + QStringLiteral(" Y")
-                + RetractNumber(approach.second);
-        break;
-    default:
+    const std::optional<MoveWriter> writer = WriterOf(job);
+    if (!writer)
         return;
-    }
+    const double X = RetractX(job);
+    // Out to the retract X, along it to the approach point's other coordinate, and in to the point.
+    const double across = writer->AcrossOf(approach);
+    const QStringList lines = {
+        writer->Traverse(Coordinates::Absolute, RetractWords(*writer, X, retractValue1)),
+        writer->Traverse(Coordinates::Absolute, {X, across, std::nullopt}),
+        writer->Traverse(Coordinates::Absolute, {writer->XOf(approach), across, std::nullopt}),
+    };
     for (const QString& line : lines)
         pass1.append(MakeProgramLine(line, static_cast<int>(pass1.size())));
 }
@@ -480,23 +434,18 @@ bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString
     PassJoint joint;
     QString missing;
     bool analysed = true;
+    const ControllerRow* row = ControllerAt(job.controllerIndex);
+    const std::optional<MoveWriter> writer = WriterOf(job);
     try {
-        switch (job.controllerIndex) {
-        case 0:
-        case 1:
-        case 5:
-            analysed = AnalyseIsoPasses(pass1, pass2, job, cycles, joint, missing);
-            break;
-        case 2:
-        case 6:
+        if (!row) {
+            // No controller of the table: nothing to read.
+        } else if (row->dialect == Dialect::Heidenhain) {
+            analysed = AnalyseHeidenhainPasses(pass1, pass2, job, cycles, joint, missing, VerticalSpindle(*writer));
+        } else if (QLatin1String(row->compensationWord) == QLatin1String(row->lengthOffsetWord)) {
+            // The adaptation gave the tool line and the compensation lines one word.
             analysed = AnalyseSiemensPasses(pass1, pass2, job, cycles, joint, missing);
-            break;
-        case 3:
-        case 4:
-            analysed = AnalyseHeidenhainPasses(pass1, pass2, job, cycles, joint, missing, job.controllerIndex == 4);
-            break;
-        default:
-            break;
+        } else {
+            analysed = AnalyseIsoPasses(pass1, pass2, job, cycles, joint, missing);
         }
     } catch (const ValueRefused& refused) {
         return refuse(refused.description());
@@ -506,10 +455,9 @@ bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString
 
     // Pass 2 goes on with the line after its tool line: the lines dropped must end there.
     // A conversational pass 2 that keeps its spindle line goes on with that line.
-    if (job.controllerIndex >= 0 && job.controllerIndex <= 6) {
-        const bool conversational = IsConversationalController(job.controllerIndex);
-        const QString marker = LengthOffsetWord(job.controllerIndex);
-        const int toolLine = conversational
+    if (row) {
+        const QString marker = QString::fromLatin1(row->lengthOffsetWord);
+        const int toolLine = Conversational(*writer)
             ? FirstLine(pass2, SpindleStartLine)
             : FirstLine(pass2, [&marker](const ProgramLine& line) { return Contains(line, marker); });
         const int expected = KeepsPass2SpindleLine(job) ? drop.fromPass2Start : drop.fromPass2Start - 1;
@@ -518,18 +466,13 @@ bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString
     }
 
     ProgramLineArray transit;
-    if (job.taper && job.incremental && job.controllerIndex >= 0 && job.controllerIndex <= 6) {
-        const QString depthWord = job.controllerIndex == 3 ? QStringLiteral("IY")
-            : job.controllerIndex == 4                      ? QStringLiteral("IZ")
-                                                            : QStringLiteral("Z");
-        JoinTaperPasses(pass1, pass2, job, drop, depthWord, transit);
-    }
+    if (job.taper && job.incremental && writer)
+        JoinTaperPasses(pass1, pass2, job, *writer, drop, transit);
 
     // Pass 2 of a thread cut from the bottom up starts below the top face: the tool is taken to
     // pass 2's approach point first, outside the part, and goes down there as in pass 1.
-    const bool toApproach = NeedsRetract(job) && job.controllerIndex >= 0 && job.controllerIndex <= 6
-        && StartsBelowTopFace(pass2, drop.fromPass2Start, job);
-    const PlanePoint approach = toApproach ? PlaneAfter(pass2, drop.fromPass2Start - 1, job) : PlanePoint{};
+    const bool toApproach = NeedsRetract(job) && writer && StartsBelowTopFace(pass2, drop.fromPass2Start, *writer);
+    const PlanePoint approach = toApproach ? PlaneAfter(pass2, drop.fromPass2Start - 1, *writer) : PlanePoint{};
 
     pass1.remove(pass1.size() - drop.fromPass1End, drop.fromPass1End);
     pass2.remove(0, drop.fromPass2Start);

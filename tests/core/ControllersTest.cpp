@@ -15,6 +15,14 @@ TEST(ControllersTest, NamesFindTheirRowsAndOthersNone)
     EXPECT_EQ(ControllerIndexOf(QString()), -1);
 }
 
+TEST(ControllersTest, RowsAtTheirIndexesAndNoneOutside)
+{
+    for (int i = 0; i < kControllerCount; ++i)
+        EXPECT_EQ(ControllerAt(i), &ControllerTable()[i]);
+    EXPECT_EQ(ControllerAt(-1), nullptr);
+    EXPECT_EQ(ControllerAt(kControllerCount), nullptr);
+}
+
 TEST(ControllersTest, OnlyTheTwoHeidenhainRowsAreConversational)
 {
     const bool expected[kControllerCount] = {false, false, false, true, true, false, false};
