@@ -103,7 +103,11 @@ struct Source {
 // entry arc (the compensation line stands two lines up), the previous arc two lines up otherwise.
 void ConvertArc(QString& line, const Source& src, qsizetype k)
 {
-    const qsizetype r = src.text(k - 2).contains(QLatin1Char('L')) ? k - 3 : k - 2;
+    qsizetype r = src.text(k - 2).contains(QLatin1Char('L')) ? k - 3 : k - 2;
+    // An external loop with a lead-in: its feed line stands between the compensation line and
+    // the entry centre, and the loop start one line further up.
+    if (r == k - 3 && ContainsAny(src.text(r), {"RR", "RL"}))
+        r = k - 4;
     SetWordValue(line, kY, src.word(k, kY) - src.word(r, kY));
     ReplaceText(line, kY, QStringLiteral("IY"));
 }
@@ -120,6 +124,14 @@ void ConvertLoopReturn(QString& line, const Source& src, qsizetype k, double exi
 void AddPlaneZeros(QString& line)
 {
     InsertAfterText(line, QStringLiteral("L"), QStringLiteral(" IX0 IZ0 "));
+}
+
+// The feed line of an external loop's lead-in: "L X.. Z.. F.." after the compensation line, in
+// feed and without a compensation word.
+bool IsLeadInLine(const QString& text)
+{
+    return text.startsWith(QLatin1Char('L')) && ContainsAll(text, {"X", "Z", " F"})
+           && !ContainsAny(text, {"FMAX", "R0", "RL", "RR", "M3"});
 }
 
 double SafetyDistance(const IncrementalJob& job)
@@ -227,6 +239,12 @@ void ConvertHeidenhainExternal(QString& text, const IncrementalJob& job)
             ReplaceText(line, kZ, QStringLiteral("IZ"));
         } else if (s.contains(QLatin1String("CP"))) {
             ConvertArc(line, src, k);
+        } else if (IsLeadInLine(s)) {
+            // From the lead-in point on the compensation line before it to the entry start.
+            SetWordValue(line, kX, src.word(k, kX) - src.word(k - 1, kX));
+            SetWordValue(line, kZ, src.word(k, kZ) - src.word(k - 1, kZ));
+            ReplaceText(line, kX, QStringLiteral("IX"));
+            ReplaceText(line, kZ, QStringLiteral("IZ"));
         } else if (ContainsAll(s, {"L", "X", "Z", "R0", "FMAX"}) && (positioning == 1 || (twoLoops && positioning == 2))) {
             const double exitX = positioning == 1 ? job.loops.exitX1 : job.loops.exitX2;
             ConvertLoopReturn(line, src, k, exitX, plane.at(k - 1).second);

@@ -39,6 +39,13 @@ bool IsCompensationLine(const QString& text, bool external)
     return external && text.contains(QLatin1String("D10")) && !IsAdaptedToolLine(text);
 }
 
+// The feed line that takes an external thread's tool from the lead-in point, where its
+// compensated rapid stopped, on to the entry start: "G01 X.. Y.. F..".
+bool IsLeadInLine(const QString& text)
+{
+    return text.startsWith(QLatin1String("G01 X")) && !HasIJWords(text);
+}
+
 void Convert(QString& text, bool external)
 {
     ProgramLineArray source;
@@ -61,7 +68,10 @@ void Convert(QString& text, bool external)
             SetWordValue(line, kZ, Z(k) - zRef);
             line = QStringLiteral("G91 X0 Y0 ") + line;
         } else if (HasIJWords(src)) {
-            const double zRef = HasZ(source, k - 1) ? Z(k - 1) : Z(k - 2);
+            // The height the arc starts from: the line before it, or the one before that (a
+            // compensation line has no Z); a lead-in line between them moves in the plane only.
+            const qsizetype from = external && k >= 1 && IsLeadInLine(source.at(k - 1).Text) ? k - 2 : k - 1;
+            const double zRef = HasZ(source, from) ? Z(from) : Z(from - 1);
             SetWordValue(line, kX, X(k) - X(k - 1));
             SetWordValue(line, kY, Y(k) - Y(k - 1));
             SetWordValue(line, kZ, Z(k) - zRef);
@@ -70,6 +80,11 @@ void Convert(QString& text, bool external)
             SetWordValue(line, kX, X(k) - X(k - 1));
             SetWordValue(line, kY, Y(k) - Y(k - 1));
             line += QStringLiteral(" Z0");
+        } else if (external && IsLeadInLine(src)) {
+            // On from where the compensated rapid stopped.
+            const PlanePoint from = IsoPlaneAfter(source, static_cast<int>(k) - 1);
+            SetWordValue(line, kX, X(k) - from.first);
+            SetWordValue(line, kY, Y(k) - from.second);
         } else if (IsCompensationLine(src, external)) {
             if (external) {
                 // From where the tool stands: the positioning point, or the last move between

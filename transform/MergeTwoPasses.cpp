@@ -345,7 +345,7 @@ bool AnalyseHeidenhainPasses(ProgramLineArray& pass1, ProgramLineArray& pass2, c
     at.depthWord = isVertical ? QStringLiteral("IZ") : QStringLiteral("IY");
     at.retractWord = isVertical ? QStringLiteral("Z") : QStringLiteral("Y");
     // On a horizontal spindle the first retract line's Z is a plane coordinate: it keeps the Z at
-    // which pass 1's return line leaves the tool, so the tool goes straight out along X as in an
+    // which pass 1's last return line leaves the tool, so the tool goes straight out along X as in an
     // ISO program (the line's Y, which it does not hold, would take it diagonally across to Z0
     // below the top face of a thread cut from the top down, through the part of a large thread).
     if (!isVertical)
@@ -371,7 +371,8 @@ bool AnalyseHeidenhainPasses(ProgramLineArray& pass1, ProgramLineArray& pass2, c
         at.helixMarker = "IPA45.0 (eight times)";
     }
     at.betweenMark = FirstLine(pass1, retractLine);
-    at.retract1 = at.betweenMark;
+    // The return line that ends pass 1: with two cycles the first one ends cycle 1, elsewhere.
+    at.retract1 = LastLine(pass1, retractLine);
     at.retract2 = at.tool2;
     at.rewriteAllowed = job.internal;
     at.toolMarker = "M3";

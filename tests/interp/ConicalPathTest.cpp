@@ -56,27 +56,8 @@ std::vector<Move> Moves(const GridJob& job, const QString& program, std::string*
     return run.moves;
 }
 
-// A fault the merge and the conversion do not make: the rapid that switches compensation on at
-// the start of a loop, from the approach point on the 45-degree line. With a cutter large for the
-// thread (16 to 25 mm on 1/8" to 1/2" sizes cut from the bottom up) the cutter, standing square to
-// the entry arc's start, reaches past the stock's radius there by up to a few tenths of a
-// millimetre. It is the generators' entry, the same in every pass and in one-pass programs.
-bool EntryStartUpFromTheApproachLine(const std::vector<Move>& moves, const Fault& fault)
-{
-    for (size_t i = 0; i < moves.size(); ++i) {
-        const Move& m = moves[i];
-        if (m.line != fault.line || m.kind != MoveKind::Rapid)
-            continue;
-        const bool startUp = m.side != 0 && (i == 0 || moves[i - 1].side == 0);
-        const bool fromApproachLine = std::fabs(std::fabs(m.start.x) - std::fabs(m.start.y)) < 2e-3;
-        return startUp && fromApproachLine;
-    }
-    return false;
-}
-
 struct Traced {
     std::string faults;  // rapids into material, or why the program was not traced
-    int knownEntry = 0;  // entry start-ups of a large cutter (see above)
     std::vector<Move> moves;
 };
 
@@ -91,12 +72,7 @@ Traced Trace(const GridJob& job, const GeneratedJob& generated)
     std::vector<Fault> compensation;
     const std::vector<Move> centre = ToolCentrePath(traced.moves, generated.thread.toolRadius, &compensation);
     traced.faults = ToString(compensation);
-    for (const Fault& f : CheckRapids(centre, generated.thread, precision)) {
-        if (EntryStartUpFromTheApproachLine(traced.moves, f))
-            ++traced.knownEntry;
-        else
-            traced.faults += "  " + f.text + "\n";
-    }
+    traced.faults += ToString(CheckRapids(centre, generated.thread, precision));
     return traced;
 }
 
@@ -205,7 +181,6 @@ TEST_P(ConicalPathTest, NoRapidEntersTheConicalStock)
                                      QStringLiteral("Heidenhain"), QStringLiteral("Heidenhain-Vertical")};
     int traced = 0;
     int refused = 0;
-    int knownEntry = 0;
     std::string failures;
     std::string refusals;
     for (size_t k = 0; k < sizes.size(); ++k) {
@@ -237,7 +212,6 @@ TEST_P(ConicalPathTest, NoRapidEntersTheConicalStock)
                             continue;
                         }
                         const Traced t = Trace(job, generated);
-                        knownEntry += t.knownEntry;
                         std::string faults = t.faults;
                         if (coordinates == 0) {
                             absolute = t.moves;
@@ -255,8 +229,6 @@ TEST_P(ConicalPathTest, NoRapidEntersTheConicalStock)
             }
         }
     }
-    if (knownEntry > 0)
-        std::printf("%d entry start-ups of a large cutter reach into the stock (the generators' entry)\n", knownEntry);
     EXPECT_TRUE(failures.empty()) << failures;
     // Refusals (the smallest external sizes' entry arc, a tool too short for two helix cycles)
     // come with their message; most jobs of a family give programs.

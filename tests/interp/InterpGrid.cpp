@@ -315,24 +315,4 @@ GeneratedJob Generate(const GridJob& grid)
     return out;
 }
 
-const std::vector<std::pair<QString, QString>>& KnownFaults()
-{
-    static const std::vector<std::pair<QString, QString>> faults = {
-        // Against the conical stock: the rapid that switches compensation on at the approach
-        // point leaves the cutter standing square to the entry arc's start, its edge 0.048 mm
-        // inside the stock at the deep loop's start (the generators' entry, in every pass).
-        {QStringLiteral("NPT_1o2x14tpi_EL_Climb_Mazatrol_Metric_Interrupted_1p"),
-         QStringLiteral("the entry start-up of a large cutter reaches into the conical stock")},
-    };
-    return faults;
-}
-
-QString KnownFault(const QString& name)
-{
-    for (const auto& [job, why] : KnownFaults())
-        if (job == name)
-            return why;
-    return QString();
-}
-
 } // namespace zq::interp

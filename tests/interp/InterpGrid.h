@@ -74,9 +74,4 @@ struct GeneratedJob {
 // Runs the job through the tooling step, the chamfer step and Finish. Needs the shipped catalogue.
 GeneratedJob Generate(const GridJob& job);
 
-// Jobs whose program the interpreter refuses or a check finds at fault, kept visible until
-// mended: the test of such a job passes only while the fault is still there. Name -> what is wrong.
-const std::vector<std::pair<QString, QString>>& KnownFaults();
-QString KnownFault(const QString& name);
-
 } // namespace zq::interp

@@ -71,13 +71,6 @@ TEST_P(IsoGridTest, InterpreterAcceptsAndChecksHold)
     ASSERT_TRUE(generated.shown) << "Finish stopped (tool " << Text(generated.tool)
                                  << "): " << Text(generated.messages.join(" | "));
     const std::string faults = IsoFaults(generated, ProgramPrecision(generated.program));
-    const QString known = KnownFault(job.Name());
-    if (!known.isEmpty()) {
-        EXPECT_FALSE(faults.empty()) << "the known fault \"" << Text(known)
-                                     << "\" is gone: remove the job from KnownFaults()";
-        std::printf("known fault of %s: %s\n%s", Text(job.Name()).c_str(), Text(known).c_str(), faults.c_str());
-        return;
-    }
     EXPECT_TRUE(faults.empty()) << "tool " << Text(generated.tool) << "\n" << faults << "program:\n"
                                 << Listing(generated.program);
 }
@@ -162,13 +155,6 @@ TEST_P(HeidenhainGridTest, ReaderMovesMatchIsoTwin)
         tolerance = 0.0001 + 1e-9;
     }
     const std::string faults = CompareMoves(read.moves, iso.moves, tolerance);
-    const QString known = KnownFault(job.Name());
-    if (!known.isEmpty()) {
-        EXPECT_FALSE(faults.empty()) << "the known fault \"" << Text(known)
-                                     << "\" is gone: remove the job from KnownFaults()";
-        std::printf("known fault of %s: %s\n%s", Text(job.Name()).c_str(), Text(known).c_str(), faults.c_str());
-        return;
-    }
     EXPECT_TRUE(faults.empty()) << faults << "Heidenhain:\n" << Listing(heidenhain.program) << "ISO twin:\n"
                                 << Listing(twin.program);
 }

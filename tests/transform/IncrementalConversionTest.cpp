@@ -107,6 +107,25 @@ TEST(IncrementalIso, ExternalProgramBecomesTheWorkedExample)
     });
 }
 
+// A large cutter's loop: the compensated rapid stops at the lead-in point (7, 9) and a feed line
+// goes on to the entry start (7.7782, 7.7782). The feed line moves from the lead-in point; the
+// entry arc starts at the entry start, at the height of the loop start (0.1875) two lines up.
+TEST(IncrementalIso, ExternalLeadInLineMovesFromTheLeadInPoint)
+{
+    QStringList lines = IsoExternal();
+    lines[3] = QStringLiteral("G41 D60 X7.0000 Y9.0000");
+    lines.insert(4, QStringLiteral("G01 X7.7782 Y7.7782 F93"));
+    QString text = GeneratedText(lines);
+    ConvertIsoExternal(text);
+    ExpectLines(text, {
+        {2, "G91 X0 Y0 Z-49.8125 "},
+        {3, "G91 G41 D60 X-8.5563 Y-6.5563 "},
+        {4, "G01 X0.7782 Y-1.2218 F93"},
+        {5, "G91 G03 X3.1281 Y-8.7782 Z-1.6875 I-1.0 J1.0"},
+        {10, "G91 G41 D60 X-7.7782 Y-7.7782 "},
+    });
+}
+
 // The adaptation for Siemens 810M and Sinumeric 840D writes "D10" for "G43 H10" and for "D60":
 // the tool line stays absolute and still gives the first loop start its reference, while the
 // compensation lines become increments like the "D60" ones (copied, they would send the tool to
@@ -310,6 +329,27 @@ TEST(IncrementalHeidenhain, ExternalProgramBecomesTheWorkedExample)
     const QStringList lines = LinesOf(text);
     EXPECT_TRUE(lines[16].startsWith(QStringLiteral("L IX5.6226 IZ"))) << lines[16].toStdString();
     EXPECT_TRUE(lines[23].startsWith(QStringLiteral("L IX6.8215 IZ"))) << lines[23].toStdString();
+}
+
+// A large cutter's loop: the compensated rapid stops at the lead-in point (7, -9) and a feed
+// line goes on to the entry start. The feed line moves from the lead-in point; the entry arc
+// climbs from the loop start's height (0.1875) three lines above its centre line.
+TEST(IncrementalHeidenhain, ExternalLeadInLineMovesFromTheLeadInPoint)
+{
+    QStringList lines = HeidenhainExternal();
+    lines[7] = QStringLiteral("L X7.0000 Z-9.0000 RL FMAX");
+    lines.insert(8, QStringLiteral("L X7.7782 Z-7.7782 F93"));
+    QString text = GeneratedText(lines);
+    ConvertHeidenhainExternal(text, Job(true, true, 10.0, 9.0));
+    ExpectLines(text, {
+        {6, "L IX0 IZ0 IY-49.8125 FMAX"},
+        {7, "L IX-8.5563 IZ6.5563 RL FMAX"},
+        {8, "L IX0.7782 IZ1.2218 F93"},
+        {9, "CC IX-20.0000 IZ7.7782"},
+        {10, "CP IPA-31.8838 IY-0.1875 DR- F93"},
+        {14, "CP IPA-45.0 IY-0.1875 DR-"},
+        {21, "L IX-7.7782 IZ7.7782 RL FMAX"},
+    });
 }
 
 // The two-loop flag is the generator's: a second-loop teeth count of 10 ends in 0, and the

@@ -522,6 +522,29 @@ TEST_F(MergeTest, ExternalTaperInAbsoluteGetsTwoRetractLinesBetweenThePasses)
                                                        + c2.mid(6))));
 }
 
+// A horizontal-spindle pass of two loops (top down, left-hand conventional): loop 1 returns to
+// Z-17.7578, loop 2, a pitch lower, to Z-17.8380, where pass 1 ends. The first retract line goes
+// straight out along X from there: X = 8 + 10 + 5 = 23 at Z-17.8380, not at loop 1's Z.
+TEST_F(MergeTest, ConversationalRetractLeavesFromTheLastReturnLine)
+{
+    const QStringList pass = {"BEGIN PGM 1 MM", "; ZQEXLH CONVENTIONAL MM CYCLES =2",
+                              "; Taper=1/16.0 dAlfa=22.5  Second Loop Teeth=1",
+                              ";Tool cutting diameter = 12 mm - Heidenhain Horizontal Controller.",
+                              "TOOL CALL 10 Y S3000", "L X17.7578 Z17.7578 R0 FMAX M3", "L Y0.2268 FMAX",
+                              "L X8.5655 Z8.5655 RR FMAX", "CC IX-22.9245 IZ-8.5655",
+                              "CP IPA20.4876 Y 0. DR+  F100", "CC IX-24.4724 IZ0", "CP IPA20.4876 Y-2.0408 DR+",
+                              "L X17.6445 Z-17.7578 R0 FMAX", "L X24.0000 Z-17.7578 FMAX",
+                              "L X24.0000 Z8.6456 FMAX", "L Y-1.5873 FMAX", "L X8.6456 Z8.6456 RR FMAX",
+                              "CC IX-22.8465 IZ-8.6456", "CP IPA20.7277 Y-1.8140 DR+  F100", "CC IX-24.4276 IZ0",
+                              "CP IPA20.7277 Y-3.8548 DR+", "L X17.6113 Z-17.8380 R0 FMAX",
+                              "L Y50.0000 FMAX M30", "END PGM 1 MM"};
+    QString result;
+    ASSERT_TRUE(MergeTwoPasses(result, GeneratedText(pass), GeneratedText(pass), ExternalTaperJob(3, false), Cycles(2)));
+    EXPECT_EQ(LinesOf(result), LinesOf(TransformedText(pass.mid(0, pass.size() - 2)
+                                                       + QStringList{"L X23.0 Z-17.838 FMAX", "L X23.0 Z0.0 FMAX"}
+                                                       + pass.mid(6))));
+}
+
 // Pass 2 of a thread cut from the bottom up starts below the top face: the tool goes out, along
 // the retract X to the approach point's Y and in to that point, then down and in as in pass 1.
 // The retract X: max(12, 16) / 2 + 20 / 2 + 5 = 23; with a typed cutter of 20 and no shank, 25.

@@ -2,6 +2,7 @@
 
 #include "core/ProgramMessages.h"
 #include "generate/taper/ArcThroughPoints.h"
+#include "generate/taper/ExternalLeadIn.h"
 #include "generate/taper/TaperNumbers.h"
 
 #include <algorithm>
@@ -129,6 +130,26 @@ std::optional<QString> ComputeLoop(const TaperArgs& args, double n, int turns, d
 
     if (!AllFinite(loop))
         return Unmillable();
+    return std::nullopt;
+}
+
+std::optional<QString> PlanLeadIn(const TaperArgs& args, BottomUpLoop& loop)
+{
+    // In the frame of the left-hand climb member: start point (S, S), the entry arc clockwise
+    // about (r - rho, 0), the approach point (A, A).
+    ExternalEntry entry;
+    entry.s = loop.S;
+    entry.centreX = loop.r - loop.rho;
+    entry.fromX = loop.A;
+    entry.fromY = loop.A;
+    entry.toolRadius = args.Rt;
+    entry.stockRadius = ExternalStockRadius(args.Rmaj, args.T, loop.entryHeight);
+    const ExternalLeadIn leadIn = PlanExternalLeadIn(entry);
+    if (leadIn.throughStock)
+        return Message(Msg::EntryThroughStock);
+    loop.leadIn = leadIn.needed;
+    loop.leadInX = leadIn.x;
+    loop.leadInY = leadIn.y;
     return std::nullopt;
 }
 

@@ -52,6 +52,12 @@ struct BottomUpLoop {
     double exitZ = 0.0;
     double leaveX = 0.0;       // where the tool leaves to, with +-A
     double theta = 0.0;        // degrees swept by the entry and exit arcs (conversational only)
+    // A cutter whose compensated rapid to the start point would reach into the stock stops at
+    // the lead-in point (leadInX, +-leadInY, on the side of the start point) and goes on to the
+    // start point by a feed line.
+    bool leadIn = false;
+    double leadInX = 0.0;
+    double leadInY = 0.0;
 };
 
 // Computes a loop n pitches deep, of one or two turns. Returns the reason when the loop cannot be
@@ -59,6 +65,10 @@ struct BottomUpLoop {
 // `withTheta` also computes the swept angle of the polar arcs and refuses when it has none.
 std::optional<QString> ComputeLoop(const TaperArgs& args, double n, int turns, double angleStep,
                                    bool withTheta, BottomUpLoop& loop);
+
+// Whether the loop's compensated rapid, from its approach point, needs a lead-in, and where it
+// lies. Returns the reason when even the rapid to a lead-in point would cross the stock.
+std::optional<QString> PlanLeadIn(const TaperArgs& args, BottomUpLoop& loop);
 
 // The X of the rapid that leads the tool round the thread from the deep loop to the top loop:
 // the top loop's major radius plus the tool radius plus the approach clearance.

@@ -72,7 +72,13 @@ public:
     // Compensation on at the start point, entry arc, helix, exit arc and leave line.
     void Loop(Lines& out, const BottomUpLoop& loop) const
     {
-        out.Add(Compensation() + Num(loop.S) + QStringLiteral(" Y") + Num(-m() * loop.S));
+        if (loop.leadIn) {
+            out.Add(Compensation() + Num(loop.leadInX) + QStringLiteral(" Y") + Num(-m() * loop.leadInY));
+            out.Add(QStringLiteral("G01 X") + Num(loop.S) + QStringLiteral(" Y") + Num(-m() * loop.S)
+                    + QStringLiteral(" F") + Num(m_args.approachFeed, u"0.00"));
+        } else {
+            out.Add(Compensation() + Num(loop.S) + QStringLiteral(" Y") + Num(-m() * loop.S));
+        }
         out.Add(Arc() + Num(loop.r) + QStringLiteral(" Y0Z") + Num(loop.bottomZ) + QStringLiteral("I-")
                 + Num(loop.E) + QStringLiteral(" J") + Num(m() * loop.S) + QStringLiteral(" F")
                 + Num(m_args.approachFeed, u"0.00"));
@@ -163,8 +169,15 @@ public:
     // Compensation on at the start point, entry arc, helix, exit arc and the leave line.
     void Loop(Lines& out, const BottomUpLoop& loop, ExitEnd exitEnd) const
     {
-        out.Add(QStringLiteral("L X") + Num(loop.S) + QStringLiteral(" Z") + Num(m() * loop.S)
-                + (m_hand.right ? QStringLiteral(" RR FMAX") : QStringLiteral(" RL FMAX")));
+        const QString compensation = m_hand.right ? QStringLiteral(" RR FMAX") : QStringLiteral(" RL FMAX");
+        if (loop.leadIn) {
+            out.Add(QStringLiteral("L X") + Num(loop.leadInX) + QStringLiteral(" Z") + Num(m() * loop.leadInY)
+                    + compensation);
+            out.Add(QStringLiteral("L X") + Num(loop.S) + QStringLiteral(" Z") + Num(m() * loop.S)
+                    + QStringLiteral(" F") + ApproachFeed());
+        } else {
+            out.Add(QStringLiteral("L X") + Num(loop.S) + QStringLiteral(" Z") + Num(m() * loop.S) + compensation);
+        }
         out.Add(QStringLiteral("CC IX") + Num(-loop.E) + QStringLiteral(" IZ") + Num(-m() * loop.S));
         out.Add(Polar() + Num(loop.theta) + QStringLiteral(" Y") + Num(loop.bottomZ) + FeedOf(ApproachFeed()));
         for (int i = 1; i <= loop.points - 2; i += 2) {
@@ -239,9 +252,15 @@ std::optional<QString> PlanLoops(const TaperArgs& args, bool conversational, Pla
             return refusal;
         if (auto refusal = ComputeLoop(args, 1, 1, step, conversational, loops.top))
             return refusal;
-        return PlanTransfer(loops.first, loops.top, args, loops.path);
+        if (auto refusal = PlanTransfer(loops.first, loops.top, args, loops.path))
+            return refusal;
+        if (auto refusal = PlanLeadIn(args, loops.first))
+            return refusal;
+        return PlanLeadIn(args, loops.top);
     }
-    return ComputeLoop(args, args.Q, args.Q, step, conversational, loops.first);
+    if (auto refusal = ComputeLoop(args, args.Q, args.Q, step, conversational, loops.first))
+        return refusal;
+    return PlanLeadIn(args, loops.first);
 }
 
 TaperOutcome Written(const Lines& out, const PlannedLoops* loops)

@@ -2,6 +2,7 @@
 
 #include "core/ProgramMessages.h"
 #include "generate/taper/ArcThroughPoints.h"
+#include "generate/taper/ExternalLeadIn.h"
 #include "generate/taper/TaperNumbers.h"
 
 #include <cmath>
@@ -115,6 +116,31 @@ bool PlanHelix(HelixLoop& loop, const TaperArgs& args, double step, const QStrin
     return true;
 }
 
+// Whether the loop's compensated rapid, from (fromX, fromY) at `height`, needs a lead-in, and
+// where it lies. False, with the reason, when even the rapid to a lead-in point would cross the
+// stock.
+bool PlanLeadIn(HelixLoop& loop, double fromX, double fromY, double height, const TaperArgs& args, QString* refusal)
+{
+    // The path turns counter-clockwise with the tool on the right; its mirror across the X axis
+    // is the frame of the lead-in: start point (S, S), the entry arc clockwise about (r - rho, 0).
+    ExternalEntry entry;
+    entry.s = loop.entry.S;
+    entry.centreX = loop.r - loop.entry.rho;
+    entry.fromX = fromX;
+    entry.fromY = -fromY;
+    entry.toolRadius = args.Rt;
+    entry.stockRadius = ExternalStockRadius(args.Rmaj, args.T, height);
+    const ExternalLeadIn leadIn = PlanExternalLeadIn(entry);
+    if (leadIn.throughStock) {
+        *refusal = Message(Msg::EntryThroughStock);
+        return false;
+    }
+    loop.leadIn = leadIn.needed;
+    loop.leadInX = leadIn.x;
+    loop.leadInY = -leadIn.y;
+    return true;
+}
+
 } // namespace
 
 std::optional<TopDownPath> PlanTopDownPath(const TaperArgs& args, bool withEntryAngle,
@@ -182,6 +208,13 @@ std::optional<TopDownPath> PlanTopDownPath(const TaperArgs& args, bool withEntry
             return std::nullopt;
         }
     }
+    // The first loop comes in from its approach point above the top face, the second from the
+    // transfer X beside its start point.
+    if (!PlanLeadIn(first, first.entry.A, -first.entry.A, path.entryHeight, args, refusal))
+        return std::nullopt;
+    if (path.twoLoops
+        && !PlanLeadIn(path.second, path.transferX, -path.second.entry.S, path.secondEntryHeight, args, refusal))
+        return std::nullopt;
     return path;
 }
 

@@ -55,6 +55,11 @@ struct HelixLoop {
     double exitX = 0.0;      // X where the exit arc ends: X_n + S - r
     double exitHeight = 0.0; // height where it ends: -(P 45 / 360 + Z_n)
     double leaveX = 0.0;     // X_n + A - r
+    // A cutter whose compensated rapid to the start point would reach into the stock stops at
+    // the lead-in point (leadInX, leadInY) and goes on to the start point by a feed line.
+    bool leadIn = false;
+    double leadInX = 0.0;
+    double leadInY = 0.0;
 };
 
 struct TopDownPath {

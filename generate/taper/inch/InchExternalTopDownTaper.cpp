@@ -45,6 +45,21 @@ void AddIsoHelix(ProgramLines& out, const HelixLoop& loop, const TaperArgs& a, b
     }
 }
 
+// The compensated rapid to a loop's start point; a loop with a lead-in stops at its lead-in
+// point and goes on to the start point by a feed line at the approach feed.
+void AddIsoEntryStart(ProgramLines& out, const HelixLoop& loop, const QString& compensation, double m,
+                      const TaperArgs& a)
+{
+    const double S = loop.entry.S;
+    if (!loop.leadIn) {
+        out.Add(compensation + L4(S) + QStringLiteral(" Y") + L4(m * -S));
+        return;
+    }
+    out.Add(compensation + L4(loop.leadInX) + QStringLiteral(" Y") + L4(m * loop.leadInY));
+    out.Add(QStringLiteral("G01 X") + L4(S) + QStringLiteral(" Y") + L4(m * -S) + QStringLiteral(" F")
+            + F2(a.approachFeed));
+}
+
 // Exit arc and leave line of one loop.
 void AddIsoExit(ProgramLines& out, const HelixLoop& loop, bool rightClimb)
 {
@@ -75,7 +90,7 @@ QString WriteIso(const TopDownPath& path, const TaperArgs& a, bool rightClimb)
     out.Add(QStringLiteral("G90 G00 G57 X") + L4(e1.A) + QStringLiteral(" Y") + L4(m * -e1.A));
     out.Add(QStringLiteral("G43 H10 Z2. M3 S") + W0(a.N));
     out.Add(QStringLiteral("Z") + L4(path.entryHeight));
-    out.Add(compensation + L4(e1.S) + QStringLiteral(" Y") + L4(m * -e1.S));
+    AddIsoEntryStart(out, first, compensation, m, a);
     out.Add(arc + L4(first.r) + QStringLiteral(" Y0Z0I-") + L4(e1.E) + entryJ + L4(e1.S)
             + QStringLiteral(" F") + F2(a.approachFeed));
     AddIsoHelix(out, first, a, rightClimb);
@@ -87,7 +102,7 @@ QString WriteIso(const TopDownPath& path, const TaperArgs& a, bool rightClimb)
         out.Add(QStringLiteral("X") + L4(path.transferX) + QStringLiteral(" Y") + L4(m * e1.A));
         out.Add(QStringLiteral("X") + L4(path.transferX) + QStringLiteral(" Y") + L4(m * -e2.S));
         out.Add(QStringLiteral("Z") + L4(path.secondEntryHeight));
-        out.Add(compensation + L4(e2.S) + QStringLiteral(" Y") + L4(m * -e2.S));
+        AddIsoEntryStart(out, second, compensation, m, a);
         out.Add(arc + L4(second.r) + QStringLiteral(" Y0 Z") + L4(path.secondTopHeight) + QStringLiteral(" I-")
                 + L4(e2.E) + entryJ + L4(e2.S) + QStringLiteral(" F") + F2(a.approachFeed));
         AddIsoHelix(out, second, a, rightClimb);
@@ -124,6 +139,20 @@ void AddConversationalHelix(ProgramLines& out, const HelixLoop& loop, const Tape
     }
 }
 
+// The compensated rapid to a loop's start point, and the feed line after a lead-in point.
+void AddConversationalEntryStart(ProgramLines& out, const HelixLoop& loop, const TaperArgs& a,
+                                 const ConversationalHand& w)
+{
+    const double S = loop.entry.S;
+    if (!loop.leadIn) {
+        out.Add(QStringLiteral("L X") + L4(S) + QStringLiteral(" Z") + L4(w.z * -S) + w.comp);
+        return;
+    }
+    out.Add(QStringLiteral("L X") + L4(loop.leadInX) + QStringLiteral(" Z") + L4(w.z * loop.leadInY) + w.comp);
+    out.Add(QStringLiteral("L X") + L4(S) + QStringLiteral(" Z") + L4(w.z * -S) + QStringLiteral(" F")
+            + F2(a.approachFeed));
+}
+
 void AddConversationalExit(ProgramLines& out, const HelixLoop& loop, const ConversationalHand& w)
 {
     out.Add(QStringLiteral("CC IX") + L4(-loop.entry.rho) + QStringLiteral(" IZ0"));
@@ -153,7 +182,7 @@ QString WriteConversational(const TopDownPath& path, const TaperArgs& a, bool ri
     out.Add((rightTwoTurns ? QStringLiteral("L  X") : QStringLiteral("L X")) + L4(e1.A) + QStringLiteral(" Z")
             + L4(w.z * -e1.A) + QStringLiteral(" R0 FMAX M3"));
     out.Add(QStringLiteral("L Y") + L4(path.entryHeight) + QStringLiteral(" FMAX"));
-    out.Add(QStringLiteral("L X") + L4(e1.S) + QStringLiteral(" Z") + L4(w.z * -e1.S) + w.comp);
+    AddConversationalEntryStart(out, first, a, w);
     QString centre = QStringLiteral("CC IX") + L4(-e1.E) + QStringLiteral(" IZ") + L4(w.z * e1.S);
     if (rightTwoTurns)
         centre += QStringLiteral(" F") + F2(a.approachFeed);
@@ -170,7 +199,7 @@ QString WriteConversational(const TopDownPath& path, const TaperArgs& a, bool ri
         out.Add(QStringLiteral("L X") + L4(path.transferX) + QStringLiteral(" Z") + L4(w.z * -e2.S)
                 + QStringLiteral(" FMAX"));
         out.Add(QStringLiteral("L Y") + L4(path.secondEntryHeight) + QStringLiteral(" FMAX"));
-        out.Add(QStringLiteral("L X") + L4(e2.S) + QStringLiteral(" Z") + L4(w.z * -e2.S) + w.comp);
+        AddConversationalEntryStart(out, second, a, w);
         out.Add(QStringLiteral("CC IX") + L4(-e2.E) + QStringLiteral(" IZ") + L4(w.z * e2.S));
         out.Add(w.ipa + L4(e2.theta) + QStringLiteral(" Y") + L4(path.secondTopHeight) + w.dr
                 + QStringLiteral("  F") + F2(a.approachFeed));

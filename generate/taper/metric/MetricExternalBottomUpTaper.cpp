@@ -44,7 +44,7 @@ QString WriteIso(bool mirrored, const TaperArgs& args, const TaperPlan& plan)
             lines << QStringLiteral("X") + F4(loop.approach) + QStringLiteral(" Y") + F4(ys * loop.approach);
         }
         lines << QStringLiteral("Z") + F4(loop.startZ);
-        lines << compensationOn + F4(loop.entryStart) + QStringLiteral(" Y") + F4(ys * loop.entryStart);
+        AppendIsoEntryStart(lines, loop, compensationOn, ys, args);
         lines << arc + F4(loop.r) + QStringLiteral(" Y0Z") + F4(-loop.z0) + QStringLiteral("I-") + F4(loop.entryOffset)
                 + QStringLiteral(" J") + F4(ys * -loop.entryStart) + QStringLiteral(" F") + F0(args.approachFeed);
         AppendIsoHelixAndExit(lines, loop, arc, ys, args);
@@ -90,8 +90,8 @@ QString WriteHeidenhain(bool mirrored, const TaperArgs& args, const TaperPlan& p
                     + QStringLiteral(" FMAX");
         }
         lines << QStringLiteral("L Y") + F4(loop.startZ) + QStringLiteral(" FMAX");
-        lines << QStringLiteral("L X") + F4(loop.entryStart) + QStringLiteral(" Z") + F4(zs * loop.entryStart)
-                + (plus ? QStringLiteral(" RR FMAX") : QStringLiteral(" RL FMAX"));
+        AppendHeidenhainEntryStart(lines, loop, plus ? QStringLiteral(" RR FMAX") : QStringLiteral(" RL FMAX"), zs,
+                                   args);
         lines << QStringLiteral("CC IX") + F4(-(loop.entryRadius - (loop.r - loop.entryStart))) + QStringLiteral(" IZ")
                 + F4(zs * -loop.entryStart);
         lines << angleWord + F4(loop.entryArcAngle) + QStringLiteral(" Y") + F4(-loop.z0) + direction + feedWord

@@ -4,6 +4,7 @@
 #include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "generate/taper/ArcThroughPoints.h"
+#include "generate/taper/ExternalLeadIn.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,6 +171,28 @@ bool AddLoop(TaperPlan& plan, TaperLoop loop, QString* refusal)
     return true;
 }
 
+// The lead-in of a loop whose compensated rapid starts at (fromX, fromY), at the loop's start
+// height. False, with the reason, when even the rapid to a lead-in point would cross the stock.
+bool PlanLeadIn(TaperLoop& loop, double fromX, double fromY, const TaperArgs& args, QString* refusal)
+{
+    ExternalEntry entry;
+    entry.s = loop.entryStart;
+    entry.centreX = loop.r - loop.entryRadius;
+    entry.fromX = fromX;
+    entry.fromY = fromY;
+    entry.toolRadius = args.Rt;
+    entry.stockRadius = ExternalStockRadius(args.Rmaj, args.T, loop.startZ);
+    const ExternalLeadIn leadIn = PlanExternalLeadIn(entry);
+    if (leadIn.throughStock) {
+        *refusal = Message(Msg::EntryThroughStock);
+        return false;
+    }
+    loop.leadIn = leadIn.needed;
+    loop.leadInX = leadIn.x;
+    loop.leadInY = leadIn.y;
+    return true;
+}
+
 } // namespace
 
 double ClosestDistanceToAxis(double x1, double y1, double x2, double y2)
@@ -212,6 +235,14 @@ std::optional<TaperPlan> PlanTopDown(const TaperArgs& args, QString* refusal)
             return std::nullopt;
         }
     }
+    // The first loop starts above the top face; the second comes in from the side clearance.
+    for (std::size_t i = 0; i < plan.loops.size(); ++i) {
+        TaperLoop& loop = plan.loops[i];
+        const double fromX = i == 0 ? loop.approach : plan.sideClearanceX;
+        const double fromY = i == 0 ? loop.approach : loop.entryStart;
+        if (!PlanLeadIn(loop, fromX, fromY, args, refusal))
+            return std::nullopt;
+    }
     return plan;
 }
 
@@ -253,6 +284,11 @@ std::optional<TaperPlan> PlanBottomUp(const TaperArgs& args, QString* refusal)
         }
     } else {
         if (!AddLoop(plan, args.Q == 2 ? loopAt(2, 33) : loopAt(1, 17), refusal))
+            return std::nullopt;
+    }
+    // Every loop comes in from its approach point.
+    for (TaperLoop& loop : plan.loops) {
+        if (!PlanLeadIn(loop, loop.approach, loop.approach, args, refusal))
             return std::nullopt;
     }
     return plan;

@@ -44,6 +44,11 @@ struct TaperLoop {
     double approach = 0.0;      // X and Y of the approach point, further out on that line
     double entryOffset = 0.0;   // X distance from the entry start to the entry arc's centre
     double startZ = 0.0;        // Z of the rapid before the entry
+    // A cutter whose compensated rapid to the entry start would reach into the stock stops at
+    // the lead-in point instead and goes on to the entry start by a feed line.
+    bool leadIn = false;
+    double leadInX = 0.0;
+    double leadInY = 0.0;
     std::vector<Position> points;  // helix points 1..n at [0..n-1]
     // Centre offset (I, J) of the helix arc that starts at point i (1-based), at [i - 1]; only
     // odd i up to n - 2 are used.

@@ -41,7 +41,7 @@ QString WriteIso(bool mirrored, const TaperArgs& args, const TaperPlan& plan)
             lines << QStringLiteral("X") + F4(plan.sideClearanceX) + QStringLiteral(" Y") + F4(ys * loop.entryStart);
         }
         lines << QStringLiteral("Z") + F4(loop.startZ);
-        lines << compensationOn + F4(loop.entryStart) + QStringLiteral(" Y") + F4(ys * loop.entryStart);
+        AppendIsoEntryStart(lines, loop, compensationOn, ys, args);
         // The first loop's entry arc ends on the X axis at height 0, written as literals.
         const QString entryEnd = index == 0
             ? QStringLiteral(" Y0Z0I-")
@@ -100,8 +100,8 @@ QString WriteHeidenhain(bool mirrored, const TaperArgs& args, const TaperPlan& p
                     + QStringLiteral(" FMAX");
         }
         lines << QStringLiteral("L Y") + F4(loop.startZ) + QStringLiteral(" FMAX");
-        lines << QStringLiteral("L X") + F4(loop.entryStart) + QStringLiteral(" Z") + F4(zs * loop.entryStart)
-                + (plus ? QStringLiteral(" RR FMAX") : QStringLiteral(" RL FMAX"));
+        AppendHeidenhainEntryStart(lines, loop, plus ? QStringLiteral(" RR FMAX") : QStringLiteral(" RL FMAX"), zs,
+                                   args);
         // The entry centre (r - rho, 0), counted from the entry start.
         lines << QStringLiteral("CC IX") + F4(-(loop.entryRadius - (loop.r - loop.entryStart))) + QStringLiteral(" IZ")
                 + F4(zs * -loop.entryStart);

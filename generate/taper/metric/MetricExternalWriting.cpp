@@ -2,6 +2,31 @@
 
 namespace zq::taper::metric_ext {
 
+void AppendIsoEntryStart(QStringList& lines, const TaperLoop& loop, const QString& compensationOn, double ys,
+                         const TaperArgs& args)
+{
+    if (!loop.leadIn) {
+        lines << compensationOn + F4(loop.entryStart) + QStringLiteral(" Y") + F4(ys * loop.entryStart);
+        return;
+    }
+    lines << compensationOn + F4(loop.leadInX) + QStringLiteral(" Y") + F4(ys * loop.leadInY);
+    lines << QStringLiteral("G01 X") + F4(loop.entryStart) + QStringLiteral(" Y") + F4(ys * loop.entryStart)
+            + QStringLiteral(" F") + F0(args.approachFeed);
+}
+
+void AppendHeidenhainEntryStart(QStringList& lines, const TaperLoop& loop, const QString& compensation, double zs,
+                                const TaperArgs& args)
+{
+    if (!loop.leadIn) {
+        lines << QStringLiteral("L X") + F4(loop.entryStart) + QStringLiteral(" Z") + F4(zs * loop.entryStart)
+                + compensation;
+        return;
+    }
+    lines << QStringLiteral("L X") + F4(loop.leadInX) + QStringLiteral(" Z") + F4(zs * loop.leadInY) + compensation;
+    lines << QStringLiteral("L X") + F4(loop.entryStart) + QStringLiteral(" Z") + F4(zs * loop.entryStart)
+            + QStringLiteral(" F") + F0(args.approachFeed);
+}
+
 void AppendIsoHelixAndExit(QStringList& lines, const TaperLoop& loop, const QString& arc, double ys,
                            const TaperArgs& args)
 {

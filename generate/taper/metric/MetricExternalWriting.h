@@ -10,6 +10,16 @@
 
 namespace zq::taper::metric_ext {
 
+// ISO: the compensated rapid to the loop's entry start ("G41 D60 X" or "G42 D60 X" in
+// `compensationOn`); a loop with a lead-in stops at its lead-in point and goes on to the entry
+// start by a feed line at the approach feed.
+void AppendIsoEntryStart(QStringList& lines, const TaperLoop& loop, const QString& compensationOn, double ys,
+                         const TaperArgs& args);
+// Conversational: the same, `compensation` being " RL FMAX" or " RR FMAX"; zs is the sign of the
+// written Z against the plan's Y.
+void AppendHeidenhainEntryStart(QStringList& lines, const TaperLoop& loop, const QString& compensation, double zs,
+                                const TaperArgs& args);
+
 // ISO: the helix arcs of a loop (the first with the feed), its exit arc and the retract with G40.
 // ys is -1 for the mirrored members; arc is "G02 X" or "G03 X".
 void AppendIsoHelixAndExit(QStringList& lines, const TaperLoop& loop, const QString& arc, double ys,

@@ -11,6 +11,7 @@
 #include "core/Settings.h"
 #include "model/clsOperation.h"
 #include "model/clsTooling.h"
+#include "ui/main/FrmTree.h"
 #include "ui/main/MDIForm1.h"
 #include "ui/main/frmCNCProgram.h"
 #include "ui/wizard/frmZQWizard.h"
@@ -183,4 +184,23 @@ TEST(FinishEndToEnd, InternalIsoM16ChamferingCutterTwoPassesWithChamferFanuc)
     // The chamfer feeds the path was written with.
     EXPECT_EQ(OperationData().ChamferApproachFeed(), 429.0);
     EXPECT_EQ(OperationData().ChamferFeed(), 436.0);
+
+    // The closing message and the summary give the one total, the chamfer's time included, each
+    // in its own pattern: the message rounds it to at most three decimals, the summary line cuts
+    // it to three.
+    const double total = OperationData().CuttingTime();
+    ASSERT_FALSE(f.messages.messages.isEmpty());
+    const QString closing = f.messages.messages.last().text;
+    ASSERT_TRUE(closing.startsWith(GetText(1171))) << closing.toStdString();
+    const QString shown = closing.mid(GetText(1171).size()).section(QLatin1Char(' '), 0, 0);
+    EXPECT_NEAR(shown.toDouble(), total, 0.0005 + 1e-9) << shown.toStdString();
+    auto* tree = Find<FrmTree>(&main, QStringLiteral("FrmTree"));
+    ASSERT_NE(tree, nullptr);
+    const QString summary = tree->CreateText();
+    const QString line = GetText(1271) + QStringLiteral(" = ");
+    const qsizetype at = summary.indexOf(line);
+    ASSERT_GE(at, 0) << summary.toStdString();
+    const QString written = summary.mid(at + line.size()).section(QLatin1Char(' '), 0, 0);
+    EXPECT_LE(written.toDouble(), total) << written.toStdString();
+    EXPECT_GT(written.toDouble(), total - 0.001) << written.toStdString();
 }

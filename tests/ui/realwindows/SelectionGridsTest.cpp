@@ -148,5 +148,66 @@ TEST_F(SelectionGrids, ARightClickOnTheToolGridShowsThatRowAndChoosesNothing)
     EXPECT_EQ(ToolingData().Holder(), holder);
 }
 
+// The family rows the grid shows, by their family code (column 0).
+QStringList GridFamilies(const QTableView* tools)
+{
+    QStringList families;
+    for (int r = 0; r < tools->model()->rowCount(); ++r)
+        families << tools->model()->index(r, 0).data().toString();
+    return families;
+}
+
+// Whether the grid shows only rows of one family, and the job's tool is its first row.
+void ExpectOneFamilyFirstRowChosen(const QTableView* tools, int allRows)
+{
+    const QStringList families = GridFamilies(tools);
+    ASSERT_FALSE(families.isEmpty());
+    EXPECT_LT(families.size(), allRows);
+    EXPECT_EQ(families.count(families.first()), families.size()) << families.join(',').toStdString();
+    EXPECT_EQ(ToolingData().Holder(), tools->model()->index(0, 1).data().toString());
+    EXPECT_EQ(tools->currentIndex().row(), 0);
+}
+
+TEST_F(SelectionGrids, TheFamilyFilterFollowsTheKeyboardAsItDoesTheClick)
+{
+    ASSERT_NO_FATAL_FAILURE(app.WalkToTooling());
+    auto* tools = app.Find<QTableView>(QStringLiteral("grdTools"));
+    auto* families = app.Find<QListWidget>(QStringLiteral("lstFamily"));
+    ASSERT_TRUE(families->isVisible());
+    ASSERT_GT(families->count(), 3);
+    ASSERT_EQ(families->currentRow(), 0);
+    const int allRows = tools->model()->rowCount();
+
+    // The arrow key chooses the next family: the grid shows its rows and its first tool is chosen.
+    families->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(families, Qt::Key_Down);
+    ASSERT_EQ(families->currentRow(), 1);
+    ExpectOneFamilyFirstRowChosen(tools, allRows);
+    const QString first = GridFamilies(tools).value(0);
+    // End: the last family.
+    QTest::keyClick(families, Qt::Key_End);
+    ASSERT_EQ(families->currentRow(), families->count() - 1);
+    ExpectOneFamilyFirstRowChosen(tools, allRows);
+    EXPECT_NE(GridFamilies(tools).value(0), first);
+    // Home: "All" again, every tool, the first one chosen.
+    QTest::keyClick(families, Qt::Key_Home);
+    ASSERT_EQ(families->currentRow(), 0);
+    EXPECT_EQ(tools->model()->rowCount(), allRows);
+    EXPECT_EQ(ToolingData().Holder(), tools->model()->index(0, 1).data().toString());
+
+    // The click still filters, and a click on the family already chosen chooses its first tool
+    // again.
+    const QRect second = families->visualItemRect(families->item(2));
+    QTest::mouseClick(families->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+    ASSERT_EQ(families->currentRow(), 2);
+    ExpectOneFamilyFirstRowChosen(tools, allRows);
+    ASSERT_GT(tools->model()->rowCount(), 1) << families->item(2)->text().toStdString();
+    tools->setCurrentIndex(tools->model()->index(1, 1));
+    ASSERT_EQ(ToolingData().Holder(), tools->model()->index(1, 1).data().toString());
+    QTest::mouseClick(families->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+    EXPECT_EQ(ToolingData().Holder(), tools->model()->index(0, 1).data().toString());
+    EXPECT_EQ(tools->currentIndex().row(), 0);
+}
+
 } // namespace
 } // namespace zq::test

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QMouseEvent>
@@ -286,8 +287,19 @@ ToolingPage::ToolingPage(const StepContext& context) : WizardPage(context, 4)
                 if (!m_inChoice && !m_binding && current.isValid())
                     ChooseRow(current.row());
             });
-    connect(lstFamily, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { lstFamily_Click(lstFamily->row(item)); });
+    // A family chosen by the keyboard (arrows, Home, End, a typed letter) filters as a click does;
+    // a click on the family already chosen filters again. The page's own filling chooses nothing.
+    lstFamily->viewport()->installEventFilter(this);
+    connect(lstFamily, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (m_fillingFamilies || row < 0)
+            return;
+        m_familyChangedSincePress = true;
+        lstFamily_Click(row);
+    });
+    connect(lstFamily, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (!m_familyChangedSincePress)
+            lstFamily_Click(lstFamily->row(item));
+    });
 }
 
 ToolingPage::~ToolingPage() = default;
@@ -420,7 +432,10 @@ void ToolingPage::Enter()
         // No catalogue tool of an earlier search stays chosen.
         m_toolList = CandidateRows();
         m_filter.Clear();
-        lstFamily->clear();
+        {
+            const QScopedValueRollback filling(m_fillingFamilies, true);
+            lstFamily->clear();
+        }
         m_model->SetContent(ToolGridContent());
         ShowManualToolFields();
         SetPicture(imgHTool, QStringLiteral("Cutters-Standard.wmf"));
@@ -472,8 +487,12 @@ void ToolingPage::EnterCatalogue(const ToolingEntry& entry)
     ToolGridRow = 0;
     m_toolList = entry.candidates;
     m_filter.Fill(Catalogue(), m_toolList);
-    lstFamily->clear();
-    lstFamily->addItems(m_filter.entries());
+    {
+        const QScopedValueRollback filling(m_fillingFamilies, true);
+        lstFamily->clear();
+        lstFamily->addItems(m_filter.entries());
+        lstFamily->setCurrentRow(0);
+    }
     // The family names whole, beside the grid.
     lstFamily->setMinimumWidth(lstFamily->sizeHintForColumn(0) + 2 * lstFamily->frameWidth()
                                + lstFamily->verticalScrollBar()->sizeHint().width() + 4);
@@ -482,7 +501,6 @@ void ToolingPage::EnterCatalogue(const ToolingEntry& entry)
     imgITool->show();
     lblHolderFamily->show();
     ChooseRow(0);
-    lstFamily->setCurrentRow(0);
     lstFamily_Click(0);
     grdTools->show();
     lblPickHolder->show();
@@ -494,7 +512,10 @@ void ToolingPage::EnterSpecialOnly()
 {
     m_toolList = CandidateRows();
     m_filter.Clear();
-    lstFamily->clear();
+    {
+        const QScopedValueRollback filling(m_fillingFamilies, true);
+        lstFamily->clear();
+    }
     m_model->SetContent(SpecialOnlyGrid());
     for (int c = 0; c < kToolGridColumns; ++c)
         grdTools->setColumnHidden(c, c != 1);
@@ -682,6 +703,8 @@ bool ToolingPage::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (lstFamily && watched == lstFamily->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_familyChangedSincePress = false;  // this press's own change of family, if any, comes next
     if (grdTools && watched == grdTools->viewport()
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -99,6 +99,9 @@ private:
     bool m_inBoxHandler = false;
     bool m_inChoice = false;  // the row selection runs
     bool m_binding = false;   // the grid is being refilled
+    bool m_fillingFamilies = false;  // the page fills the family filter or clears it
+    // The family was changed since the last mouse press on the filter (by that press, or by a key).
+    bool m_familyChangedSincePress = false;
 
     QTableView* grdTools = nullptr;
     ToolGridModel* m_model = nullptr;
