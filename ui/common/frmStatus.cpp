@@ -4,6 +4,7 @@
 #include "core/Version.h"
 #include "ui/common/DialogTwips.h"
 #include "ui/common/LanguageFonts.h"
+#include "ui/common/MessageBoxTitle.h"
 #include "ui/common/OrderlyShutDown.h"
 
 #include <QCoreApplication>
@@ -41,8 +42,9 @@ frmStatus::frmStatus(QWidget* parent)
 
     ApplyLanguageFonts(this);
     askYesNo = [this](const QString& text) {
-        return QMessageBox::question(this, GetProductName(), text, QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::Yes;
+        QMessageBox box(QMessageBox::Question, GetProductName(), text, QMessageBox::Yes | QMessageBox::No, this);
+        KeepTitleWhole(box);
+        return box.exec() == QMessageBox::Yes;
     };
     endProgram = [] { RequestOrderlyShutDown(); };
 }

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -90,12 +91,21 @@ ChildNeeds NeededChildSizes(const MDIForm1& main)
             needs.wizard = needs.wizard.expandedTo(pages->NeededSize() + (wizard->size() - pages->size()));
     }
     if (program) {
-        // Fourteen lines of the program, its scroll bar, frame and caption.
+        // Fourteen lines of the program, its scroll bar, frame and caption; at the least eight
+        // lines of forty characters.
         if (const auto* text = program->findChild<const QPlainTextEdit*>()) {
             const QMargins frame = program->contentsMargins();
-            const int lines = 14 * text->fontMetrics().lineSpacing() + 2 * text->frameWidth()
-                              + text->horizontalScrollBar()->sizeHint().height() + frame.top() + frame.bottom();
+            const int margin = Tw(80, &main);  // the program view's own margin round its text
+            const int chrome = 2 * text->frameWidth() + text->horizontalScrollBar()->sizeHint().height()
+                               + frame.top() + frame.bottom() + margin;
+            const int lines = 14 * text->fontMetrics().lineSpacing() + chrome;
             needs.programHeight = std::max(needs.programHeight, lines);
+            const QFontMetrics metrics = text->fontMetrics();
+            const int inner = 2 * static_cast<int>(text->document()->documentMargin());
+            needs.programLeast = QSize(40 * metrics.horizontalAdvance(QLatin1Char('0')) + inner + 2 * text->frameWidth()
+                                           + text->verticalScrollBar()->sizeHint().width() + frame.left()
+                                           + frame.right() + margin,
+                                       8 * metrics.lineSpacing() + inner + chrome);
         }
     }
     return needs;
@@ -131,9 +141,35 @@ ChildSizes FitChildSizes(const ChildNeeds& needs, QSize client, bool programShow
     }
     sizes.treeWidth = std::max(0, std::min(sizes.treeWidth, client.width()));
     sizes.wizardWidth = client.width() - sizes.treeWidth;
-    const int leastProgram = programShown ? std::min(needs.programHeight, client.height() / 3) : 0;
+    int leastProgram = 0;
+    if (programShown) {
+        const QSize least = needs.programLeast;
+        if (client.height() - needs.wizard.height() >= least.height()) {
+            // Under the wizard at its needed height.
+            leastProgram = least.height();
+        } else if (sizes.treeWidth >= least.width() && client.height() >= 2 * least.height()) {
+            // Under the summary; the wizard takes the whole right column.
+            sizes.programUnderSummary = true;
+            sizes.programHeight = std::max(least.height(), std::min(needs.programHeight, client.height() / 2));
+            sizes.wizardHeight = client.height();
+            return sizes;
+        } else {
+            leastProgram = std::min(needs.programHeight, client.height() / 3);
+        }
+    }
     sizes.wizardHeight = std::max(0, std::min(sizes.wizardHeight, client.height() - leastProgram));
     return sizes;
+}
+
+QSize WantedClientSize(const ChildNeeds& needs, QSize client, QSize limit, bool programShown)
+{
+    QSize wanted = client.expandedTo(QSize(needs.treeWidth + needs.wizard.width(), needs.wizard.height()));
+    if (programShown) {
+        const QSize under = wanted.expandedTo(QSize(0, needs.wizard.height() + needs.programLeast.height()));
+        if (!limit.isValid() || under.boundedTo(limit) == under)
+            wanted = under;
+    }
+    return limit.isValid() ? wanted.boundedTo(limit.expandedTo(client)) : wanted;
 }
 
 QSize AvailableClientSize(const MDIForm1& main)
@@ -172,17 +208,12 @@ void ArrangeChildWindows(MDIForm1& main, bool mayGrow)
     const ChildNeeds needs = NeededChildSizes(main);
     const bool programShown = !program->isHidden() && StateOf(program) == WindowState::Normal;
     QSize client = current;
-    if (mayGrow && state == WindowState::Normal) {
-        QSize wanted = client.expandedTo(QSize(needs.treeWidth + needs.wizard.width(), needs.wizard.height()));
-        const QSize limit = AvailableClientSize(main);
-        if (limit.isValid())
-            wanted = wanted.boundedTo(limit.expandedTo(client));
-        client = wanted;
-    }
+    if (mayGrow && state == WindowState::Normal)
+        client = WantedClientSize(needs, client, AvailableClientSize(main), programShown);
     const ChildSizes sizes = FitChildSizes(needs, client, programShown);
 
     // The mosaic at that client size: summary at the left, wizard at the top right, program view
-    // under the wizard, overlapping its lower edge.
+    // under the wizard, overlapping its lower edge (or under the summary, see FitChildSizes).
     ChildLayout l;
     l.mainState = state;
     l.mainHeight = tw(client.height()) + kHeightReserve;
@@ -191,11 +222,19 @@ void ArrangeChildWindows(MDIForm1& main, bool mayGrow)
     l.wizardHeight = tw(sizes.wizardHeight);
     l.programState = StateOf(program);
     ArrangeProgramLayout(l);
-    tree->setGeometry(0, 0, sizes.treeWidth, client.height());
     wizard->setGeometry(sizes.treeWidth, 0, sizes.wizardWidth, sizes.wizardHeight);
-    if (l.programState == WindowState::Normal)
-        program->setGeometry(sizes.treeWidth, px(l.programTop), px(l.programWidth),
-                             std::max(0, client.height() - px(l.programTop)));
+    if (sizes.programUnderSummary) {
+        // A screen too low for the program view under the wizard: the result windows share
+        // the left column.
+        const int summaryHeight = client.height() - sizes.programHeight;
+        tree->setGeometry(0, 0, sizes.treeWidth, summaryHeight);
+        program->setGeometry(0, summaryHeight, sizes.treeWidth, sizes.programHeight);
+    } else {
+        tree->setGeometry(0, 0, sizes.treeWidth, client.height());
+        if (l.programState == WindowState::Normal)
+            program->setGeometry(sizes.treeWidth, px(l.programTop), px(l.programWidth),
+                                 std::max(0, client.height() - px(l.programTop)));
+    }
     if (client != current)
         main.GrowBy(client.width() - current.width(), client.height() - current.height());
     QCoreApplication::processEvents();

@@ -36,11 +36,13 @@ void ArrangeProgramLayout(ChildLayout& layout);
 
 // What the children need at the desktop's fonts, in pixels, as outer sizes (frame and caption
 // included): the summary's width, the wizard's width and height with every page's texts whole,
-// and the program view's height at opening.
+// the program view's height at opening, and the least program view worth showing (eight lines
+// of forty characters).
 struct ChildNeeds {
     int treeWidth = 0;
     QSize wizard;
     int programHeight = 0;
+    QSize programLeast;
 };
 ChildNeeds NeededChildSizes(const MDIForm1& mainWindow);
 
@@ -55,14 +57,26 @@ QSize OpeningClientSize(const ChildNeeds& needs, QSize available);
 
 // The children's sizes in a client area, in pixels. With room enough they keep the proportions
 // above; with less, the wizard keeps the width it needs where it can and the summary takes the
-// rest (at least a third, or what it needs when that is less), and a shown program view keeps
-// at least a third of the height under the wizard (or what it needs when that is less).
+// rest (at least a third, or what it needs when that is less). A shown program view goes under
+// the wizard, which keeps the height it needs, when the room left there holds the least program
+// view. Where it does not (a laptop's screen is too low for both) the program view goes under
+// the summary, in the left column, when that column is wide enough for it: the result windows
+// share the left column and the wizard keeps the whole right one. Only where neither fits does
+// the program view keep a third of the height under the wizard (or what it needs when that is
+// less), and the wizard's page scrolls.
 struct ChildSizes {
     int treeWidth = 0;
     int wizardWidth = 0;
     int wizardHeight = 0;
+    bool programUnderSummary = false;
+    int programHeight = 0;  // under the summary only
 };
 ChildSizes FitChildSizes(const ChildNeeds& needs, QSize client, bool programShown);
+
+// The client size the main window grows to, within `limit` (invalid: no limit): room for the
+// summary beside the wizard at their needs, and for a shown program view under the wizard where
+// the limit allows it. Never smaller than `client`.
+QSize WantedClientSize(const ChildNeeds& needs, QSize client, QSize limit, bool programShown);
 
 // The largest client area the main window may give itself: its screen's free area less its
 // frame, caption and menu bar. Invalid when the window has no screen.

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace zq {
@@ -444,6 +446,40 @@ void MDIForm1::CentreIfAsked()
         const QRect frame = frameGeometry();
         move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
     }
+    WatchPlacement();
+}
+
+void MDIForm1::WatchPlacement()
+{
+    m_watchPlacement = true;
+    const int placement = ++m_placements;
+    QTimer::singleShot(1000, this, [this, placement] {
+        if (placement == m_placements)
+            m_watchPlacement = false;  // a later placement watches on
+    });
+}
+
+void MDIForm1::KeepOnScreen()
+{
+    if (!isVisible() || isMinimized() || isMaximized() || m_closing)
+        return;
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (area.contains(frame))
+        return;
+    // The program never makes the window larger than the area; its top left stays in view.
+    move(std::max(area.left(), std::min(frame.x(), area.right() + 1 - frame.width())),
+         std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - frame.height())));
+}
+
+void MDIForm1::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (m_watchPlacement)
+        QTimer::singleShot(0, this, [this] { KeepOnScreen(); });
 }
 
 void MDIForm1::RunCommand(const std::function<void()>& command)

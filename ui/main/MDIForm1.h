@@ -70,6 +70,7 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -84,6 +85,12 @@ private:
     // the program itself chose its size.
     void RearrangeChildren(bool mayGrow = true);
     void CentreIfAsked();
+    // Brings the window's frame back within its screen's free area. The window system may add
+    // the frame only after the program has placed the window, and place it lower than asked: a
+    // placement the program made is watched for a moment, and each move the window system
+    // reports then is kept on the screen.
+    void KeepOnScreen();
+    void WatchPlacement();
     void ToggleChild(ChildRole role, const QString& itemName);
     void SetToolTipsState(bool on);
     void ChooseLanguage(bool local);
@@ -102,6 +109,8 @@ private:
     bool m_arranging = false;
     bool m_arrangePending = false;
     bool m_centreNextResize = false;
+    bool m_watchPlacement = false;
+    int m_placements = 0;
     bool m_closing = false;
 };
 

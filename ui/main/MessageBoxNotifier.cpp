@@ -1,6 +1,7 @@
 #include "ui/main/MessageBoxNotifier.h"
 
 #include "core/Version.h"
+#include "ui/common/MessageBoxTitle.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -28,6 +29,7 @@ void MessageBoxNotifier::ShowMessage(const QString& text, MessageIcon icon, cons
     }
     QMessageBox box(boxIcon, title.isEmpty() ? GetProductName() : title, text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    KeepTitleWhole(box);
     box.exec();
 }
 

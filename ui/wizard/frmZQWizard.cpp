@@ -11,6 +11,7 @@
 #include "ui/wizard/logic/WizardTexts.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTimer>
@@ -180,6 +182,32 @@ void frmZQWizard::SetTab(int index)
     const int previous = Tab();
     m_container->setCurrentIndex(index);
     sstWizard_Click(previous);
+    ShowPageFromItsStart();
+}
+
+void frmZQWizard::ShowPageFromItsStart()
+{
+    // A page opens at its top left, not where the page before was scrolled; the control that
+    // has the focus is brought into view from there: its top left corner and as much of it as
+    // half the view holds (an option as wide as its frame scrolls nothing while its start shows).
+    // Once more after the layout has settled (a page that grows rearranges the main window),
+    // unless another page has come since.
+    auto scroll = [this] {
+        m_scroll->horizontalScrollBar()->setValue(m_scroll->horizontalScrollBar()->minimum());
+        m_scroll->verticalScrollBar()->setValue(m_scroll->verticalScrollBar()->minimum());
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !m_container->currentWidget() || !m_container->currentWidget()->isAncestorOf(focus))
+            return;
+        const QSize half = m_scroll->viewport()->size() / 2;
+        const QRect start(focus->mapTo(m_scroll->widget(), QPoint(0, 0)), focus->size().boundedTo(half));
+        m_scroll->ensureVisible(start.center().x(), start.center().y(), start.width() / 2, start.height() / 2);
+    };
+    scroll();
+    const int tab = Tab();
+    QTimer::singleShot(0, this, [this, tab, scroll] {
+        if (Tab() == tab)
+            scroll();
+    });
 }
 
 WizardPage* frmZQWizard::Page(int index) const

@@ -131,6 +131,7 @@ private:
     // on the step, its Next button now reading "&Restart".
     void Finish();
     void sstWizard_Click(int previousTab);
+    void ShowPageFromItsStart();
     void ShowTypeMismatch();
     void ApplyText(QWidget* control, const QString& text, int target);
     // The wizard's own control of that name (the window itself for its own name), or null.

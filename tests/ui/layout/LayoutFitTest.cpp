@@ -133,6 +133,43 @@ TEST(ChildMosaic, ALargerMainWindowKeepsTheProportions)
     }
 }
 
+// Where a shown program view goes: under the wizard while the room there holds its least size
+// (the wizard keeps its needed height); on a screen too low for that, under the summary when
+// the summary's column is wide enough (the wizard keeps the whole right column); else it shares
+// the height under the wizard.
+TEST(ChildMosaic, TheProgramViewNeverTakesTheWizardsRoomWhereItCanGoElsewhere)
+{
+    ChildNeeds needs;
+    needs.treeWidth = 400;
+    needs.wizard = QSize(800, 600);
+    needs.programHeight = 360;
+    needs.programLeast = QSize(320, 160);
+    struct Case {
+        const char* name;
+        QSize client;
+        bool underSummary;
+        int wizardHeight, programHeight;
+    };
+    const Case cases[] = {
+        {"room under the wizard", {1200, 900}, false, 600, 0},
+        {"exactly the least under it", {1200, 760}, false, 600, 0},
+        {"a laptop: too low", {1200, 700}, true, 700, 350},
+        {"narrow and low: the summary column too narrow", {900, 700}, false, 467, 0},
+        {"too low even for two program views", {1200, 300}, false, 200, 0},
+    };
+    for (const Case& c : cases) {
+        const ChildSizes sizes = FitChildSizes(needs, c.client, true);
+        EXPECT_EQ(sizes.programUnderSummary, c.underSummary) << c.name;
+        EXPECT_EQ(sizes.wizardHeight, c.wizardHeight) << c.name;
+        if (c.underSummary) {
+            EXPECT_EQ(sizes.programHeight, c.programHeight) << c.name;
+        }
+        EXPECT_EQ(sizes.treeWidth + sizes.wizardWidth, c.client.width()) << c.name;
+    }
+    // Without a program view the wizard keeps its need on the low screen.
+    EXPECT_EQ(FitChildSizes(needs, {1200, 700}, false).wizardHeight, 600);
+}
+
 // Maximised, the wizard grows taller with the window (its materials list with it); the
 // program view keeps the rest.
 TEST(ChildMosaic, AMaximisedWindowGivesTheWizardMoreHeight)

@@ -1,6 +1,7 @@
 // A tool, not a test of CTest: walks the wizard as a machinist does in the languages given by
 // ZQ_SHOT_LOCALES (default: en_US, de_DE, ja_JP, ru_RU) and writes a picture of the main window
-// at every page, and of the summary and the program after Finish, into ZQ_SHOT_DIR; under a
+// at every page as it opens, after Finish, and of every page after Finish and after Restart,
+// into ZQ_SHOT_DIR, printing where the main window stands on its screen; under a
 // real display (xvfb-run -s "-screen 0 1366x768x24") also a picture of the whole screen at each
 // step ("-screen"), and pictures of the About window and the licence. Run it under a real
 // display (xvfb-run) or offscreen.
@@ -21,6 +22,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -28,6 +31,8 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 using namespace zq;
 using namespace zq::test;
@@ -70,6 +75,15 @@ TEST(Screenshots, EveryPageInTheChosenLanguages)
         auto* next = wizard->NextButton();
         auto shot = [&](const QString& what) {
             Settle();
+            const QRect frame = main.frameGeometry();
+            const QRect area = main.screen()->availableGeometry();
+            std::printf("%s %s: main window %d,%d %dx%d on %d,%d %dx%d%s; page scrolled to %d,%d, focus %s\n",
+                        qPrintable(locale), qPrintable(what), frame.x(), frame.y(), frame.width(), frame.height(),
+                        area.x(), area.y(), area.width(), area.height(),
+                        area.contains(frame) ? "" : "  OFF THE SCREEN",
+                        wizard->PageScroller()->horizontalScrollBar()->value(),
+                        wizard->PageScroller()->verticalScrollBar()->value(),
+                        QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "-");
             main.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, locale, what));
             if (QGuiApplication::platformName() == QStringLiteral("xcb"))
                 QGuiApplication::primaryScreen()->grabWindow(0).save(
@@ -112,29 +126,42 @@ TEST(Screenshots, EveryPageInTheChosenLanguages)
         next->click();
         Settle();
         shot(QStringLiteral("page4"));
+        // The chamfering cutter, so that the chamfer page is walked too (else a standard holder).
         auto* tools = main.findChild<QTableView*>(QStringLiteral("grdTools"));
+        int chosen = -1;
         for (int r = 0; r < tools->model()->rowCount(); ++r) {
-            if (tools->model()->index(r, 0).data().toString() == QStringLiteral("Standard")) {
-                tools->setCurrentIndex(tools->model()->index(r, 1));
-                break;
-            }
+            const QString holder = tools->model()->index(r, 1).data().toString();
+            if (holder == QStringLiteral("WPKM100-1.5ISO")
+                || (chosen < 0 && tools->model()->index(r, 0).data().toString() == QStringLiteral("Standard")))
+                chosen = r;
         }
+        if (chosen >= 0)
+            tools->setCurrentIndex(tools->model()->index(chosen, 1));
         next->click();
         shot(QStringLiteral("page5"));
         main.findChild<QAbstractButton*>(QStringLiteral("optFullPass"))->click();
         next->click();
-        shot(QStringLiteral("page8"));
-        auto* pages = wizard->findChild<QStackedWidget*>(QStringLiteral("sstWizard"));
-        for (int page : {6, 7}) {
-            pages->setCurrentIndex(page);
-            ShowEveryControl(pages->currentWidget());
-            shot(QStringLiteral("page%1").arg(page));
+        if (wizard->Tab() == 7) {
+            shot(QStringLiteral("page7"));
+            next->click();
         }
-        pages->setCurrentIndex(8);
+        shot(QStringLiteral("page8"));
         next->click();
         shot(QStringLiteral("finish"));
-        // Restart, and the other language from the first page.
-        next->click();
+        // Every page after Finish, as the stacked pages show them, then after Restart.
+        auto* pages = wizard->findChild<QStackedWidget*>(QStringLiteral("sstWizard"));
+        for (int page = 0; page < frmZQWizard::kPageCount; ++page) {
+            pages->setCurrentIndex(page);
+            shot(QStringLiteral("finish-page%1").arg(page));
+        }
+        pages->setCurrentIndex(8);
+        next->click();  // Restart
+        for (int page = 0; page < frmZQWizard::kPageCount; ++page) {
+            pages->setCurrentIndex(page);
+            shot(QStringLiteral("restart-page%1").arg(page));
+        }
+        pages->setCurrentIndex(0);
+        // The other language from the first page.
         Settle();
         main.Item(QStringLiteral("mnuEnglishLang"))->trigger();
         shot(QStringLiteral("restart-english"));

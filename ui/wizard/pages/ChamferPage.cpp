@@ -2,6 +2,7 @@
 
 #include "core/ILanguageManager.h"
 #include "ui/wizard/pages/PageFrame.h"
+#include "ui/wizard/pages/TextRoom.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 namespace zq {
 
 using pages::Named;
+using pages::NumberBoxWidth;
 
 ChamferPage::ChamferPage(const StepContext& context) : WizardPage(context, 7), m_rules(&context.PathRules())
 {
@@ -49,6 +51,11 @@ ChamferPage::ChamferPage(const StepContext& context) : WizardPage(context, 7), m
     boxes->addWidget(m_txtChamferMaxDia, 1, 1);
     boxes->addWidget(m_label53, 2, 0);
     boxes->addWidget(m_txtChamferGap, 2, 1);
+    // The boxes stay beside their labels, as wide as a number; the frame's spare width lies
+    // after them. A right-aligned value in a box as wide as the page would sit out of view
+    // wherever the page is wider than the window.
+    boxes->setColumnStretch(2, 1);
+    SizeBoxes();
     auto* grid = new QGridLayout(m_frameWPK);
     grid->addWidget(m_optWithoutChamfer, 0, 0);
     grid->addWidget(m_optWithChamfer, 1, 0);
@@ -129,8 +136,15 @@ void ChamferPage::FillDefaultChamferGap()
     Refresh();
 }
 
+void ChamferPage::SizeBoxes()
+{
+    for (QLineEdit* box : {m_txtChamferLargeDia, m_txtChamferMaxDia, m_txtChamferGap})
+        box->setFixedWidth(NumberBoxWidth(box));
+}
+
 void ChamferPage::SetUIStrings()
 {
+    SizeBoxes();  // the language's font
     m_frameWPK->setTitle(GetText(1106));
     m_optWithoutChamfer->setText(GetText(1006));
     m_optWithChamfer->setText(GetText(1005));

@@ -35,6 +35,8 @@ private:
     // Form load and every entry of the measurements step: "Without chamfer".
     void FormLoad();
     void FillDefaultChamferGap();
+    // Each box as wide as a number in its font.
+    void SizeBoxes();
     std::optional<ChosenTool> Tool() const { return Wizard().Facts().tool; }
 
     ChamferRules m_rules;

@@ -9,19 +9,19 @@ namespace zq::pages {
 
 namespace {
 
-int Need(QLineEdit* box)
+int Need(const QLineEdit* box, const QString& text)
 {
     QStyleOptionFrame option;
     option.initFrom(box);
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
     const QMargins margins = box->textMargins();
     // The box's own inner margin is two pixels a side.
-    return box->fontMetrics().horizontalAdvance(box->text()) + margins.left() + margins.right() + 2 * frame + 2 * 2 + 4;
+    return box->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 2 * frame + 2 * 2 + 4;
 }
 
 void Fit(QLineEdit* box, int leastWidth)
 {
-    const int width = std::max(leastWidth, Need(box));
+    const int width = std::max(leastWidth, Need(box, box->text()));
     if (box->minimumWidth() != width || box->maximumWidth() != width)
         box->setFixedWidth(width);
 }
@@ -42,6 +42,11 @@ private:
 };
 
 } // namespace
+
+int NumberBoxWidth(const QLineEdit* box)
+{
+    return Need(box, QStringLiteral("-0000.0000"));
+}
 
 void KeepTextWhole(QLineEdit* box, int leastWidth)
 {

@@ -9,4 +9,7 @@ namespace zq::pages {
 // every change of its text or font.
 void KeepTextWhole(QLineEdit* box, int leastWidth = 0);
 
+// The width of a box for a number of up to ten characters ("-1234.5678") in its own font.
+int NumberBoxWidth(const QLineEdit* box);
+
 } // namespace zq::pages
