@@ -3,6 +3,7 @@
 #include "core/CatalogueConnection.h"
 #include "tests/catalogue/FixtureCatalogue.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -52,11 +53,22 @@ struct Catalogue {
     }
 };
 
+// The catalogues built so far, kept from one benchmark to the next. Their connections must close
+// while the application object still exists, so they go when it is destroyed, not with the
+// program's static objects.
+std::map<int, std::unique_ptr<Catalogue>>& Catalogues()
+{
+    static std::map<int, std::unique_ptr<Catalogue>> catalogues;
+    return catalogues;
+}
+
 // Argument 1: a typical share (4 % of the combinations suit the thread, some 200 rows answer);
 // argument 6: a heavy one (24 %, some 1,200 rows).
 Catalogue& Shared(int fitting)
 {
-    static std::map<int, std::unique_ptr<Catalogue>> catalogues;
+    auto& catalogues = Catalogues();
+    if (catalogues.empty())
+        qAddPostRoutine([] { Catalogues().clear(); });
     auto& c = catalogues[fitting];
     if (!c)
         c = std::make_unique<Catalogue>(fitting);

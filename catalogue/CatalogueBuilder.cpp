@@ -195,6 +195,13 @@ void BuildCatalogueDatabase(const QString& outputPath, const CatalogueSources& s
                                              .arg(file, q.lastError().text()));
             }
             database.commit();
+
+            // The statistics the query planner chooses the indexes by, gathered once the content
+            // is in; without them SQLite guesses table sizes and may walk the wrong index.
+            QSqlQuery analyse(database);
+            if (!analyse.exec(QStringLiteral("ANALYZE")))
+                throw CatalogueError(QStringLiteral("The catalogue cannot be analysed: %1")
+                                         .arg(analyse.lastError().text()));
         }
         // Every query must compile and run against the schema.
         auto catalogue = CatalogueConnection::Open(work);

@@ -26,8 +26,9 @@ struct CatalogueSources {
 QStringList SqlFilesIn(const QString& folder);
 
 // Builds a fresh database at outputPath from the sources. The file is written under a work name
-// and moved into place only when everything succeeded; every stored query is then run once with
-// empty parameters, so a query that names a missing table or column fails the build. Throws
+// and moved into place only when everything succeeded; once the scripts have run it is analysed
+// (ANALYZE), so the query planner knows the tables' sizes; every stored query is then run once
+// with empty parameters, so a query that names a missing table or column fails the build. Throws
 // CatalogueError with the file and the statement that failed.
 void BuildCatalogueDatabase(const QString& outputPath, const CatalogueSources& sources);
 

@@ -195,7 +195,12 @@ CREATE TABLE OffsetData(
 
 CREATE INDEX HoldersByFamily ON Holders(Family);
 CREATE INDEX CombinationsByHolder ON ToolCombinations(HolderCode);
-CREATE INDEX CombinationsByInsert ON ToolCombinations(InsertCode);
+-- The tool lists find the combinations of the inserts that cut the thread and keep those of the
+-- holder families, tooling units and D2 or reach asked for. These two indexes hold every column
+-- the lists read of the combination and of its holder, so a list never reads a table row and
+-- its time grows with the tools that fit, not with the size of the catalogue.
+CREATE INDEX CombinationsByInsert ON ToolCombinations(InsertCode, D2, L1, HolderCode, Le, Flutes, MinExternalDi);
+CREATE INDEX HoldersWithFamilyAndUnits ON Holders(Code, UMTooling, Family);
 CREATE INDEX InsertThreadsByThread ON InsertThreads(Standard, PitchDisp, PitchUM, InsertCode);
 CREATE INDEX RecommendationsByFamily ON Recommendations(Family);
 CREATE INDEX CuttingSpeedsByMaterial ON CuttingSpeeds(MaterialID, ToolClass);

@@ -1,8 +1,6 @@
 #include "model/EntryGeometry.h"
 
-#include "core/ILanguageManager.h"
 #include "core/JobState.h"
-#include "core/Notifier.h"
 #include "core/ProgramConstants.h"
 #include "core/ProgramMessages.h"
 #include "model/CuttingData.h"
@@ -81,20 +79,16 @@ double CalculateClearanceForTool(double ToolDiameter, double OuterDiameter)
     return RecordsCuttingData().ClearanceForTool(ToolDiameter, OuterDiameter);
 }
 
-std::optional<double> CalculateEntryZAdvance(double ToolDiameter, EntryMessage message)
+std::optional<double> CalculateEntryZAdvance(double ToolDiameter)
 {
     bool blocked = false;
-    const std::optional<double> advance = RecordsCuttingData().EntryZAdvance(ToolDiameter, &blocked);
-    if (blocked && message == EntryMessage::Show)
-        ShowMessage(GetText(1114), MessageIcon::Critical);
-    return advance;
+    return RecordsCuttingData().EntryZAdvance(ToolDiameter, &blocked);
 }
 
-std::optional<double> CalculateCoolantToolLe(double ShankDiameter, double ToolDiameter, double L1,
-                                             EntryMessage message)
+std::optional<double> CalculateCoolantToolLe(double ShankDiameter, double ToolDiameter, double L1)
 {
     (void)ShankDiameter;
-    const std::optional<double> advance = CalculateEntryZAdvance(ToolDiameter, message);
+    const std::optional<double> advance = CalculateEntryZAdvance(ToolDiameter);
     if (!advance)
         return std::nullopt;
     return L1 - *advance;

@@ -7,9 +7,6 @@
 
 namespace zq {
 
-// Whether a tool that cannot enter reports it to the user.
-enum class EntryMessage { Show, Silent };
-
 // The radial depth an external thread's entry arc covers: half the thread depth, at most 1; a
 // depth of at most 0.001 gives the mark 9999 (too small to enter).
 double ExternalEntryDepth(double MajorDia, double MinorDia);
@@ -41,14 +38,13 @@ void LowerRadiiToThreadBottom(double* Ro, double* Ri);
 double CalculateClearanceForTool(double ToolDiameter, double OuterDiameter);
 
 // The axial advance of the helix during the entry arc. nullopt when the tool cannot enter the
-// thread (its tangent term is negative, or the angle has no denominator): the tool is unusable.
-// With EntryMessage::Show, an unusable internal entry shows text 1114 once. The helix counts of a
-// taper thread may raise ValueRefused (a zero pitch or taper value).
-std::optional<double> CalculateEntryZAdvance(double ToolDiameter, EntryMessage message = EntryMessage::Show);
+// thread (its tangent term is negative, or the angle has no denominator): the tool is unusable,
+// and the caller decides whether and how to say so. The helix counts of a taper thread may raise
+// ValueRefused (a zero pitch or taper value).
+std::optional<double> CalculateEntryZAdvance(double ToolDiameter);
 
 // The effective cutting length of a coolant-through solid tool: L1 less the entry advance of
 // ToolDiameter; nullopt when the tool cannot enter. The shank diameter does not enter the result.
-std::optional<double> CalculateCoolantToolLe(double ShankDiameter, double ToolDiameter, double L1,
-                                             EntryMessage message = EntryMessage::Show);
+std::optional<double> CalculateCoolantToolLe(double ShankDiameter, double ToolDiameter, double L1);
 
 } // namespace zq

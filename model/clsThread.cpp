@@ -3,7 +3,6 @@
 #include "core/CatalogueConnection.h"
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
-#include "core/Notifier.h"
 #include "core/NumberText.h"
 #include "core/ProgramConstants.h"
 #include "core/ProgramMessages.h"
@@ -211,11 +210,12 @@ double clsThread::PitchMM() const
     return p;
 }
 
-void clsThread::SetNTS(const QString& value)
+std::optional<Refusal> clsThread::SetNTS(const QString& value)
 {
     m_nts = value;
-    CalculateThreadDiameters();
+    std::optional<Refusal> refusal = CalculateThreadDiameters();
     Line(1282, value, SummaryToDo::NoChange, 0);
+    return refusal;
 }
 
 double clsThread::NTSDec() const
@@ -226,14 +226,15 @@ double clsThread::NTSDec() const
     return value;
 }
 
-void clsThread::SetMajorDia(double value)
+std::optional<Refusal> clsThread::SetMajorDia(double value)
 {
     m_majorDia = value;
     m_minorDia = 0.0;
     if (m_taper)
         m_length = 0.0;
-    CalculateThreadDiameters();
+    std::optional<Refusal> refusal = CalculateThreadDiameters();
     WriteDiameterLine("Do", m_majorDia);
+    return refusal;
 }
 
 void clsThread::SetLength(double value)
@@ -258,18 +259,20 @@ void clsThread::WriteDiameterLine(int textId, double value, int decimals) const
     Line(textId, NumberText(InSummaryUnits(value)), SummaryToDo::Change, decimals);
 }
 
-void clsThread::CalculateThreadDiameters()
+std::optional<Refusal> clsThread::CalculateThreadDiameters()
 {
+    std::optional<Refusal> refusal;
     if (m_taper)
         CalculateConicalDiameters();
     else
-        CalculateCylindricalDiameters();
+        refusal = CalculateCylindricalDiameters();
     // The mark of a thread without a formula, or a diameter worked out of no major diameter,
     // is no value: the line shows its label alone.
     if (m_minorDia == kNotDeveloped || m_majorDia == 0)
         Line(1239, QString(), SummaryToDo::NoChange, 0);
     else
         WriteDiameterLine(1239, m_minorDia, 5);
+    return refusal;
 }
 
 void clsThread::CalculateConicalDiameters()
@@ -307,8 +310,9 @@ void clsThread::CalculateConicalDiameters()
     WriteDiameterLine("Do", m_majorDia);
 }
 
-void clsThread::CalculateCylindricalDiameters()
+std::optional<Refusal> clsThread::CalculateCylindricalDiameters()
 {
+    std::optional<Refusal> refusal;
     const double P = PitchMM();
     const double Do = m_majorDia;
     const double H30 = (0.5 * P) / std::tan(kPi / 6);
@@ -330,10 +334,12 @@ void clsThread::CalculateCylindricalDiameters()
     else
         trDeveloped = false;
 
+    // An NPS pitch outside the table: refused for an external thread (plain box, the
+    // application's title), silently for an internal one.
     const auto npsDepth = [&]() -> double {
         const double h = NpsDepth(m_pitch);
         if (h == 0.0 && ei == QStringLiteral("E"))
-            ShowMessage(QStringLiteral("Incorrect pitch for NPS. You tried to use ") + m_pitch);
+            refusal = Refusal{GetText(1108) + m_pitch, MessageIcon::None, QString(), 1108};
         return h;
     };
 
@@ -402,6 +408,7 @@ void clsThread::CalculateCylindricalDiameters()
         Line(1240, QString(), SummaryToDo::NoChange, 0);
     else
         WriteDiameterLine(1240, m_ro1Dia, 4);
+    return refusal;
 }
 
 } // namespace zq

@@ -5,9 +5,13 @@
 // nominal size's writes recompute the minor and the adjusted major diameter. Lengths are
 // millimetres whatever the measurement units. The record reaches no window: what a standard
 // offers the wizard (its pitches and pitch unit) the catalogue functions below give as values.
+#include "core/Notifier.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace zq {
 
@@ -50,9 +54,10 @@ public:
     // The same pitch without refreshing the line.
     double PitchInMM() const;
 
-    // Nominal thread size of a conical thread; the write recomputes the diameters.
+    // Nominal thread size of a conical thread; the write recomputes the diameters (and hands back
+    // what the major diameter's write hands back).
     QString NTS() const { return m_nts; }
-    void SetNTS(const QString& value);
+    std::optional<Refusal> SetNTS(const QString& value);
     qint32 NTSIndx() const { return m_ntsIndx; }
     void SetNTSIndx(qint32 value) { m_ntsIndx = value; }
     // The catalogue's decimal nominal size, converted from its text on every read (0 when the
@@ -61,8 +66,10 @@ public:
 
     double MajorDia() const { return m_majorDia; }
     // Stores Do, clears Di, clears the length of a conical thread, recomputes the diameters and
-    // writes the "Do" line.
-    void SetMajorDia(double value);
+    // writes the "Do" line. An external NPS thread whose pitch is none of the standard's hands
+    // back the refusal the wizard shows (text 1108 and the pitch, in the current language); Di
+    // then holds the mark 9999. The record itself shows nothing.
+    std::optional<Refusal> SetMajorDia(double value);
     // 9999 marks a standard and thread type without a formula.
     double MinorDia() const { return m_minorDia; }
     void SetMinorDia(double value) { m_minorDia = value; }
@@ -77,9 +84,9 @@ public:
     bool Taper() const { return m_taper; }
 
 private:
-    void CalculateThreadDiameters();
+    std::optional<Refusal> CalculateThreadDiameters();
     void CalculateConicalDiameters();
-    void CalculateCylindricalDiameters();
+    std::optional<Refusal> CalculateCylindricalDiameters();
     void WriteDiameterLine(const char* fixedKey, double value) const;
     void WriteDiameterLine(int textId, double value, int decimals) const;
 

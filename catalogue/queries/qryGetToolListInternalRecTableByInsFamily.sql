@@ -1,6 +1,7 @@
 -- Internal tools of one family up to the recommended D2 for the thread diameter (SetD).
 -- The holder or cutter code is also named Cutter. The unary + keeps SQLite from walking every holder
--- of the family: the few inserts of the thread lead to their combinations instead.
+-- of the family: the few inserts of the thread lead to their combinations instead. The recommended
+-- D2 is asked for the family named, once, not for each combination's holder.
 SELECT h.Family AS Family, c.HolderCode AS Cutter, c.InsertCode AS "Insert",
        c.D2 AS D2, c.L1 AS L1, c.Le AS Le, c.Flutes AS Flutes, c.ID AS ToolID
 FROM ToolCombinations c
@@ -8,7 +9,7 @@ JOIN Holders h ON h.Code = c.HolderCode
 JOIN ToolFamilies f ON f.Code = h.Family
 WHERE +h.Family = [familyName]
   AND c.D2 <= (SELECT MAX(r.D2) FROM Recommendations r
-               WHERE r.Family = h.Family
+               WHERE r.Family = [familyName]
                  AND r.MinThreadDia <= [SetD]
                  AND r.MaxThreadDia >= [SetD]
                  AND (r.Standard = [Set Standard] OR r.Standard = '*')

@@ -7,6 +7,7 @@
 #include "tests/ui/tooling/ToolingTestSupport.h"
 #include "ui/wizard/tooling/ToolListSearch.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -568,6 +569,56 @@ TEST_F(ShippedCatalogueTest, CommonSizesOfEveryStandardFindFittingTools)
         search(Taper(standard.constData(), pitch.constData(), nts.constData()), 'E');
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(S("\n")).toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The tool lists' speed does not depend on the catalogue's size
+
+// The shipped file carries the planner's statistics, and every tool list (a query answering
+// ToolID) reads the combinations and their holders from the covering indexes only: never a scan
+// of either table and never a row fetched beside an index. Without this a list's time grows with
+// the whole catalogue instead of with the tools that fit.
+TEST_F(ShippedCatalogueTest, ToolListsReadCombinationsAndHoldersFromCoveringIndexesOnly)
+{
+    EXPECT_GT(Count(S("SELECT COUNT(*) FROM sqlite_stat1 WHERE tbl = 'ToolCombinations'")), 0);
+    EXPECT_GT(Count(S("SELECT COUNT(*) FROM sqlite_stat1 WHERE tbl = 'Holders'")), 0);
+
+    // An M16 x 1.5 thread, and the other values the lists are asked with.
+    const QHash<QString, QVariant> values = {
+        {S("Set D2"), 12.0}, {S("Set UM-Tooling"), S("Metric")}, {S("Set Standard"), S("ISO")},
+        {S("Set Pitch_Disp"), S("1.5")}, {S("Set Pitch UM_Disp"), S("mm")}, {S("Set L1"), 20.0},
+        {S("Set Di"), 14.16}, {S("SetD"), 16.0}, {S("Do"), 16.0}, {S("familyName"), S("WP")}};
+    const QRegularExpression parameter(S("\\[([^\\]]+)\\]"));
+    const QueryRows queries = Sql(S("SELECT Name, SQL FROM StoredQueries WHERE SQL LIKE '%AS ToolID%' ORDER BY Name"));
+    ASSERT_GE(queries.size(), 13);
+    for (qsizetype q = 0; q < queries.size(); ++q) {
+        const QString name = queries.value(q, 0).toString();
+        SCOPED_TRACE(name.toStdString());
+        QString sql = queries.value(q, 1).toString();
+        QueryParameters bound;
+        QStringList seen;
+        for (QRegularExpressionMatch m = parameter.match(sql); m.hasMatch(); m = parameter.match(sql)) {
+            const QString key = m.captured(1);
+            if (!seen.contains(key)) {
+                ASSERT_TRUE(values.contains(key)) << key.toStdString();
+                seen << key;
+                bound.append({S("p%1").arg(seen.size()), values.value(key)});
+            }
+            sql.replace(m.capturedStart(), m.capturedLength(), S(":p%1").arg(seen.indexOf(key) + 1));
+        }
+        const QueryRows plan = m_db->Execute(S("EXPLAIN QUERY PLAN ") + sql, bound);
+        int combinations = 0;
+        for (qsizetype r = 0; r < plan.size(); ++r) {
+            const QString step = plan.value(r, S("detail")).toString();
+            const bool readsCombinations = step.startsWith(S("SCAN c")) || step.startsWith(S("SEARCH c "));
+            const bool readsHolders = step.startsWith(S("SCAN h")) || step.startsWith(S("SEARCH h "));
+            if (!readsCombinations && !readsHolders)
+                continue;
+            combinations += readsCombinations ? 1 : 0;
+            EXPECT_TRUE(step.startsWith(S("SEARCH")) && step.contains(S("COVERING INDEX"))) << step.toStdString();
+        }
+        EXPECT_EQ(combinations, 1);
+    }
 }
 
 } // namespace

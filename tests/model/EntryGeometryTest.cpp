@@ -78,7 +78,7 @@ TEST_F(EntryGeometryTest, ThreadWithoutTypeCannotBeEntered)
     EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
-TEST_F(EntryGeometryTest, AToolThatCannotEnterIsUnusableWithOneMessage)
+TEST_F(EntryGeometryTest, AToolThatCannotEnterIsUnusableAndNothingIsShown)
 {
     // An internal taper thread whose radii, raised by a negative taper value, give a clearance
     // that leaves the tangent term of the real radii negative.
@@ -89,13 +89,9 @@ TEST_F(EntryGeometryTest, AToolThatCannotEnterIsUnusableWithOneMessage)
     OperationData().SetMethod(QStringLiteral("Climb"));
     ToolingData().SetLe(10);
     EXPECT_FALSE(CalculateCoolantToolLe(16, 12, 30).has_value());
-    ASSERT_EQ(notifier.messages.size(), 1);
-    EXPECT_EQ(notifier.messages[0].text, QStringLiteral("Invaid Re_RadiusOfTangentEntrance"));
-    EXPECT_EQ(notifier.messages[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(notifier.messages[0].title, QString());
-    // A caller that checks many tools asks for no message at all.
-    EXPECT_FALSE(CalculateEntryZAdvance(12, EntryMessage::Silent).has_value());
-    EXPECT_EQ(notifier.messages.size(), 1);
+    EXPECT_FALSE(CalculateEntryZAdvance(12).has_value());
+    // The caller says so where it matters (Finish's notice); the model speaks to no one.
+    EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
 TEST_F(EntryGeometryTest, RootOfACheckedValue)

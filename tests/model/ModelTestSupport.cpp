@@ -49,6 +49,7 @@ FakeLanguageManager::FakeLanguageManager()
         {1006, QStringLiteral(" Without chamfer")},
         {1055, QStringLiteral("Climb")},
         {1061, QStringLiteral("Conventional")},
+        {1108, QStringLiteral("Incorrect pitch for NPS. You tried to use ")},
         {1109, QStringLiteral("Incremental")},
         {1114, QStringLiteral("Invaid Re_RadiusOfTangentEntrance")},
         {1158, QStringLiteral("RPM")},

@@ -25,10 +25,12 @@ protected:
         thread.SetRo1Dia(kPrevious);
         notifier.messages.clear();
         sink.clear();
-        thread.SetMajorDia(majorDia);
+        refusal = thread.SetMajorDia(majorDia);
         return thread;
     }
     static constexpr double kPrevious = -1; // a Do1 the calculation must leave alone
+    // What the last major diameter's write handed back.
+    std::optional<Refusal> refusal;
 };
 
 struct DiameterCase {
@@ -90,6 +92,7 @@ TEST_F(ThreadDiametersTest, EveryStandardAndThreadType)
         else
             EXPECT_NEAR(thread.Ro1Dia(), c.ro1Dia, c.tolerance) << what;
         EXPECT_TRUE(notifier.messages.isEmpty()) << what;
+        EXPECT_FALSE(refusal.has_value()) << what;
     }
 }
 
@@ -123,16 +126,25 @@ TEST_F(ThreadDiametersTest, NpsPitchOutsideItsTableIsNotDeveloped)
     const clsThread& internal = Write("NPS", "I", "20", "tpi", 26.67);
     EXPECT_EQ(internal.MinorDia(), 9999);
     EXPECT_EQ(internal.Ro1Dia(), kPrevious);
+    EXPECT_FALSE(refusal.has_value());
     EXPECT_TRUE(notifier.messages.isEmpty());
     // The record keeps its mark; the summary shows no number for it.
     EXPECT_EQ(sink.last(SummaryKey::Text(1239)).information, QString());
 
+    // An external thread is refused: the record hands the refusal back in the current language
+    // (text 1108 and the pitch as typed) and shows nothing itself.
     const clsThread& external = Write("NPS", "E", "20", "tpi", 26.67);
     EXPECT_EQ(external.MinorDia(), 9999);
-    ASSERT_EQ(notifier.messages.size(), 1);
-    EXPECT_EQ(notifier.messages[0].text, QStringLiteral("Incorrect pitch for NPS. You tried to use 20"));
-    EXPECT_EQ(notifier.messages[0].icon, MessageIcon::None);
-    EXPECT_EQ(notifier.messages[0].title, QString());
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->text, QStringLiteral("Incorrect pitch for NPS. You tried to use 20"));
+    EXPECT_EQ(refusal->textId, 1108);
+    EXPECT_EQ(refusal->icon, MessageIcon::None);
+    EXPECT_EQ(refusal->title, QString());
+    EXPECT_TRUE(notifier.messages.isEmpty());
+
+    // A pitch of the table is no refusal.
+    Write("NPS", "E", "14", "tpi", 26.67);
+    EXPECT_FALSE(refusal.has_value());
 }
 
 TEST_F(ThreadDiametersTest, NoMarkAndNothingWorkedOutOfNoDiameterInTheSummary)

@@ -309,7 +309,8 @@ void ApplyJob(const Runner& r)
         if (other)
             thread.SetDoOTHER(v);
         else
-            thread.SetMajorDia(v);
+            if (const std::optional<zq::Refusal> refusal = thread.SetMajorDia(v))
+                zq::ShowRefusal(*refusal);
     });
     if (!r.Text("Thread", "MinorDia").isEmpty()) {
         const double di = r.Number("Thread", "MinorDia");

@@ -109,5 +109,62 @@ TEST(PitchChoices, AnEmptyThreadTypeLeavesNextDisabled)
     EXPECT_TRUE(app.next->isEnabled());
 }
 
+// An external NPS thread typed with a pitch the standard does not list ("OTHER", then 20 threads
+// per inch) is refused when its diameter is typed, in the user's language: plain box, the
+// application's title. The same pitch on an internal thread, and a listed pitch, are silent.
+TEST(PitchChoices, AnNpsPitchOutsideTheStandardIsRefusedInTheUsersLanguage)
+{
+    struct Case {
+        const char* locale;
+        int threadType;  // row of the thread type list: 0 internal, 2 external right hand
+        const char* pitch;
+        const char* message;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", 2, "20", "Incorrect pitch for NPS. You tried to use 20"},
+        {"de_DE.UTF-8", 2, "20", "Falsche Steigung für NPS. Sie haben versucht zu verwenden: 20"},
+        {"ja_JP.UTF-8", 2, "20", "NPS のピッチが正しくありません。入力されたピッチ: 20"},
+        {"de_DE.UTF-8", 0, "20", nullptr},
+        {"de_DE.UTF-8", 2, "14", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " type row " + std::to_string(c.threadType) + " pitch " + c.pitch);
+        RealProgram app(c.locale);
+        SaveSetting(kSpecialToolingKey, kSectionOptions, kSpecialToolingValue, QStringLiteral("1"));
+        ASSERT_TRUE(app.Start());
+        app.Find<QListWidget>(QStringLiteral("lstEIRL"))->setCurrentRow(c.threadType);
+        app.next->click();
+        ASSERT_EQ(app.wizard->Tab(), 1);
+        auto* standards = app.Find<QListWidget>(QStringLiteral("lstStandard"));
+        standards->setCurrentItem(standards->findItems(QStringLiteral("NPS"), Qt::MatchExactly).value(0));
+        ASSERT_EQ(ThreadData().Standard(), QStringLiteral("NPS"));
+        app.next->click();
+        ASSERT_EQ(app.wizard->Tab(), 2);
+
+        auto* pitch = app.Find<QComboBox>(QStringLiteral("cboPitch"));
+        const QString typed = QString::fromLatin1(c.pitch);
+        if (pitch->findText(typed) >= 0) {
+            pitch->setCurrentIndex(pitch->findText(typed));
+        } else {
+            pitch->setCurrentIndex(pitch->findText(QStringLiteral("OTHER")));
+            TypeInto(app.Box(QStringLiteral("txtPitch")), typed);
+        }
+        ASSERT_EQ(ThreadData().pitch(), typed);
+        app.fixture.messages.messages.clear();
+        TypeInto(app.Box(QStringLiteral("txtD0")), QStringLiteral("27"));
+        const QList<RecordedMessage>& shown = app.fixture.messages.messages;
+        if (!c.message) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.value(0).text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(shown[0].icon, MessageIcon::None);
+        EXPECT_EQ(shown[0].title, QString());
+        // Nothing is milled from it: the diameters hold the mark of a thread without a formula.
+        EXPECT_EQ(ThreadData().MinorDia(), 9999);
+    }
+}
+
 } // namespace
 } // namespace zq::test

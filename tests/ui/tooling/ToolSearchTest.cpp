@@ -239,7 +239,7 @@ TEST_F(SearchTest, ReachTestKeepsACoolantToolWhoseLeEqualsTheLength)
 {
     SetIsoM16Internal();
     // WP10-1.5, WPK10-1.5 and WPT10-1.5 are D2 10 with L1 30: their Le is L1 less the entry advance.
-    const std::optional<double> le = CalculateCoolantToolLe(10.0, 10.0, 30.0, EntryMessage::Silent);
+    const std::optional<double> le = CalculateCoolantToolLe(10.0, 10.0, 30.0);
     ASSERT_TRUE(le.has_value());
     ASSERT_LT(*le, 30.0);
     for (const double shorter : {0.0, 0.001}) {

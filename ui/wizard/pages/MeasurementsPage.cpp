@@ -638,8 +638,11 @@ void MeasurementsPage::txtD0_Change()
             WriteBox(m_txtD0, outcome.reset == BoxReset::Zero ? ZeroText() : QString());
         if (outcome.updateNextAfter)
             Wizard().UpdateNextButton(2);
-        if (outcome.majorDiaMm)
-            thread.SetMajorDia(*outcome.majorDiaMm);
+        if (outcome.majorDiaMm) {
+            // A pitch the standard does not know (an external NPS thread) is refused.
+            if (const std::optional<Refusal> refusal = thread.SetMajorDia(*outcome.majorDiaMm))
+                Context().Notify(refusal->text, refusal->icon, refusal->title);
+        }
     });
 }
 

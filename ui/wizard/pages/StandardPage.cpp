@@ -99,7 +99,10 @@ void StandardPage::lstStandard_Click()
     Context().WriteStandard(item->text());
     job.TaperValue = -1;
     thread.SetNTSIndx(-1);
-    thread.SetMajorDia(0);
+    // Clearing Do recomputes the diameters with the pitch still held: an external NPS thread
+    // whose pitch is not one of its own is refused as when a diameter is typed.
+    if (const std::optional<Refusal> refusal = thread.SetMajorDia(0))
+        Context().Notify(refusal->text, refusal->icon, refusal->title);
     thread.SetMinorDia(0);
     const std::optional<StandardEntry> entry = FindStandardEntry(item->text());
     if (!entry)

@@ -108,10 +108,9 @@ void ToolListSearch::AddToolsByInsertFamily(const QString& queryName, const QStr
         if (reachTest) {
             const double d2 = rows.value(r, QStringLiteral("D2")).toDouble();
             const double l1 = rows.value(r, QStringLiteral("L1")).toDouble();
-            const QString cutter = rows.value(r, QStringLiteral("Cutter")).toString();
-            // The shank does not change the cutting length; a holder without one is still tested.
-            const double shank = LookupShankDiameter(m_catalogue, cutter).value_or(0.0);
-            const std::optional<double> le = CalculateCoolantToolLe(shank, d2, l1, EntryMessage::Silent);
+            // The shank does not change the cutting length, so it is not looked up: a catalogue
+            // grown many times over would otherwise ask once more for every cutter it lists.
+            const std::optional<double> le = CalculateCoolantToolLe(0.0, d2, l1);
             // A tool that cannot enter the thread cannot mill it either.
             if (!le || *le < thread.Length())
                 continue;
