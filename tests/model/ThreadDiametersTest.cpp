@@ -87,10 +87,11 @@ TEST_F(ThreadDiametersTest, EveryStandardAndThreadType)
         const clsThread& thread = Write(c.standard, c.ei, c.pitch, c.unit, c.majorDia);
         const std::string what = std::string(c.standard) + " " + c.ei + " " + c.pitch;
         EXPECT_NEAR(thread.MinorDia(), c.minorDia, c.tolerance) << what;
-        if (c.ro1Dia == kKeeps)
+        if (c.ro1Dia == kKeeps) {
             EXPECT_EQ(thread.Ro1Dia(), kPrevious) << what;
-        else
+        } else {
             EXPECT_NEAR(thread.Ro1Dia(), c.ro1Dia, c.tolerance) << what;
+        }
         EXPECT_TRUE(notifier.messages.isEmpty()) << what;
         EXPECT_FALSE(refusal.has_value()) << what;
     }
@@ -168,8 +169,9 @@ TEST_F(ThreadDiametersTest, NoMarkAndNothingWorkedOutOfNoDiameterInTheSummary)
         const std::string what = std::string(c.standard) + " " + c.ei;
         ASSERT_FALSE(sink.linesOf(SummaryKey::Text(1239)).isEmpty()) << what;
         EXPECT_EQ(sink.last(SummaryKey::Text(1239)).information, QString()) << what;
-        if (c.majorDia == 0 && std::string(c.ei) == "I")
+        if (c.majorDia == 0 && std::string(c.ei) == "I") {
             EXPECT_EQ(sink.last(SummaryKey::Text(1240)).information, QString()) << what;
+        }
     }
 }
 

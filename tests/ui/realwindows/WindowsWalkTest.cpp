@@ -321,8 +321,9 @@ void WalkSmallNptExternal(RealProgram& app)
 void ExpectResultLinesEmpty(RealProgram& app)
 {
     for (int id : kResultLineTexts) {
-        if (app.tree->Node(SummaryKey::Text(id)))  // a conical thread has no clearance line
+        if (app.tree->Node(SummaryKey::Text(id))) {  // a conical thread has no clearance line
             EXPECT_EQ(LineText(app, id), GetText(id)) << id;
+        }
     }
 }
 

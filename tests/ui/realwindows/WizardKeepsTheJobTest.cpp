@@ -185,8 +185,9 @@ TEST(RestartKeepsTheJob, EveryTypedValueStaysAndFinishMakesTheSameProgram)
         ASSERT_NO_FATAL_FAILURE(RestartAndWalkOn(app));
         // The boxes read what was typed (in the step's own display form where it loses nothing).
         EXPECT_EQ(app.Box(QStringLiteral("txtLength"))->text().toDouble(), lengthText.toDouble());
-        if (app.Box(QStringLiteral("txtD0"))->isVisible())
+        if (app.Box(QStringLiteral("txtD0"))->isVisible()) {
             EXPECT_EQ(app.Box(QStringLiteral("txtD0"))->text().toDouble(), majorText.toDouble());
+        }
         EXPECT_EQ(ThreadData().Length(), length);
         EXPECT_EQ(ToolingData().Holder(), holder);
         EXPECT_EQ(app.Box(QStringLiteral("txtSpeed"))->text(), QStringLiteral("123"));
@@ -335,8 +336,9 @@ TEST(ResultLinesFollowTheInputs, AChangedSpeedLeavesNoApproachFeedOfTheSpeedBefo
     app.Find<QSpinBox>(QStringLiteral("UpDown1(0)"))->stepBy(10);
     // Every line worked out by Finish: the label alone, or worked out again from the new speed.
     for (int id : kResultLineTexts) {
-        if (id != 1276)
+        if (id != 1276) {
             EXPECT_EQ(LineText(app, id), GetText(id)) << id;
+        }
     }
     EXPECT_TRUE(SpindleSpeedLineFollows(app)) << LineText(app, 1276).toStdString();
 
@@ -375,8 +377,9 @@ TEST(ResultLinesFollowTheInputs, AnotherToolLeavesNoSpindleSpeedOfTheToolBefore)
     TypeInto(app.Box(QStringLiteral("txtD0")), QStringLiteral("18"));
     EXPECT_TRUE(SpindleSpeedLineFollows(app)) << LineText(app, 1276).toStdString();
     for (int id : kResultLineTexts) {
-        if (id != 1276)
+        if (id != 1276) {
             EXPECT_EQ(LineText(app, id), GetText(id)) << id;
+        }
     }
 }
 
