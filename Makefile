@@ -23,7 +23,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory ubsan
 
-# The golden and refused jobs through a job runner built with the undefined-behaviour sanitizer
+# The golden, refused and mutated jobs through a job runner built with the address and undefined-behaviour sanitizers
 # (its own build folder, build-ubsan; any report fails the job). The preset names float-to-integer
 # conversions besides "undefined", which leaves them out with GCC. A clean build of it takes a few
 # minutes on eight cores, so `make test` runs it too.
