@@ -26,14 +26,6 @@ using namespace zq::test;
 
 namespace {
 
-void Type(QWidget* root, const char* name, const QString& text)
-{
-    QLineEdit* box = Find<QLineEdit>(root, QString::fromLatin1(name));
-    ASSERT_NE(box, nullptr);
-    box->selectAll();
-    box->insert(text);
-}
-
 struct Typed {
     const char* what;
     const char* box;  // the operation page's box typed into
@@ -76,8 +68,8 @@ TEST(UnsafeCuttingDataWizard, FinishRefusesWhatTheBoxesWouldWriteUnsafely)
         QComboBox* pitch = Find<QComboBox>(wizard, QStringLiteral("cboPitch"));
         ASSERT_GE(pitch->findText(QStringLiteral("1.5")), 0);
         pitch->setCurrentIndex(pitch->findText(QStringLiteral("1.5")));
-        Type(wizard, "txtD0", QStringLiteral("16"));
-        Type(wizard, "txtLength", QStringLiteral("20"));
+        TypeKeys(Find<QLineEdit>(wizard, QStringLiteral("txtD0")), QStringLiteral("16"));
+        TypeKeys(Find<QLineEdit>(wizard, QStringLiteral("txtLength")), QStringLiteral("20"));
         QTableWidget* materials = Find<QTableWidget>(wizard, QStringLiteral("gridMaterials"));
         materials->setCurrentCell(0, 1);
         emit materials->cellClicked(0, 1);
@@ -103,7 +95,7 @@ TEST(UnsafeCuttingDataWizard, FinishRefusesWhatTheBoxesWouldWriteUnsafely)
         ASSERT_EQ(Job().ControllerName, QStringLiteral("Siemens"));
         ASSERT_EQ(next->text(), GetText(1014));
 
-        Type(wizard, c.box, QString::fromLatin1(c.text));
+        TypeKeys(Find<QLineEdit>(wizard, QString::fromLatin1(c.box)), QString::fromLatin1(c.text));
         f.messages.messages.clear();
         const QString before = program->ProgramText();  // the view's placeholder
         next->click();  // Finish
