@@ -106,6 +106,10 @@ TEST_F(MeasurementsPageTest, PitchCarriedOverWhenTheNewListHasIt)
     EXPECT_EQ(Combo("cboPitch")->currentIndex(), -1);
     Back();
     ChooseStandard(QStringLiteral("American UN"));
+    // The thread follows at once (the summary shows it while step 1 is shown): no pitch, in
+    // the standard's unit.
+    EXPECT_EQ(ThreadData().pitch(), QString());
+    EXPECT_EQ(ThreadData().PitchUM(), QStringLiteral("tpi"));
     Next();
     EXPECT_EQ(Combo("cboPitch")->currentIndex(), -1);  // nothing was chosen to carry over
 
@@ -125,6 +129,7 @@ TEST_F(MeasurementsPageTest, PitchCarriedOverWhenTheNewListHasIt)
     Back();
     Next();
     EXPECT_EQ(ThreadData().Length(), 0);
+    EXPECT_EQ(ThreadData().pitch(), QStringLiteral("20"));
     Next();
     ASSERT_EQ(wizard->Tab(), 2);
     EXPECT_EQ(Combo("cboPitch")->currentText(), QStringLiteral("20"));

@@ -1,6 +1,7 @@
 #include "ui/wizard/pages/StandardPage.h"
 
 #include "resources/Pictures.h"
+#include "ui/wizard/logic/MeasurementRules.h"
 #include "ui/wizard/logic/ThreadChoices.h"
 #include "ui/wizard/pages/PageFrame.h"
 
@@ -134,8 +135,20 @@ void StandardPage::lstStandard_Click()
     }
     m_offer = offer;
 
+    // The thread's pitch follows the choice at once, as step 2 shows it when entered: the pitch
+    // chosen again, or none where the Do box is emptied below a shown pitch list.
+    const QString pitchUnit = offer.unit.code.isEmpty() ? thread.PitchUM() : offer.unit.code;
+    const bool pitchListShown = offer.showsPitchAndDo || (offerShown ? facts.pitchListShown : true);
+    if (!offer.pitch.isEmpty() || (offer.emptiesDo && pitchListShown)) {
+        thread.SetPitch(offer.pitch);
+        thread.SetPitchUM(pitchUnit);
+    }
+
     if (entry->taperValue > 0)
         job.TaperValue = entry->taperValue;
+    // The special conical standard's taper line shows the taper set.
+    if (entry->code == QStringLiteral("OTHER CONICAL"))
+        Context().WriteSummary(SummaryKey::Text(1237), TaperSummaryText(job.TaperValue), SummaryToDo::NoChange, 0);
     m_picture->setPixmap(LoadPicture(entry->picture));
     m_picture->setProperty("pictureName", entry->picture);
     thread.SetLength(0);
