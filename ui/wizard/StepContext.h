@@ -1,15 +1,18 @@
 #pragma once
-// What every step of the wizard receives: the job and its records, the catalogue, the notifier,
-// the data summary, and the few services of the wizard window a step uses (the Next and Back
-// buttons, moving to another step, the blink timer). A step never reaches another step: what
-// it needs from the others it reads from the job as the steps hold it (StepFacts), and what
-// the others must follow it tells them as news (StepNews); the window passes both on.
+// What every step of the wizard receives: the job and its records, the shared path and chamfer
+// rules, the catalogue, the notifier, the data summary, and the few services of the wizard
+// window a step uses (the Next and Back buttons, moving to another step, the blink timer). A
+// step never reaches another step and sends none of them orders: it writes what it chooses into
+// the job, and when entered rebuilds itself from the job and from the job as the other steps
+// hold it (StepFacts), as the window gathers it. Only the window tells every step of a change
+// of its own (StepNews: units, load, language, notice, Restart).
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/SummarySink.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
+#include "ui/wizard/logic/ChamferRules.h"
 #include "ui/wizard/logic/ChosenTool.h"
 #include "ui/wizard/logic/PathTypeRules.h"
 #include "ui/wizard/logic/ProgramReset.h"
@@ -50,6 +53,8 @@ struct StandardOffer {
 // The job as the steps hold it beyond the records: the choices shown in the steps' controls
 // that another step, the window or Finish reads.
 struct StepFacts {
+    // Step 0: counts the choices of a thread type (the method step chooses afresh after one).
+    int threadTypeChoices = 0;
     // Step 1: the chosen entry of the standard list ("" when none), and what the chosen
     // standard offers step 2.
     QString standardText;
@@ -81,23 +86,18 @@ struct StepFacts {
     std::array<QString, 5> unitsBoxTexts;
 };
 
-// A change one step (or the window) makes that other steps follow at once.
+// What the wizard window tells every step at once: the units commands of the main window, the
+// window's load, a language's materials list, a notice, Restart. Steps never send each other
+// news: each rebuilds itself from the job and the others' facts when it is entered.
 struct StepNews {
     enum class Kind {
-        ThreadTypeChosen,     // step 0 chose a type: the method step forgets its choice
-        MeasurementsEntered,  // step 2 was entered: the chamfer starts again "Without chamfer"
         UnitBox,              // unit box number shows text with the unit code `code`
-        ToolUnitBoxesShown,   // number 1: the manual tool's unit boxes are shown, 0 hidden
-        ManualToolHidden,     // the tooling step's manual fields are hidden
-        ToolChosen,           // a tool was chosen; text: the path type it presets
-        PathEntering,         // step 5 is entered: the chamfer option rule runs first
-        PathRulesChanged,     // the path rules changed on another step: step 5 shows them
+        UnitsBoxRewritten,    // a length box (number: UnitsBox) shows text, without its handler
+        MaterialRowChosen,    // material row number is chosen as a click would
+        ChamferGapDefault,    // the chamfer gap gets its default in the units in force
+        MaterialsRefill,      // the materials list is filled again in the language in force
         OperationNotice,      // step 8's notice shows text
         WizardLoaded,         // the window's load: the feed and retraction boxes are emptied
-        MaterialsRefill,      // the materials list is filled again in the language in force
-        MaterialRowChosen,    // material row number is chosen as a click would
-        UnitsBoxRewritten,    // a length box (number: UnitsBox) shows text, without its handler
-        ChamferGapDefault,    // the chamfer gap gets its default in the units in force
         Restarted,            // Restart: the steps show the job as it stands, typed values and all
     };
     StepNews(Kind what, int n = 0, QString t = QString(), QString c = QString())
@@ -130,25 +130,22 @@ public:
     virtual bool ToolTipsChecked() const = 0;
     // The job as the steps hold it now.
     virtual StepFacts Facts() const = 0;
-    // Passes a change on to every step.
-    virtual void Announce(const StepNews& news) = 0;
-    // A unit box with its shown text and unit code (0 to 3 on the measurements step, 4 and 5
-    // beside the manual tool's Le and D2).
-    void SetUnitBox(int index, const QString& text, const QString& unitCode)
-    {
-        Announce({StepNews::Kind::UnitBox, index, text, unitCode});
-    }
 };
 
 // The context a step is built with.
 class StepContext {
 public:
-    StepContext(IStepServices& wizard, PathTypeRules& pathRules) : m_wizard(&wizard), m_pathRules(&pathRules) {}
+    StepContext(IStepServices& wizard, PathTypeRules& pathRules, ChamferRules& chamferRules)
+        : m_wizard(&wizard), m_pathRules(&pathRules), m_chamferRules(&chamferRules) {}
 
     IStepServices& Wizard() const { return *m_wizard; }
     // The job's path type and radial passes as chosen: the path step shows them, and the
     // chamfer step's rules change them (a chamfer is milled on the interrupted path).
     PathTypeRules& PathRules() const { return *m_pathRules; }
+    // The job's chamfer choice: the measurements step's entry starts it again "Without
+    // chamfer", the path step's entry runs its option rule before the path rule, the chamfer
+    // step shows and changes it.
+    ChamferRules& Chamfer() const { return *m_chamferRules; }
     // The job and its three records.
     JobState& Job() const { return zq::Job(); }
     clsThread& Thread() const { return ThreadData(); }
@@ -170,6 +167,7 @@ public:
 private:
     IStepServices* m_wizard;
     PathTypeRules* m_pathRules;
+    ChamferRules* m_chamferRules;
 };
 
 } // namespace zq

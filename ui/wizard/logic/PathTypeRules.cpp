@@ -38,6 +38,14 @@ void PathTypeRules::ApplyPathRule(const QString& family, const QString& standard
     ShowPathTypePicture();
 }
 
+void PathTypeRules::PresetPath(const QString& pathType)
+{
+    if (pathType == kPathContinues)
+        SelectPath(PathOption::Continuous);
+    else if (pathType == kPathInterrupted)
+        SelectPath(PathOption::Interrupted);
+}
+
 void PathTypeRules::SelectPath(PathOption option)
 {
     if (option == m_state.path || option == PathOption::None)

@@ -309,9 +309,8 @@ void MeasurementsPage::ShowPitchList(const StandardOffer& offer)
         // The box shows the language's word; the code travels beside it.
         const bool metric = MetricUnits();
         const QString text = GetText(metric ? 1293 : 1294);
-        for (UnitBox box : {UnitBox::Pitch, UnitBox::Le, UnitBox::D2, UnitBox::MajorDia, UnitBox::Length,
-                            UnitBox::MinorDia})
-            Wizard().SetUnitBox(static_cast<int>(box), text, offer.unit.code);
+        for (UnitBox box : {UnitBox::Pitch, UnitBox::MajorDia, UnitBox::Length, UnitBox::MinorDia})
+            SetUnitBox(static_cast<int>(box), text, offer.unit.code);
     } else if (!offer.unit.code.isEmpty()) {
         SetUnitBox(static_cast<int>(UnitBox::Pitch), offer.unit.code, offer.unit.code);
     }
@@ -363,7 +362,6 @@ void MeasurementsPage::ApplyLayout(MeasureFamily family)
     m_cboNTS->setVisible(layout.ntsList);
     m_txtD0->setVisible(!layout.ntsList);
     m_txtUM[1]->setVisible(family != MeasureFamily::Conical);
-    Wizard().Announce({StepNews::Kind::ToolUnitBoxesShown, layout.extraUnitBoxes ? 1 : 0});
     m_lblDefn[4]->setText(layout.doCaption);
     m_lblDefn[1]->setText(layout.row3TextId == 0 ? QStringLiteral("Di") : GetText(layout.row3TextId));
     if (layout.row4TextId > 0)
@@ -410,7 +408,8 @@ void MeasurementsPage::Enter()
     ShowStandardOffer();
 
     // The chamfer choice returns to "Without chamfer" with its rules run, as a click runs them.
-    Wizard().Announce({StepNews::Kind::MeasurementsEntered});
+    Context().Chamfer().SetChosenTool(Wizard().Facts().tool);
+    Context().Chamfer().SelectChoice(ChamferRules::Choice::Without);
 
     clsThread& thread = Context().Thread();
     ApplyLayout(MeasureFamilyOf(thread.Standard(), thread.Taper()));
@@ -443,8 +442,8 @@ void MeasurementsPage::Enter()
         WriteBox(m_txtLength, lengthText);
         WriteBox(m_txtDi, EntryLengthText(m_txtDi->text(), thread.MinorDia(), true));
         WriteBox(m_txtPitch, ownText(m_txtPitch));
-        for (int i = 1; i <= 5; ++i)
-            Wizard().SetUnitBox(i, GetText(1293), QStringLiteral("mm"));
+        for (int i = 1; i <= 3; ++i)
+            SetUnitBox(i, GetText(1293), QStringLiteral("mm"));
     }
 
     if (m_family == MeasureFamily::Parallel || m_family == MeasureFamily::Conical) {
@@ -452,8 +451,8 @@ void MeasurementsPage::Enter()
         m_txtUM[0]->setText(unit);
         m_txtUM[0]->setProperty("unitCode", unit);
         const bool inch = Wizard().InchUnitsChecked();
-        for (int i = 1; i <= 5; ++i)
-            Wizard().SetUnitBox(i, GetText(inch ? 1294 : 1293), inch ? QStringLiteral("in") : QStringLiteral("mm"));
+        for (int i = 1; i <= 3; ++i)
+            SetUnitBox(i, GetText(inch ? 1294 : 1293), inch ? QStringLiteral("in") : QStringLiteral("mm"));
     } else {
         m_txtUM[0]->setText(GetText(metric ? 1293 : 1294));
         m_txtUM[0]->setProperty("unitCode", metric ? QStringLiteral("mm") : QStringLiteral("in"));

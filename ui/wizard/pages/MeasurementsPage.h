@@ -58,7 +58,7 @@ private:
     // The pitch list and the Do box in place of the typed pitch and the nominal sizes.
     void ShowPitchAndMajorDiameter();
     // The standard's pitch list, filled without choosing a pitch, and its pitch unit (for the
-    // special standards every unit box, in the job's length unit).
+    // special standards every unit box of the step, in the job's length unit).
     void ShowPitchList(const StandardOffer& offer);
     // What the standard chosen on step 1 offers, shown when it is not shown yet: the pitch list
     // and unit, the Do box, the pitch chosen again, the taper box, the nominal size kept; then
