@@ -19,6 +19,7 @@ JobValues Read(bool pitchLine)
     v.isHeidenhain = state.IsHeidenhain;
     v.pathType = state.PathType;
     v.taperValue = state.TaperValue;
+    v.twoPasses = state.RadialPasses == 2;
     const clsThread& thread = ThreadData();
     v.ei = thread.EI();
     v.rl = thread.RL();
@@ -48,6 +49,7 @@ JobValues Read(bool pitchLine)
     v.approach = operation.Approach();
     v.entranceFeedPercent = operation.EntranceFeedPercent();
     v.firstPassPercentage = operation.FirstPassPercentage();
+    v.incremental = operation.CoordinatesType() == 1;
     return v;
 }
 } // namespace

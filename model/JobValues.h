@@ -15,6 +15,7 @@ struct JobValues {
     bool isHeidenhain = false;
     QString pathType;
     double taperValue = 0.0;
+    bool twoPasses = false;           // two radial passes (otherwise one over the full profile)
     // Thread (millimetres).
     QString ei;
     QString rl;
@@ -48,6 +49,7 @@ struct JobValues {
     double approach = 0.0;            // percent
     double entranceFeedPercent = 0.0; // percent
     double firstPassPercentage = 0.0; // percent
+    bool incremental = false;         // coordinates type 1 (a conical thread's program is converted)
 };
 
 // Reads the job state and the records. Reading the pitch refreshes its data-summary line, as

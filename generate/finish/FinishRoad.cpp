@@ -146,8 +146,7 @@ PassStages DefaultPassStages()
     return stages;
 }
 
-bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& options, const PassStages& stages,
-                  const JobValues* finishJob, const taper::TaperXValues& xBefore)
+bool GeneratePass(PassProgram& pass, bool firstPass, const PassStages& stages, const JobValues* finishJob, const taper::TaperXValues& xBefore)
 {
     QString& program = pass.program;
     pass.firstPass = firstPass;
@@ -204,7 +203,7 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
             stages.adapt(program);
         if (stages.makeAllPeriods)
             stages.makeAllPeriods(program);
-        if (IsConicalStandard(job.standard) && options.incremental && stages.incremental)
+        if (IsConicalStandard(job.standard) && job.incremental && stages.incremental)
             stages.incremental(program, job.controllerIndex, pass.loops);
         if (IsVerticalSpindleController(job.controllerName) && stages.vertical)
             stages.vertical(program);
@@ -330,29 +329,20 @@ QString GenerationStamp(const QDateTime& moment)
     return moment.toString(QStringLiteral("ddhhmmss"));
 }
 
-FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const PassStages& stages,
-                          const std::function<QDateTime()>& now)
+FinishResult FinishWizard(IFinishView& view, const PassStages& stages, const std::function<QDateTime()>& now)
 {
     // The catalogue stays as it is while Finish runs: each of its facts is read once.
     const CatalogueRun catalogueRun(Job().CatalogueDatabase);
     clsOperation& operation = OperationData();
     clsTooling& tooling = ToolingData();
     FinishResult result;
-    // The taper X values travel from pass to pass and are stored once, however Finish ends.
-    JobState& job = Job();
-    taper::TaperXValues x{job.TaperEntryX1, job.TaperExitX1, job.TaperEntryX2, job.TaperExitX2};
-    const auto storeX = [&] {
-        job.TaperEntryX1 = x.TaperEntryX1;
-        job.TaperExitX1 = x.TaperExitX1;
-        job.TaperEntryX2 = x.TaperEntryX2;
-        job.TaperExitX2 = x.TaperExitX2;
-    };
+    // The taper X values travel from pass 1 to pass 2 (a member changes only those it writes).
+    taper::TaperXValues x;
     operation.SetCuttingTime(0);
     // A stop leaves the program view as it was and no time of a pass behind: the result lines
     // are empty, as a changed input leaves them, never numbers of a program not written. Its
     // message, if it has one, is shown here and only here.
     const auto stop = [&](const Refusal& why = Refusal{}) {
-        storeX();
         operation.SetCuttingTime(0);
         ClearResultLines();
         if (!why.text.isEmpty())
@@ -373,7 +363,7 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
         return stop();
     // Each pass is a value: Finish writes its summary lines and shows its notices.
     const auto generate = [&](PassProgram& pass, bool firstPass) {
-        const bool generated = GeneratePass(pass, firstPass, options, stages, &jobValues, x);
+        const bool generated = GeneratePass(pass, firstPass, stages, &jobValues, x);
         x = pass.xValues;
         for (const SummaryLine& line : pass.summaryLines)
             WriteSummaryLine(line);
@@ -386,7 +376,7 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
     double t1 = 0.0;
     double t2 = 0.0;
     double tc = 0.0;
-    if (!options.twoPasses) {
+    if (!jobValues.twoPasses) {
         PassProgram pass;
         if (!generate(pass, true))
             return stop(pass.refusal);
@@ -441,7 +431,6 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
                                   tooling.ChamferGap(), tooling.D2(), operation.ChamferApproachFeed(),
                                   operation.ChamferFeed(), chamfer.startZ);
     }
-    storeX();
 
     const double total = t1 + t2 + tc;
     operation.SetCuttingTime(total);

@@ -36,12 +36,6 @@ public:
     virtual void ShowLeftHandNotice(const QString& text) = 0;
 };
 
-// The wizard's choices that Finish reads from its controls.
-struct FinishOptions {
-    bool twoPasses = false;    // the path page's two radial passes (otherwise one full pass)
-    bool incremental = false;  // the Incremental box of the operation page is ticked
-};
-
 // The stages one pass goes through, in this order: generator, controller adaptation, commas to
 // periods, incremental coordinates (conical threads, when asked), vertical spindle. Each defaults
 // to the system's own; a test may put a recording stage in place of any of them. The generators
@@ -98,8 +92,7 @@ struct PassProgram {
 // job holds before the pass. Returns false when generation stopped: a zero percentage, a refused
 // taper or straight thread, or a value the generator cannot work with; `pass.refusal` then says
 // why. Nothing is shown and nothing is written.
-bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& options,
-                  const PassStages& stages = DefaultPassStages(), const JobValues* job = nullptr,
+bool GeneratePass(PassProgram& pass, bool firstPass, const PassStages& stages = DefaultPassStages(), const JobValues* job = nullptr,
                   const taper::TaperXValues& xBefore = {});
 
 // Refuses, with the wizard pages' own messages, a job that no page would have let through:
@@ -133,8 +126,7 @@ struct FinishResult {
 };
 
 // The Finish button. `now` gives the moment of the stamp (the clock when empty).
-FinishResult FinishWizard(IFinishView& view, const FinishOptions& options,
-                          const PassStages& stages = DefaultPassStages(),
+FinishResult FinishWizard(IFinishView& view, const PassStages& stages = DefaultPassStages(),
                           const std::function<QDateTime()>& now = {});
 
 } // namespace zq

@@ -87,6 +87,7 @@ void SetTaperJob(const TaperJob& j, bool incremental)
     operation.SetF_FeedPerTooth(j.inch ? 0.004 : 0.1);
     operation.SetApproach(30);
     operation.SetZr_ZAxisRetraction(j.inch ? 0.2 : 5);
+    job.RadialPasses = 2;
     operation.SetFirstPassPercentage(70);
     operation.SetCoordinatesType(incremental ? 1 : 0);
 }
@@ -113,10 +114,7 @@ protected:
     bool Pass(const TaperJob& j, bool incremental, bool firstPass, PassProgram& pass)
     {
         SetTaperJob(j, incremental);
-        FinishOptions options;
-        options.incremental = incremental;
-        options.twoPasses = true;
-        return GeneratePass(pass, firstPass, options);
+        return GeneratePass(pass, firstPass);
     }
 
     FinishEnvironment env;

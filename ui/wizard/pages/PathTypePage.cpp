@@ -112,11 +112,6 @@ LeaveResult PathTypePage::Leave(int direction)
     return ok ? LeaveResult::Move : LeaveResult::Stay;
 }
 
-void PathTypePage::Tell(StepFacts& facts) const
-{
-    facts.fullPass = m_optFullPass->isChecked();
-}
-
 void PathTypePage::Hear(const StepNews& news)
 {
     if (news.kind == StepNews::Kind::ToolChosen)

@@ -23,7 +23,6 @@ public:
     // Next (+1): the percentage check; Back leaves at once.
     LeaveResult Leave(int direction) override;
     // One full pass or two.
-    void Tell(StepFacts& facts) const override;
     // The chosen tool's path type, and the rules as another step changed them.
     void Hear(const StepNews& news) override;
     void SetUIStrings() override;
