@@ -272,7 +272,7 @@ TEST_F(FinishTest, ConicalInternalFirstPassKeepsTheLengthAndRestoresTheMajorDiam
     EXPECT_EQ(thread.Ro1Dia(), 20);
 
     // Refused by the taper stage (the job has no taper and no pitch): the same values come back.
-    EXPECT_FALSE(GeneratePass(program, true, {}));
+    EXPECT_FALSE(GeneratePass(program, true));
     EXPECT_EQ(thread.MajorDia(), 20);
     EXPECT_EQ(thread.MinorDia(), 18);
     EXPECT_EQ(thread.Length(), 15);
