@@ -61,9 +61,19 @@ void frmStatus::ShowStatus(const QString& strg1, const QString& strg2)
         const QRect area = screen->geometry();
         move(area.center() - rect().center());
     }
-    setModal(false);
+    // Application-modal, yet shown without blocking the caller: the events pumped here and on
+    // closing reach only this window.
+    setWindowModality(Qt::ApplicationModal);
     show();
     QCoreApplication::processEvents();
+}
+
+void frmStatus::CloseStatus()
+{
+    if (!isVisible())
+        return;
+    QCoreApplication::processEvents();
+    hide();
 }
 
 void frmStatus::Cancel()

@@ -1,6 +1,8 @@
 #pragma once
 // The please-wait window shown while the wizard searches the catalogue. Its Cancel asks whether
-// to stop the program and, on Yes, ends it the orderly way.
+// to stop the program and, on Yes, ends it the orderly way. While it is shown it is the only
+// window that takes input: a click or a key meant for any other window is dropped, never kept
+// and run once the search is over.
 #include <QDialog>
 
 #include <functional>
@@ -16,6 +18,10 @@ public:
 
     // Shows the two lines without blocking and draws them before the caller goes on.
     void ShowStatus(const QString& strg1, const QString& strg2);
+    // Closes the window. What the user did while the caller was busy is delivered first, while
+    // the other windows are still blocked: a click on Cancel is answered, any other click or key
+    // is dropped.
+    void CloseStatus();
 
     // The yes/no question of Cancel (default: a message box); the end of the program on Yes
     // (default: the orderly shut-down).

@@ -13,7 +13,9 @@
 //
 // Rules every page keeps:
 // - A handler never re-enters the event loop (no processEvents, no nested loops besides the
-//   modal message boxes of the notifier).
+//   modal message boxes of the notifier). The one exception is the please-wait window of the
+//   tool search: it pumps events while it is shown and lets no user input in, so a click or a
+//   key during the search is dropped, never run after it; only its own Cancel answers.
 // - A handler that programmatic writes would run again guards itself against re-entry: a
 //   nested run of the same handler returns at once and the outer run goes on with the text as
 //   it now stands.

@@ -124,7 +124,7 @@ protected:
 
 private:
     // Back (0) and Next (1): also Finish and Restart by the Next button's caption. A command that
-    // comes while another runs (a click let through by a please-wait window) is dropped: each
+    // comes while another runs (a click made by code while a step is entered) is dropped: each
     // step runs to its end before the next command.
     void cmdChangeTab_Click(int index);
     // The program from the job: Next on the last step once its checks passed. The wizard stays

@@ -189,8 +189,9 @@ TEST(Dialogs, PleaseWaitCancelAsksAndEndsTheProgramOnlyOnYes)
     };
     status.endProgram = [&] { ++ended; };
     status.ShowStatus(GetText(1147), GetText(1161));
+    // Shown without blocking the caller, yet the only window that takes input.
     EXPECT_TRUE(status.isVisible());
-    EXPECT_FALSE(status.isModal());
+    EXPECT_EQ(status.windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(status.lbl(0)->text(), QStringLiteral("Please Wait"));
     EXPECT_EQ(status.lbl(1)->text(), QStringLiteral("searching for the right tool"));
 

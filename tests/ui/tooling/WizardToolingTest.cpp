@@ -115,8 +115,8 @@ TEST_F(WizardToolingTest, WithoutCatalogueToolsTheWizardReturnsToTheMeasurements
 
 TEST_F(WizardToolingTest, NextPressedTwiceDuringTheToolSearchMovesOneStep)
 {
-    // The please-wait window of the search lets clicks through while it is shown; the two
-    // clicks come then, before the tooling step has finished entering.
+    // Two clicks made by code while the please-wait window of the search is shown (the user's
+    // own clicks cannot reach the wizard then), before the tooling step has finished entering.
     SetIsoM16Internal(20.0);
     wizard->SetTab(3);
     QPushButton* next = wizard->NextButton();

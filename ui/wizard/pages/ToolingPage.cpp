@@ -134,7 +134,7 @@ void PleaseWaitWindow::ShowStatus(const QString& line1, const QString& line2)
 void PleaseWaitWindow::CloseStatus()
 {
     if (m_window)
-        m_window->hide();
+        m_window->CloseStatus();
 }
 
 ToolingPage::ToolingPage(const StepContext& context) : WizardPage(context, 4)

@@ -128,7 +128,8 @@ private:
     QList<QWidget*> m_manualControls;  // the fifteen controls of the manual tool
 };
 
-// The modeless please-wait window of the search.
+// The please-wait window of the search: shown without blocking the search, and while it is
+// shown the only window that takes input.
 class PleaseWaitWindow : public IPleaseWait {
 public:
     explicit PleaseWaitWindow(QWidget* parent);
