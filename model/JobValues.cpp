@@ -30,6 +30,7 @@ JobValues Read(bool pitchLine)
     v.minorDia = thread.MinorDia();
     v.ro1Dia = thread.Ro1Dia();
     v.length = thread.Length();
+    v.nts = thread.NTS();
     const clsTooling& tooling = ToolingData();
     v.d2 = tooling.D2();
     v.l1 = tooling.L1();
@@ -38,6 +39,7 @@ JobValues Read(bool pitchLine)
     v.numberOfInserts = tooling.NumberOfInserts();
     v.effectiveInserts = tooling.EffectiveInserts();
     v.holder = tooling.Holder();
+    v.chamferPath = tooling.WPKPathType() == QLatin1String("With Chamfer");
     v.chamferLargeDiameter = tooling.ChamferLargeDiameter();
     v.chamferGap = tooling.ChamferGap();
     const clsOperation& operation = OperationData();

@@ -110,8 +110,8 @@ TEST(FeedSpeedCheckTest, FinishRefusesAZeroSpeedFromAnyStage)
     SetMetricInternalM16Job(1);
     PassStages stages = DefaultPassStages();
     const auto adapt = stages.adapt;
-    stages.adapt = [adapt](QString& text) {
-        adapt(text);
+    stages.adapt = [adapt](QString& text, const JobValues& job) {
+        adapt(text, job);
         text.replace(QRegularExpression(QStringLiteral(" S[0-9]+")), QStringLiteral(" S0"));
     };
     const FinishResult result = FinishWizard(env.view, stages);

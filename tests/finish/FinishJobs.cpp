@@ -52,6 +52,13 @@ FinishEnvironment::~FinishEnvironment()
     ReleaseJob(m_catalogue);
 }
 
+JobValues FinishJobValues()
+{
+    JobValues job = ReadJobValues();
+    ReadCatalogueFacts(job);
+    return job;
+}
+
 void SetMetricInternalM16Job(int passes)
 {
     Job().MeasurementUnits = kMetric;

@@ -6,6 +6,7 @@
 #include "core/ILanguageManager.h"
 #include "core/Notifier.h"
 #include "generate/finish/FinishRoad.h"
+#include "model/JobValues.h"
 
 #include <QHash>
 #include <QList>
@@ -85,6 +86,10 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<CatalogueConnection> m_catalogue;
 };
+
+// The job as Finish reads it once: the job state and the records, with the catalogue's facts about
+// its tool.
+JobValues FinishJobValues();
 
 // M16 x 1.5 internal right-hand ISO thread, 20 mm long, a standard indexable holder with its
 // 1.5 ISO insert, climb milling, Fanuc, metric, incremental coordinates; `passes` 1 or 2 (70 %

@@ -101,12 +101,12 @@ protected:
         };
         stages.internalTaper = taper;
         stages.externalTaper = taper;
-        stages.adapt = [log](QString&) { log->append(QStringLiteral("adapt")); };
+        stages.adapt = [log](QString&, const JobValues&) { log->append(QStringLiteral("adapt")); };
         stages.makeAllPeriods = [log](QString& text) {
             log->append(QStringLiteral("periods"));
             text.replace(QLatin1Char(','), QLatin1Char('.'));
         };
-        stages.incremental = [log](QString&, int, const TaperLoops&) { log->append(QStringLiteral("incremental")); };
+        stages.incremental = [log](QString&, const JobValues&, const TaperLoops&) { log->append(QStringLiteral("incremental")); };
         stages.vertical = [log](QString&) { log->append(QStringLiteral("vertical")); };
         return stages;
     }
@@ -138,7 +138,7 @@ TEST_F(FinishTest, FirstPassDepthAndRestoredDiameters)
         OperationData().SetFirstPassPercentage(70);
         QStringList log;
         PassProgram program;
-        ASSERT_TRUE(GeneratePass(program, true, LoggingStages(&log, FakeIsoPass())));
+        ASSERT_TRUE(GeneratePass(program, true, FinishJobValues(), LoggingStages(&log, FakeIsoPass())));
         ASSERT_EQ(seenRo1.size(), 1u);
         EXPECT_NEAR(seenRo1[0], c.expectRo1, 1e-12);
         EXPECT_NEAR(seenMinor[0], c.expectMinor, 1e-12);
@@ -148,7 +148,7 @@ TEST_F(FinishTest, FirstPassDepthAndRestoredDiameters)
         // The second pass cuts to full depth.
         seenRo1.clear();
         seenMinor.clear();
-        ASSERT_TRUE(GeneratePass(program, false, LoggingStages(&log, FakeIsoPass())));
+        ASSERT_TRUE(GeneratePass(program, false, FinishJobValues(), LoggingStages(&log, FakeIsoPass())));
         EXPECT_EQ(seenRo1[0], c.ro1);
         EXPECT_EQ(seenMinor[0], c.minor);
     }
@@ -160,7 +160,7 @@ TEST_F(FinishTest, ZeroPercentStopsThePassAndRestores)
     OperationData().SetFirstPassPercentage(0);
     QStringList log;
     PassProgram program;
-    EXPECT_FALSE(GeneratePass(program, true, LoggingStages(&log, FakeIsoPass())));
+    EXPECT_FALSE(GeneratePass(program, true, FinishJobValues(), LoggingStages(&log, FakeIsoPass())));
     EXPECT_TRUE(log.isEmpty());
     EXPECT_TRUE(program.program.isEmpty());
     EXPECT_EQ(ThreadData().MinorDia(), 10);
@@ -200,7 +200,7 @@ TEST_F(FinishTest, FamilyRuleUsesTheMajorDiameterAndRestoresIt)
         QStringList log;
         PassStages stages = LoggingStages(&log, FakeIsoPass());
         PassProgram program;
-        ASSERT_TRUE(GeneratePass(program, true, stages));
+        ASSERT_TRUE(GeneratePass(program, true, FinishJobValues(), stages));
         ASSERT_EQ(seenRo1.size(), 1u);
         EXPECT_EQ(seenRo1[0], c.expectRo1);
         EXPECT_EQ(thread.Ro1Dia(), 11.5);
@@ -235,10 +235,26 @@ TEST_F(FinishTest, StagesRunInOrder)
         OperationData().SetCoordinatesType(c.incremental ? 1 : 0);
         QStringList log;
         PassProgram program;
-        ASSERT_TRUE(GeneratePass(program, true, LoggingStages(&log, QStringLiteral("X1,5 Y-2,25"))));
+        ASSERT_TRUE(GeneratePass(program, true, FinishJobValues(), LoggingStages(&log, QStringLiteral("X1,5 Y-2,25"))));
         EXPECT_EQ(log, c.expected);
         EXPECT_EQ(program.program, QStringLiteral("X1.5 Y-2.25"));
     }
+}
+
+// The adaptation works from the job's values (controller, units, tool diameter), not from what
+// the records hold: 12.7 mm is written as 0.5 inch in the comment Mitsubishi wants on line 4.
+TEST_F(FinishTest, AdaptationUsesTheJobsControllerAndToolDiameter)
+{
+    ToolingData().SetD2(20);
+    JobValues job;
+    job.controllerName = QStringLiteral("Mitsubishi");
+    job.controllerIndex = 5;
+    job.measurementUnits = kInch;
+    job.d2 = 12.7;
+    QString text = FakeIsoPass();
+    DefaultPassStages().adapt(text, job);
+    EXPECT_EQ(text.split(QStringLiteral("\r\n")).at(3),
+              QStringLiteral("(Tool cutting diameter = 0.5 inch - Mitsubishi Controller.)"));
 }
 
 TEST_F(FinishTest, MakeAllPeriodsOfTheSystemTurnsEveryComma)
@@ -260,7 +276,7 @@ TEST_F(FinishTest, ConicalInternalFirstPassKeepsTheLengthAndRestoresTheMajorDiam
     OperationData().SetFirstPassPercentage(50);
     QStringList log;
     PassProgram program;
-    ASSERT_TRUE(GeneratePass(program, true, LoggingStages(&log, FakeIsoPass())));
+    ASSERT_TRUE(GeneratePass(program, true, FinishJobValues(), LoggingStages(&log, FakeIsoPass())));
     ASSERT_EQ(seenMajor.size(), 1u);
     EXPECT_EQ(seenLength[0], 15);
     EXPECT_NEAR(seenMajor[0], 19.0, 1e-12);  // 18 + 2 x (20 - 18) / 2 x 50 %
@@ -272,7 +288,7 @@ TEST_F(FinishTest, ConicalInternalFirstPassKeepsTheLengthAndRestoresTheMajorDiam
     EXPECT_EQ(thread.Ro1Dia(), 20);
 
     // Refused by the taper stage (the job has no taper and no pitch): the same values come back.
-    EXPECT_FALSE(GeneratePass(program, true));
+    EXPECT_FALSE(GeneratePass(program, true, FinishJobValues()));
     EXPECT_EQ(thread.MajorDia(), 20);
     EXPECT_EQ(thread.MinorDia(), 18);
     EXPECT_EQ(thread.Length(), 15);

@@ -114,7 +114,7 @@ protected:
     bool Pass(const TaperJob& j, bool incremental, bool firstPass, PassProgram& pass)
     {
         SetTaperJob(j, incremental);
-        return GeneratePass(pass, firstPass);
+        return GeneratePass(pass, firstPass, FinishJobValues());
     }
 
     FinishEnvironment env;
@@ -164,10 +164,10 @@ TEST_F(TaperFinishTransformTest, EveryMergedPassTwoStartsWherePassTwoStartsOnIts
             ASSERT_TRUE(Pass(j, incremental, true, pass1));
             ASSERT_TRUE(Pass(j, incremental, false, pass2));
             QString merged;
-            ASSERT_TRUE(MergeTwoPasses(merged, pass1.program, pass2.program, CurrentMergeJob(),
+            ASSERT_TRUE(MergeTwoPasses(merged, pass1.program, pass2.program, MergeJobOf(ReadRecordValues()),
                                        [n = pass1.cycles] { return n; }))
                 << env.notifier.messages.value(0).text.toStdString();
-            const DropCounts drop = MergeDropCounts(CurrentMergeJob());
+            const DropCounts drop = MergeDropCounts(MergeJobOf(ReadRecordValues()));
             const QStringList second = Lines(pass2.program);
             const QStringList all = Lines(merged);
             const int tail = static_cast<int>(second.size()) - drop.fromPass2Start;
@@ -216,7 +216,7 @@ TEST_F(TaperFinishTransformTest, ChamferPathStartsAtTheRealHeightAndLeavesThePro
                 if (twoPasses) {
                     PassProgram pass2;
                     ASSERT_TRUE(Pass(j, incremental, false, pass2));
-                    ASSERT_TRUE(MergeTwoPasses(program, pass1.program, pass2.program, CurrentMergeJob(),
+                    ASSERT_TRUE(MergeTwoPasses(program, pass1.program, pass2.program, MergeJobOf(ReadRecordValues()),
                                                [n = pass1.cycles] { return n; }));
                 } else {
                     program = pass1.program;

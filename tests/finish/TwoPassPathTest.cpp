@@ -260,7 +260,7 @@ TEST_F(TwoPassPathTest, GoldenTwoPassProgramsKeepEveryRapidOutOfTheMaterial)
 // the joint of an incremental program counted the cycles the records held after the pass.
 QString OldMerge(const QString& pass1, const QString& pass2, int dropFromPass2, qint32 cycles)
 {
-    MergeJob job = CurrentMergeJob();
+    MergeJob job = MergeJobOf(ReadRecordValues());
     if (dropFromPass2 > 0) {
         // The old count: pass 2 of a cylindrical conversational program lost six lines.
         ProgramLineArray first;
@@ -290,8 +290,8 @@ TEST_F(TwoPassPathTest, TheCheckFindsTheRapidsOfTheOldMerge)
         SetGridJob(false, controller, "R", "Climb", kPathInterrupted, false);
         PassProgram pass1;
         PassProgram pass2;
-        ASSERT_TRUE(GeneratePass(pass1, true));
-        ASSERT_TRUE(GeneratePass(pass2, false));
+        ASSERT_TRUE(GeneratePass(pass1, true, FinishJobValues()));
+        ASSERT_TRUE(GeneratePass(pass2, false, FinishJobValues()));
         const QString old = OldMerge(pass1.program, pass2.program, 6, 0);
         EXPECT_FALSE(RapidsIntoMaterial(old, DialectOf(controller), PartOfRecords()).empty()) << old.toStdString();
         const FinishResult now = FinishWizard(env.view);
@@ -316,8 +316,8 @@ TEST_F(TwoPassPathTest, TheCheckFindsTheRapidsOfTheOldMerge)
     tooling.SetShankDiameter(6);
     PassProgram pass1;
     PassProgram pass2;
-    ASSERT_TRUE(GeneratePass(pass1, true));
-    ASSERT_TRUE(GeneratePass(pass2, false));
+    ASSERT_TRUE(GeneratePass(pass1, true, FinishJobValues()));
+    ASSERT_TRUE(GeneratePass(pass2, false, FinishJobValues()));
     EXPECT_EQ(pass1.cycles, 1);
     EXPECT_EQ(OperationData().CYCLES(), 2);  // what the records say once the passes are over
     const QString old = OldMerge(pass1.program, pass2.program, 0, OperationData().CYCLES());
