@@ -16,6 +16,7 @@
 #include "ui/wizard/tooling/ToolingStep.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -25,11 +26,34 @@ namespace zq {
 // The captions of the Next button (texts 1019, 1014, 1023).
 enum class NextCaption { Next, Finish, Restart };
 
+// What the standard chosen on step 1 offers step 2, as one value: step 2 shows it when it is
+// entered (its pitch list, the pitch unit, the Do box and the pitch and nominal size chosen
+// again), so that nothing reaches step 2 while step 1 is being chosen.
+struct StandardOffer {
+    // Counts the choices of a standard (0: none yet); a choice of the same standard again is
+    // shown afresh.
+    int choice = 0;
+    // The standard's code, its pitch list ("OTHER" last in special-tooling mode) and its unit.
+    QString code;
+    QStringList pitches;
+    StandardPitchUnit unit;
+    // The pitch list and the Do box are shown (the nominal sizes hidden); the Do box is emptied.
+    bool showsPitchAndDo = false;
+    bool emptiesDo = false;
+    // The pitch chosen before the standard was chosen, when the new list holds it ("OTHER"
+    // never): it is chosen again. The nominal size a conical thread keeps when its standard is
+    // chosen again with the same pitch (-1: none).
+    QString pitch;
+    int nominalSize = -1;
+};
+
 // The job as the steps hold it beyond the records: the choices shown in the steps' controls
 // that another step, the window or Finish reads.
 struct StepFacts {
-    // Step 1: the chosen entry of the standard list ("" when none).
+    // Step 1: the chosen entry of the standard list ("" when none), and what the chosen
+    // standard offers step 2.
     QString standardText;
+    StandardOffer standardOffer;
     // Step 2: the pitch list's text and whether the list (not the typed pitch) is shown, the
     // typed pitch, the minor diameter box, the Next rule, and the chosen material's grid row.
     QString pitchListText;
@@ -37,6 +61,8 @@ struct StepFacts {
     QString pitchBoxText;
     QString minorDiaText;
     bool measurementsComplete = true;
+    // The standard offer (its choice count) step 2 shows.
+    int standardOfferShown = 0;
     int materialRow = -1;
     // Step 4: the chosen tool (nullopt: no catalogue row chosen), its family code ("" for a tool
     // described by hand), whether the manual fields are shown and what they hold, the plug
@@ -57,14 +83,7 @@ struct StepFacts {
 struct StepNews {
     enum class Kind {
         ThreadTypeChosen,     // step 0 chose a type: the method step forgets its choice
-        StandardChoosing,     // step 1 is about to reset the thread for another standard
-        StandardChosen,       // ... chose it; number: 1 pitch list and Do shown, 2 Do emptied (bits)
-        StandardTaperSet,     // ... and set the job's taper value
-        StandardSettled,      // ... and cleared the thread's measurements
-        StandardLeft,         // step 1 was left: the nominal size follows the thread record
         MeasurementsEntered,  // step 2 was entered: the chamfer starts again "Without chamfer"
-        PitchListCleared,     // the thread record emptied the pitch list
-        PitchAppended,        // ... and appended text
         UnitBox,              // unit box number shows text with the unit code `code`
         ToolUnitBoxesShown,   // number 1: the manual tool's unit boxes are shown, 0 hidden
         ManualToolHidden,     // the tooling step's manual fields are hidden
@@ -140,11 +159,6 @@ public:
     {
         ShowMessage(text, icon, title);
     }
-    // Writes the thread's standard and shows what the standard offers: the pitch list refilled
-    // from the catalogue ("OTHER" last in special-tooling mode) and the pitch unit box (for the
-    // special standards every unit box, in the job's length unit). A catalogue that cannot be
-    // read throws CatalogueError once the standard is written and the pitch list emptied.
-    void WriteStandard(const QString& standard) const;
     // A line of the data summary.
     void WriteSummary(const SummaryKey& key, const QString& information, SummaryToDo toDo, int places) const
     {
