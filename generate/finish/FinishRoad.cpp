@@ -24,6 +24,7 @@
 #include "model/MillableThread.h"
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"
+#include "model/clsThread.h"
 #include "transform/Chamfer.h"
 #include "transform/Incremental.h"
 #include "transform/MergeTwoPasses.h"
