@@ -25,7 +25,6 @@
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
-#include "model/clsTooling.h"
 #include "transform/Chamfer.h"
 #include "transform/Incremental.h"
 #include "transform/MergeTwoPasses.h"
@@ -135,31 +134,34 @@ PassStages DefaultPassStages()
     };
     stages.straightMetric = GenerateStraightProgramMetric;
     stages.straightInch = GenerateStraightProgramInch;
-    stages.adapt = AdaptProgramToController;
+    stages.adapt = [](QString& text, const JobValues& job) {
+        ControllerAdaptationInputs inputs;
+        inputs.ControllerName = job.controllerName;
+        inputs.ControllerIndex = job.controllerIndex;
+        inputs.MeasurementUnits = job.measurementUnits;
+        inputs.Taper = job.taper;
+        inputs.D2 = job.d2;
+        AdaptProgramText(text, inputs);
+    };
     stages.makeAllPeriods = MakeAllPeriods;
     // The conversion takes the loops of the program the pass wrote: the signed exit X of each loop
     // and whether there are two, which no line of the program states.
-    stages.incremental = [](QString& text, int controllerIndex, const TaperLoops& loops) {
-        ConvertToIncremental(text, controllerIndex, CurrentIncrementalJob(loops));
+    stages.incremental = [](QString& text, const JobValues& job, const TaperLoops& loops) {
+        ConvertToIncremental(text, job.controllerIndex,
+                             IncrementalJob{job.ei == QLatin1String("E"), job.measurementUnits == kInch, loops});
     };
     stages.vertical = [](QString& text) { ConvertToHeidenhainVertical(text); };
     return stages;
 }
 
-bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& options, const PassStages& stages,
-                  const JobValues* finishJob, const taper::TaperXValues& xBefore)
+bool GeneratePass(PassProgram& pass, bool firstPass, const JobValues& job, const PassStages& stages,
+                  const taper::TaperXValues& xBefore)
 {
     QString& program = pass.program;
     pass.firstPass = firstPass;
     pass.xValues = xBefore;
     const SummaryLineSink lines = [&pass](const SummaryLine& line) { pass.summaryLines.push_back(line); };
     try {
-        JobValues read;
-        if (!finishJob) {
-            read = ReadJobValues();
-            ReadCatalogueFacts(read);
-        }
-        const JobValues& job = finishJob ? *finishJob : read;
         pass.taper = job.taper;
         const std::optional<JobValues> values = PassValues(job, firstPass, lines, &pass.notices);
         if (!values)
@@ -201,32 +203,30 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
         }
 
         if (stages.adapt)
-            stages.adapt(program);
+            stages.adapt(program, job);
         if (stages.makeAllPeriods)
             stages.makeAllPeriods(program);
-        if (IsConicalStandard(job.standard) && options.incremental && stages.incremental)
-            stages.incremental(program, job.controllerIndex, pass.loops);
+        if (IsConicalStandard(job.standard) && job.incremental && stages.incremental)
+            stages.incremental(program, job, pass.loops);
         if (IsVerticalSpindleController(job.controllerName) && stages.vertical)
             stages.vertical(program);
         pass.startZ = GetStartZ(program);
         return true;
     } catch (const ValueRefused& e) {
         pass.refusal = StopRefusal(e.description());
-    } catch (const CatalogueError& e) {
-        pass.refusal = StopRefusal(QString::fromUtf8(e.what()));
     }
     return false;
 }
 
 bool CheckFinishInputs(JobValues& job)
 {
+    job = ReadJobValues();
     // Typed conical diameters and taper the measurements page would not have let through.
-    if (const std::optional<Refusal> refused = CheckTypedConicalInputs()) {
+    if (const std::optional<Refusal> refused = CheckTypedConicalInputs(job)) {
         ShowRefusal(*refused);
         return false;
     }
     // Every value a pass uses: a finite number in its range or a known choice.
-    job = ReadJobValues();
     if (const std::optional<Refusal> refused = CheckJobValues(job)) {
         ShowRefusal(*refused);
         return false;
@@ -244,8 +244,7 @@ bool CheckFinishInputs(JobValues& job)
         ShowMessage(GetText(refusal), MessageIcon::Critical, GetProductName());
         return false;
     }
-    const clsTooling& tooling = ToolingData();
-    if (job.taper && ExternalTaperPipeTooSmall(job.ei, job.standard, ThreadData().NTS())) {
+    if (job.taper && ExternalTaperPipeTooSmall(job.ei, job.standard, job.nts)) {
         ShowMessage(Message(Msg::TaperPipeTooSmallExternal), MessageIcon::Critical, GetProductName());
         return false;
     }
@@ -262,19 +261,19 @@ bool CheckFinishInputs(JobValues& job)
         return false;
     }
     // The chamfer step's rules, for a thread that gets the chamfer path.
-    if (tooling.WPKPathType() == QLatin1String("With Chamfer") && job.ei != QLatin1String("E")) {
+    if (job.chamferPath && job.ei != QLatin1String("E")) {
         const double di = job.minorDia;
-        if (tooling.ChamferLargeDiameter() < di) {
+        if (job.chamferLargeDiameter < di) {
             ShowMessage(GetText(1074) + NumberText(di), MessageIcon::Critical, GetProductName());
             return false;
         }
         // No chamfer is larger than the largest diameter a program is written for.
-        if (!(tooling.ChamferLargeDiameter() <= kLargestDiameterMM)) {
+        if (!(job.chamferLargeDiameter <= kLargestDiameterMM)) {
             const double largest = job.measurementUnits == kInch ? kLargestDiameterMM / kMmPerInch : kLargestDiameterMM;
             ShowMessage(GetText(1041) + NumberText(largest), MessageIcon::Critical, GetProductName());
             return false;
         }
-        if (!ChamferHasRoom(job.d2, tooling.ChamferGap(), di)) {
+        if (!ChamferHasRoom(job.d2, job.chamferGap, di)) {
             ShowMessage(ChamferNoRoomText(di), MessageIcon::Critical, GetProductName());
             return false;
         }
@@ -330,29 +329,19 @@ QString GenerationStamp(const QDateTime& moment)
     return moment.toString(QStringLiteral("ddhhmmss"));
 }
 
-FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const PassStages& stages,
-                          const std::function<QDateTime()>& now)
+FinishResult FinishWizard(IFinishView& view, const PassStages& stages, const std::function<QDateTime()>& now)
 {
     // The catalogue stays as it is while Finish runs: each of its facts is read once.
     const CatalogueRun catalogueRun(Job().CatalogueDatabase);
     clsOperation& operation = OperationData();
-    clsTooling& tooling = ToolingData();
     FinishResult result;
-    // The taper X values travel from pass to pass and are stored once, however Finish ends.
-    JobState& job = Job();
-    taper::TaperXValues x{job.TaperEntryX1, job.TaperExitX1, job.TaperEntryX2, job.TaperExitX2};
-    const auto storeX = [&] {
-        job.TaperEntryX1 = x.TaperEntryX1;
-        job.TaperExitX1 = x.TaperExitX1;
-        job.TaperEntryX2 = x.TaperEntryX2;
-        job.TaperExitX2 = x.TaperExitX2;
-    };
+    // The taper X values travel from pass 1 to pass 2 (a member changes only those it writes).
+    taper::TaperXValues x;
     operation.SetCuttingTime(0);
     // A stop leaves the program view as it was and no time of a pass behind: the result lines
     // are empty, as a changed input leaves them, never numbers of a program not written. Its
     // message, if it has one, is shown here and only here.
     const auto stop = [&](const Refusal& why = Refusal{}) {
-        storeX();
         operation.SetCuttingTime(0);
         ClearResultLines();
         if (!why.text.isEmpty())
@@ -373,7 +362,7 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
         return stop();
     // Each pass is a value: Finish writes its summary lines and shows its notices.
     const auto generate = [&](PassProgram& pass, bool firstPass) {
-        const bool generated = GeneratePass(pass, firstPass, options, stages, &jobValues, x);
+        const bool generated = GeneratePass(pass, firstPass, jobValues, stages, x);
         x = pass.xValues;
         for (const SummaryLine& line : pass.summaryLines)
             WriteSummaryLine(line);
@@ -386,7 +375,7 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
     double t1 = 0.0;
     double t2 = 0.0;
     double tc = 0.0;
-    if (!options.twoPasses) {
+    if (!jobValues.twoPasses) {
         PassProgram pass;
         if (!generate(pass, true))
             return stop(pass.refusal);
@@ -409,20 +398,22 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
                 return n;
             };
             Refusal why;
-            if (!MergeTwoPasses(program, pass1.program, pass2.program, CurrentMergeJob(), cycles, &why))
+            if (!MergeTwoPasses(program, pass1.program, pass2.program, MergeJobOf(jobValues), cycles, &why))
                 return stop(why);
         } catch (const ValueRefused& e) {
             return stop(StopRefusal(e.description()));
         }
     }
-    const bool chamferPath = tooling.WPKPathType() == QLatin1String("With Chamfer");
     ChamferValues chamfer;
     bool chamferAdded = false;
-    if (chamferPath) {
-        const int index = Job().ControllerIndex;
+    if (jobValues.chamferPath) {
+        const int index = jobValues.controllerIndex;
         const bool takesChamfer = jobValues.ei != QLatin1String("E") && index >= 0 && index <= 6;
         Refusal why;
-        chamferAdded = AddChamfer(program, jobValues, &chamfer, &why);
+        std::vector<SummaryLine> chamferLines;
+        chamferAdded = AddChamfer(program, jobValues, &chamfer, &why, &chamferLines);
+        for (const SummaryLine& line : chamferLines)
+            WriteSummaryLine(line);
         if (!chamferAdded && takesChamfer)
             return stop(why);
     }
@@ -437,11 +428,9 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
         operation.SetChamferApproachFeed(chamfer.fa);
         operation.SetChamferFeed(chamfer.fc);
         // The chamfer's time starts at the height its own path starts from.
-        tc = CalculateChamferTime(tooling.L1(), tooling.ChamferLargeDiameter(), jobValues.minorDia,
-                                  tooling.ChamferGap(), tooling.D2(), operation.ChamferApproachFeed(),
-                                  operation.ChamferFeed(), chamfer.startZ);
+        tc = CalculateChamferTime(jobValues.l1, jobValues.chamferLargeDiameter, jobValues.minorDia,
+                                  jobValues.chamferGap, jobValues.d2, chamfer.fa, chamfer.fc, chamfer.startZ);
     }
-    storeX();
 
     const double total = t1 + t2 + tc;
     operation.SetCuttingTime(total);
@@ -452,10 +441,10 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
     view.SetCaptions(QStringLiteral("Data Summary ") + Job().ProgramStamp,
                      QStringLiteral("CNC Program ") + Job().ProgramStamp);
     view.ShowActions();
-    const QString closing = ClosingMessage(total, tooling.D2(), Job().MeasurementUnits == kInch);
+    const QString closing = ClosingMessage(total, jobValues.d2, jobValues.measurementUnits == kInch);
     if (total == 0)
         ShowMessage(GetText(1189), MessageIcon::Exclamation, GetProductName());
-    if (tooling.Holder().right(2) == QLatin1String("LH"))
+    if (jobValues.holder.right(2) == QLatin1String("LH"))
         view.ShowLeftHandNotice(GetText(1219) + GetText(1126));
     ShowMessage(closing, MessageIcon::None, QString());
 

@@ -36,12 +36,6 @@ public:
     virtual void ShowLeftHandNotice(const QString& text) = 0;
 };
 
-// The wizard's choices that Finish reads from its controls.
-struct FinishOptions {
-    bool twoPasses = false;    // the path page's two radial passes (otherwise one full pass)
-    bool incremental = false;  // the Incremental box of the operation page is ticked
-};
-
 // The stages one pass goes through, in this order: generator, controller adaptation, commas to
 // periods, incremental coordinates (conical threads, when asked), vertical spindle. Each defaults
 // to the system's own; a test may put a recording stage in place of any of them. The generators
@@ -54,10 +48,12 @@ struct PassStages {
     // The straight generators: the pass's program from its cutting data.
     std::function<StraightResult(QString&, const CuttingData&)> straightMetric;
     std::function<StraightResult(QString&, const CuttingData&)> straightInch;
-    std::function<void(QString&)> adapt;
+    // The controller adaptation, for the job's controller, units, thread and tool.
+    std::function<void(QString&, const JobValues&)> adapt;
     std::function<void(QString&)> makeAllPeriods;
-    // The incremental conversion, with the loops of the taper program the pass wrote.
-    std::function<void(QString&, int, const TaperLoops&)> incremental;
+    // The incremental conversion, for the job's controller, side and units, with the loops of the
+    // taper program the pass wrote.
+    std::function<void(QString&, const JobValues&, const TaperLoops&)> incremental;
     std::function<void(QString&)> vertical;
 };
 
@@ -92,15 +88,13 @@ struct PassProgram {
 };
 
 // One radial pass into `pass` (its program empty on entry), from the job's values `job` (with the
-// catalogue facts read; null: read from the records and the catalogue now). The pass works on a
-// copy of them: `firstPass` true cuts it to the first-pass percentage of the profile height (the
+// catalogue facts read). The pass works on a copy of them: `firstPass` true cuts it to the first-pass percentage of the profile height (the
 // single pass of a one-pass job is such a pass, at 100 %). `xBefore` holds the taper X values the
 // job holds before the pass. Returns false when generation stopped: a zero percentage, a refused
 // taper or straight thread, or a value the generator cannot work with; `pass.refusal` then says
 // why. Nothing is shown and nothing is written.
-bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& options,
-                  const PassStages& stages = DefaultPassStages(), const JobValues* job = nullptr,
-                  const taper::TaperXValues& xBefore = {});
+bool GeneratePass(PassProgram& pass, bool firstPass, const JobValues& job,
+                  const PassStages& stages = DefaultPassStages(), const taper::TaperXValues& xBefore = {});
 
 // Refuses, with the wizard pages' own messages, a job that no page would have let through:
 // typed conical diameters or taper that cannot be used (TypedConical.h), a value of the job that
@@ -133,8 +127,7 @@ struct FinishResult {
 };
 
 // The Finish button. `now` gives the moment of the stamp (the clock when empty).
-FinishResult FinishWizard(IFinishView& view, const FinishOptions& options,
-                          const PassStages& stages = DefaultPassStages(),
+FinishResult FinishWizard(IFinishView& view, const PassStages& stages = DefaultPassStages(),
                           const std::function<QDateTime()>& now = {});
 
 } // namespace zq

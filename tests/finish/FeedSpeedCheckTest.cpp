@@ -85,7 +85,7 @@ TEST(FeedSpeedCheckTest, FinishRefusesAProgramWhoseFeedsRoundToNothing)
     SetMetricInternalM16Job(2);
     OperationData().SetF_FeedPerTooth(1e-12);
     OperationData().SetChamferFeed(7);
-    const FinishResult result = FinishWizard(env.view, FinishOptions{true, false});
+    const FinishResult result = FinishWizard(env.view);
     EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
     EXPECT_EQ(env.view.program, QStringLiteral("(before)"));
     EXPECT_EQ(env.view.programShown, 0);
@@ -99,7 +99,7 @@ TEST(FeedSpeedCheckTest, FinishRefusesAProgramWhoseFeedsRoundToNothing)
     // The same job with its feed back is written.
     env.notifier.messages.clear();
     OperationData().SetF_FeedPerTooth(0.1);
-    EXPECT_EQ(FinishWizard(env.view, FinishOptions{true, false}).outcome, FinishOutcome::Shown);
+    EXPECT_EQ(FinishWizard(env.view).outcome, FinishOutcome::Shown);
 }
 
 // Whatever stage wrote it: a program handed on by the stages with a zero speed is refused too.
@@ -110,11 +110,11 @@ TEST(FeedSpeedCheckTest, FinishRefusesAZeroSpeedFromAnyStage)
     SetMetricInternalM16Job(1);
     PassStages stages = DefaultPassStages();
     const auto adapt = stages.adapt;
-    stages.adapt = [adapt](QString& text) {
-        adapt(text);
+    stages.adapt = [adapt](QString& text, const JobValues& job) {
+        adapt(text, job);
         text.replace(QRegularExpression(QStringLiteral(" S[0-9]+")), QStringLiteral(" S0"));
     };
-    const FinishResult result = FinishWizard(env.view, {}, stages);
+    const FinishResult result = FinishWizard(env.view, stages);
     EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
     ASSERT_EQ(env.notifier.messages.size(), 1);
     EXPECT_TRUE(env.notifier.messages[0].text.startsWith(QStringLiteral("The CNC program would write \"S0\"")))

@@ -101,12 +101,12 @@ protected:
         };
         stages.internalTaper = taper;
         stages.externalTaper = taper;
-        stages.adapt = [log](QString&) { log->append(QStringLiteral("adapt")); };
+        stages.adapt = [log](QString&, const JobValues&) { log->append(QStringLiteral("adapt")); };
         stages.makeAllPeriods = [log](QString& text) {
             log->append(QStringLiteral("periods"));
             text.replace(QLatin1Char(','), QLatin1Char('.'));
         };
-        stages.incremental = [log](QString&, int, const TaperLoops&) { log->append(QStringLiteral("incremental")); };
+        stages.incremental = [log](QString&, const JobValues&, const TaperLoops&) { log->append(QStringLiteral("incremental")); };
         stages.vertical = [log](QString&) { log->append(QStringLiteral("vertical")); };
         return stages;
     }
@@ -138,7 +138,7 @@ TEST_F(FinishTest, FirstPassDepthAndRestoredDiameters)
         OperationData().SetFirstPassPercentage(70);
         QStringList log;
         PassProgram program;
-        ASSERT_TRUE(GeneratePass(program, true, {}, LoggingStages(&log, FakeIsoPass())));
+        ASSERT_TRUE(GeneratePass(program, true, FinishJobValues(), LoggingStages(&log, FakeIsoPass())));
         ASSERT_EQ(seenRo1.size(), 1u);
         EXPECT_NEAR(seenRo1[0], c.expectRo1, 1e-12);
         EXPECT_NEAR(seenMinor[0], c.expectMinor, 1e-12);
@@ -148,7 +148,7 @@ TEST_F(FinishTest, FirstPassDepthAndRestoredDiameters)
         // The second pass cuts to full depth.
         seenRo1.clear();
         seenMinor.clear();
-        ASSERT_TRUE(GeneratePass(program, false, {}, LoggingStages(&log, FakeIsoPass())));
+        ASSERT_TRUE(GeneratePass(program, false, FinishJobValues(), LoggingStages(&log, FakeIsoPass())));
         EXPECT_EQ(seenRo1[0], c.ro1);
         EXPECT_EQ(seenMinor[0], c.minor);
     }
@@ -160,7 +160,7 @@ TEST_F(FinishTest, ZeroPercentStopsThePassAndRestores)
     OperationData().SetFirstPassPercentage(0);
     QStringList log;
     PassProgram program;
-    EXPECT_FALSE(GeneratePass(program, true, {}, LoggingStages(&log, FakeIsoPass())));
+    EXPECT_FALSE(GeneratePass(program, true, FinishJobValues(), LoggingStages(&log, FakeIsoPass())));
     EXPECT_TRUE(log.isEmpty());
     EXPECT_TRUE(program.program.isEmpty());
     EXPECT_EQ(ThreadData().MinorDia(), 10);
@@ -200,7 +200,7 @@ TEST_F(FinishTest, FamilyRuleUsesTheMajorDiameterAndRestoresIt)
         QStringList log;
         PassStages stages = LoggingStages(&log, FakeIsoPass());
         PassProgram program;
-        ASSERT_TRUE(GeneratePass(program, true, {}, stages));
+        ASSERT_TRUE(GeneratePass(program, true, FinishJobValues(), stages));
         ASSERT_EQ(seenRo1.size(), 1u);
         EXPECT_EQ(seenRo1[0], c.expectRo1);
         EXPECT_EQ(thread.Ro1Dia(), 11.5);
@@ -232,14 +232,29 @@ TEST_F(FinishTest, StagesRunInOrder)
         thread.SetDiOTHER(18);
         SetController(QString::fromLatin1(c.controller), c.index);
         OperationData().SetFirstPassPercentage(100);
-        FinishOptions options;
-        options.incremental = c.incremental;
+        OperationData().SetCoordinatesType(c.incremental ? 1 : 0);
         QStringList log;
         PassProgram program;
-        ASSERT_TRUE(GeneratePass(program, true, options, LoggingStages(&log, QStringLiteral("X1,5 Y-2,25"))));
+        ASSERT_TRUE(GeneratePass(program, true, FinishJobValues(), LoggingStages(&log, QStringLiteral("X1,5 Y-2,25"))));
         EXPECT_EQ(log, c.expected);
         EXPECT_EQ(program.program, QStringLiteral("X1.5 Y-2.25"));
     }
+}
+
+// The adaptation works from the job's values (controller, units, tool diameter), not from what
+// the records hold: 12.7 mm is written as 0.5 inch in the comment Mitsubishi wants on line 4.
+TEST_F(FinishTest, AdaptationUsesTheJobsControllerAndToolDiameter)
+{
+    ToolingData().SetD2(20);
+    JobValues job;
+    job.controllerName = QStringLiteral("Mitsubishi");
+    job.controllerIndex = 5;
+    job.measurementUnits = kInch;
+    job.d2 = 12.7;
+    QString text = FakeIsoPass();
+    DefaultPassStages().adapt(text, job);
+    EXPECT_EQ(text.split(QStringLiteral("\r\n")).at(3),
+              QStringLiteral("(Tool cutting diameter = 0.5 inch - Mitsubishi Controller.)"));
 }
 
 TEST_F(FinishTest, MakeAllPeriodsOfTheSystemTurnsEveryComma)
@@ -261,7 +276,7 @@ TEST_F(FinishTest, ConicalInternalFirstPassKeepsTheLengthAndRestoresTheMajorDiam
     OperationData().SetFirstPassPercentage(50);
     QStringList log;
     PassProgram program;
-    ASSERT_TRUE(GeneratePass(program, true, {}, LoggingStages(&log, FakeIsoPass())));
+    ASSERT_TRUE(GeneratePass(program, true, FinishJobValues(), LoggingStages(&log, FakeIsoPass())));
     ASSERT_EQ(seenMajor.size(), 1u);
     EXPECT_EQ(seenLength[0], 15);
     EXPECT_NEAR(seenMajor[0], 19.0, 1e-12);  // 18 + 2 x (20 - 18) / 2 x 50 %
@@ -273,7 +288,7 @@ TEST_F(FinishTest, ConicalInternalFirstPassKeepsTheLengthAndRestoresTheMajorDiam
     EXPECT_EQ(thread.Ro1Dia(), 20);
 
     // Refused by the taper stage (the job has no taper and no pitch): the same values come back.
-    EXPECT_FALSE(GeneratePass(program, true, {}));
+    EXPECT_FALSE(GeneratePass(program, true, FinishJobValues()));
     EXPECT_EQ(thread.MajorDia(), 20);
     EXPECT_EQ(thread.MinorDia(), 18);
     EXPECT_EQ(thread.Length(), 15);
@@ -346,7 +361,7 @@ TEST_F(FinishTest, OnePassIsShownWithStampCaptionsAndMessage)
     OperationData().SetFirstPassPercentage(100);
     QStringList log;
     const auto now = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 1)); };
-    const FinishResult result = FinishWizard(env.view, {}, LoggingStages(&log, FakeIsoPass(), {2.5}), now);
+    const FinishResult result = FinishWizard(env.view, LoggingStages(&log, FakeIsoPass(), {2.5}), now);
     ASSERT_EQ(result.outcome, FinishOutcome::Shown);
     EXPECT_EQ(log.count(QStringLiteral("generator")), 1);
     EXPECT_EQ(env.view.program, FakeIsoPass());
@@ -371,9 +386,8 @@ TEST_F(FinishTest, TwoPassesAreMergedAndTheirTimesAdded)
     OperationData().SetFirstPassPercentage(70);
     OperationData().SetCoordinatesType(0);
     QStringList log;
-    FinishOptions options;
-    options.twoPasses = true;
-    const FinishResult result = FinishWizard(env.view, options, LoggingStages(&log, FakeIsoPass(), {1.25, 2.0}));
+    Job().RadialPasses = 2;
+    const FinishResult result = FinishWizard(env.view, LoggingStages(&log, FakeIsoPass(), {1.25, 2.0}));
     ASSERT_EQ(result.outcome, FinishOutcome::Shown)
         << (env.notifier.messages.isEmpty() ? std::string() : env.notifier.messages[0].text.toStdString());
     ASSERT_EQ(seenRo1.size(), 2u);
@@ -411,9 +425,8 @@ TEST_F(FinishTest, TheSummaryEndsWithTheFullDepthPass)
     SetOtherThread(QStringLiteral("I"), 12, 10, 12);
     OperationData().SetFirstPassPercentage(70);
     SetSummarySink(&sink);
-    FinishOptions options;
-    options.twoPasses = true;
-    const FinishResult result = FinishWizard(env.view, options);
+    Job().RadialPasses = 2;
+    const FinishResult result = FinishWizard(env.view);
     SetSummarySink(nullptr);
     ASSERT_EQ(result.outcome, FinishOutcome::Shown)
         << (env.notifier.messages.isEmpty() ? std::string() : env.notifier.messages[0].text.toStdString());
@@ -443,8 +456,7 @@ TEST_F(FinishTest, StoppedGenerationLeavesEverythingAsItWas)
         OperationData().SetFirstPassPercentage(70);
         QStringList log;
         PassStages stages = LoggingStages(&log, FakeIsoPass(), {1.5});
-        FinishOptions options;
-        options.twoPasses = true;
+        Job().RadialPasses = 2;
         int calls = 0;
         if (stop == Stop::SecondPassRefused) {
             stages.straightMetric = [&](QString& text, const CuttingData&) {
@@ -473,7 +485,7 @@ TEST_F(FinishTest, StoppedGenerationLeavesEverythingAsItWas)
         } else {
             stages.straightMetric = [](QString&, const CuttingData&) { return StraightResult{}; };
         }
-        const FinishResult result = FinishWizard(env.view, options, stages);
+        const FinishResult result = FinishWizard(env.view, stages);
         EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
         EXPECT_EQ(env.view.program, QStringLiteral("(before)"));
         EXPECT_EQ(env.view.programShown, 0);
@@ -496,7 +508,7 @@ TEST_F(FinishTest, ZeroCuttingTimeWarnsBeforeTheClosingMessage)
     SetOtherThread(QStringLiteral("I"), 12, 10, 12);
     OperationData().SetFirstPassPercentage(100);
     QStringList log;
-    ASSERT_EQ(FinishWizard(env.view, {}, LoggingStages(&log, FakeIsoPass(), {0.0})).outcome, FinishOutcome::Shown);
+    ASSERT_EQ(FinishWizard(env.view, LoggingStages(&log, FakeIsoPass(), {0.0})).outcome, FinishOutcome::Shown);
     ASSERT_EQ(env.notifier.messages.size(), 2);
     EXPECT_EQ(env.notifier.messages[0].text, QStringLiteral("Thread length should be longer than one pitch"));
     EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Exclamation);
@@ -518,7 +530,7 @@ TEST_F(FinishTest, LeftHandHolderNotice)
         ToolingData().SetHolder(QString::fromLatin1(c.holder));
         OperationData().SetFirstPassPercentage(100);
         QStringList log;
-        ASSERT_EQ(FinishWizard(env.view, {}, LoggingStages(&log, FakeIsoPass())).outcome, FinishOutcome::Shown);
+        ASSERT_EQ(FinishWizard(env.view, LoggingStages(&log, FakeIsoPass())).outcome, FinishOutcome::Shown);
         const QString expected = c.notice ? QStringLiteral("When using left hand tool holder please change M3 to M4 "
                                                           ".Note that cutting is changed from climb to conventional "
                                                           "and vice versa.")
@@ -545,7 +557,7 @@ TEST_F(FinishTest, ChamferPathAndItsTime)
     OperationData().SetApproach(30);
     OperationData().SetV_CuttingSpeed(100);
     QStringList log;
-    ASSERT_EQ(FinishWizard(env.view, {}, LoggingStages(&log, FakeIsoPass(), {1.0})).outcome, FinishOutcome::Shown);
+    ASSERT_EQ(FinishWizard(env.view, LoggingStages(&log, FakeIsoPass(), {1.0})).outcome, FinishOutcome::Shown);
     EXPECT_EQ(env.view.program.count(QStringLiteral("G91 G03")), 3);
     const double fa = OperationData().ChamferApproachFeed();
     const double fc = OperationData().ChamferFeed();
@@ -559,7 +571,7 @@ TEST_F(FinishTest, ChamferPathAndItsTime)
 
     env.view = RecordingView();
     SetOtherThread(QStringLiteral("E"), 12, 10, 12);
-    ASSERT_EQ(FinishWizard(env.view, {}, LoggingStages(&log, FakeIsoPass(), {1.0})).outcome, FinishOutcome::Shown);
+    ASSERT_EQ(FinishWizard(env.view, LoggingStages(&log, FakeIsoPass(), {1.0})).outcome, FinishOutcome::Shown);
     EXPECT_EQ(env.view.program, FakeIsoPass());
     EXPECT_EQ(OperationData().CuttingTime(), 1.0);
 }
@@ -594,10 +606,9 @@ TEST_F(FinishTest, RefusesWhatOnlyThePagesCheck)
         ASSERT_NEAR(ThreadData().MinorDia(), 14.376, 5e-4);  // 16 - 10/8 x 0.75 / tan 30 degrees
         env.view = RecordingView();
         env.notifier.messages.clear();
-        FinishOptions options;
-        options.twoPasses = true;
+        Job().RadialPasses = 2;
         QStringList log;
-        const FinishResult result = FinishWizard(env.view, options, LoggingStages(&log, FakeIsoPass()));
+        const FinishResult result = FinishWizard(env.view, LoggingStages(&log, FakeIsoPass()));
         EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
         EXPECT_TRUE(log.isEmpty());  // nothing was generated
         EXPECT_EQ(env.view.programShown, 0);
@@ -648,7 +659,7 @@ TEST_F(FinishTest, RefusesAThreadLongerThanTheToolReaches)
         env.view = RecordingView();
         env.notifier.messages.clear();
         QStringList log;
-        const FinishResult result = FinishWizard(env.view, FinishOptions(), LoggingStages(&log, FakeIsoPass()));
+        const FinishResult result = FinishWizard(env.view, LoggingStages(&log, FakeIsoPass()));
         if (!c.message) {
             EXPECT_EQ(result.outcome, FinishOutcome::Shown);
             EXPECT_FALSE(log.isEmpty());
@@ -679,12 +690,11 @@ TEST_F(FinishTest, ChamferTimeStartsWhereThePathStartsForEveryController)
         tooling.SetWPKPathType(QStringLiteral("With Chamfer"));
         tooling.SetChamferLargeDiameter(18);
         tooling.SetChamferGap(0.2);
-        FinishOptions options;
-        ASSERT_EQ(FinishWizard(env.view, options).outcome, FinishOutcome::Shown);
+        ASSERT_EQ(FinishWizard(env.view).outcome, FinishOutcome::Shown);
         const double total = OperationData().CuttingTime();
         // The same job without the chamfer path gives the pass time alone.
         tooling.SetWPKPathType(QString());
-        ASSERT_EQ(FinishWizard(env.view, options).outcome, FinishOutcome::Shown);
+        ASSERT_EQ(FinishWizard(env.view).outcome, FinishOutcome::Shown);
         const double pass = OperationData().CuttingTime();
         chamferTimes.push_back(total - pass);
         const double fromTop = CalculateChamferTime(35, 18, ThreadData().MinorDia(), 0.2, 11.5,
@@ -709,9 +719,8 @@ TEST_F(FinishTest, RealJobsReachTheProgramView)
     SetMetricInternalM16Job(2);
     const double ro1 = ThreadData().Ro1Dia();
     const double minor = ThreadData().MinorDia();
-    FinishOptions options;
-    options.twoPasses = true;
-    ASSERT_EQ(FinishWizard(env.view, options).outcome, FinishOutcome::Shown);
+    Job().RadialPasses = 2;
+    ASSERT_EQ(FinishWizard(env.view).outcome, FinishOutcome::Shown);
     EXPECT_EQ(env.view.program.count(QStringLiteral("G43 H10")), 1);
     EXPECT_EQ(env.view.program.count(QStringLiteral("M30")), 1);
     EXPECT_GE(env.view.program.count(QStringLiteral("G01 G41 D60")), 2);
@@ -725,7 +734,7 @@ TEST_F(FinishTest, RealJobsReachTheProgramView)
     env.view = RecordingView();
     env.notifier.messages.clear();
     SetInchExternalUNJob();
-    ASSERT_EQ(FinishWizard(env.view, {}).outcome, FinishOutcome::Shown);
+    ASSERT_EQ(FinishWizard(env.view).outcome, FinishOutcome::Shown);
     EXPECT_TRUE(env.view.program.contains(QStringLiteral("BEGIN PGM 1 INCH")));
     EXPECT_TRUE(env.view.program.contains(QStringLiteral("TOOL CALL 10 Z")));
     EXPECT_GT(OperationData().CuttingTime(), 0);

@@ -106,8 +106,8 @@ TEST_F(TypedConicalTest, EveryPassWorksFromTheTypedDiameters)
         const double ro1Before = ThreadData().Ro1Dia();
         OperationData().SetFirstPassPercentage(c.percent);
         PassProgram first, second;
-        ASSERT_TRUE(GeneratePass(first, true, {}, RecordingStages()));
-        ASSERT_TRUE(GeneratePass(second, false, {}, RecordingStages()));
+        ASSERT_TRUE(GeneratePass(first, true, FinishJobValues(), RecordingStages()));
+        ASSERT_TRUE(GeneratePass(second, false, FinishJobValues(), RecordingStages()));
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_NEAR(seen[0].majorDia, c.first.majorDia, 1e-12);
         EXPECT_NEAR(seen[0].minorDia, c.first.minorDia, 1e-12);
@@ -193,7 +193,7 @@ TEST_F(TypedConicalTest, FinishRefusesWithTheMeasurementsPagesMessage)
         ThreadData().SetMinorDia(c.minorDia);
         Job().TaperValue = c.taper;
         OperationData().SetFirstPassPercentage(100);
-        const FinishResult result = FinishWizard(env.view, {}, RecordingStages());
+        const FinishResult result = FinishWizard(env.view, RecordingStages());
         EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
         EXPECT_TRUE(seen.empty());
         EXPECT_EQ(env.view.programShown, 0);

@@ -78,9 +78,7 @@ struct StepFacts {
     ManualToolBoxes manualTool;
     QString plugInsertCode;
     QString toolingNotice;
-    // Step 5 and step 8: one full pass or two, the incremental box, the entry feed box.
-    bool fullPass = true;
-    bool incremental = false;
+    // Step 8: the entry feed box.
     QString entranceFeedText;
     // The length boxes the units commands rewrite, by UnitsBox (Do, length, Le, D2, Di).
     std::array<QString, 5> unitsBoxTexts;

@@ -298,12 +298,9 @@ private:
 
 void frmZQWizard::Finish()
 {
-    const StepFacts facts = Facts();
-    FinishOptions options;
-    options.twoPasses = !facts.fullPass;
-    options.incremental = facts.incremental;
+    // The pass choice and the coordinates type are in the job, as the steps wrote them.
     WizardFinishView own(*this);
-    FinishWizard(m_finishView ? *m_finishView : own, options);
+    FinishWizard(m_finishView ? *m_finishView : own);
 }
 
 void frmZQWizard::SetBackEnabled(bool enabled)

@@ -83,6 +83,7 @@ void PathTypeRules::SelectPasses(PassOption option)
 void PathTypeRules::OnPassesChosen(PassOption option)
 {
     clsOperation& operation = OperationData();
+    Job().RadialPasses = option == PassOption::Two ? 2 : 1;
     if (option == PassOption::One) {
         operation.SetFirstPassPercentage(100);
         SetPercentageText(NumberText(operation.FirstPassPercentage()));

@@ -227,7 +227,6 @@ OperationPage::OperationPage(const StepContext& context) : WizardPage(context, 8
 
 void OperationPage::Tell(StepFacts& facts) const
 {
-    facts.incremental = m_chkIncremental->isChecked();
     facts.entranceFeedText = m_txtEntranceFeed->text();
 }
 

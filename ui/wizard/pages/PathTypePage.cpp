@@ -114,11 +114,6 @@ LeaveResult PathTypePage::Leave(int direction)
     return ok ? LeaveResult::Move : LeaveResult::Stay;
 }
 
-void PathTypePage::Tell(StepFacts& facts) const
-{
-    facts.fullPass = m_optFullPass->isChecked();
-}
-
 void PathTypePage::SetUIStrings()
 {
     m_framePathType->setTitle(GetText(1137));

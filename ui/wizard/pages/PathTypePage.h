@@ -23,8 +23,6 @@ public:
     void Enter() override;
     // Next (+1): the percentage check; Back leaves at once.
     LeaveResult Leave(int direction) override;
-    // One full pass or two.
-    void Tell(StepFacts& facts) const override;
     void SetUIStrings() override;
     // Shows the rules' state (after another step changed it).
     void Refresh();
