@@ -112,7 +112,7 @@ std::optional<JobValues> PassValues(const JobValues& job, bool firstPass, const 
         && (family == QLatin1String("WPK") || family == QLatin1String("WP") || family == QLatin1String("WPT"))) {
         bool blocked = false;
         const std::optional<double> advance = CuttingData(pass, lines).EntryZAdvance(pass.d2, &blocked);
-        if (blocked)
+        if (blocked && notices)
             notices->push_back(Refusal{GetText(1114), MessageIcon::Critical, QString(), 1114});
         pass.le = advance ? pass.l1 - *advance : pass.l1;
     }

@@ -69,7 +69,7 @@ struct PassProgram {
 // tool path is built on, the first pass's share of the profile height (`firstPass`) and the
 // cutting length of a coolant-through tool. Nullopt for a first-pass percentage outside (0, 100].
 // Reads of the cutting data hand their summary lines to `lines`; a tool that cannot enter the
-// thread adds its notice to `notices`.
+// thread adds its notice to `notices` (when given).
 std::optional<JobValues> PassValues(const JobValues& job, bool firstPass, const SummaryLineSink& lines,
                                     std::vector<Refusal>* notices);
 
