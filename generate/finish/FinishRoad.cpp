@@ -70,10 +70,8 @@ bool ProgramNumbersWritable(const JobValues& job)
     return true;
 }
 
-// The pass's own values: the diameter the tool path is built on, the first pass's share of the
-// profile height and the cutting length of a coolant-through tool. Nullopt for a first-pass
-// percentage outside (0, 100] (the path page has refused it before). Reads of the cutting data
-// hand their summary lines to `lines`; a tool that cannot enter the thread adds its notice.
+} // namespace
+
 std::optional<JobValues> PassValues(const JobValues& job, bool firstPass, const SummaryLineSink& lines,
                                     std::vector<Refusal>* notices)
 {
@@ -114,48 +112,39 @@ std::optional<JobValues> PassValues(const JobValues& job, bool firstPass, const 
         && (family == QLatin1String("WPK") || family == QLatin1String("WP") || family == QLatin1String("WPT"))) {
         bool blocked = false;
         const std::optional<double> advance = CuttingData(pass, lines).EntryZAdvance(pass.d2, &blocked);
-        if (blocked)
+        if (blocked && notices)
             notices->push_back(Refusal{GetText(1114), MessageIcon::Critical, QString(), 1114});
         pass.le = advance ? pass.l1 - *advance : pass.l1;
     }
     return pass;
 }
 
-} // namespace
-
-PassStages DefaultPassStages()
+ControllerAdaptationInputs AdaptationInputsOf(const JobValues& job)
 {
-    PassStages stages;
-    stages.internalTaper = [](const CuttingData& data, const taper::TaperXValues& x) {
-        return taper::GenerateTaperPass(ThreadSide::Internal, data, x);
-    };
-    stages.externalTaper = [](const CuttingData& data, const taper::TaperXValues& x) {
-        return taper::GenerateTaperPass(ThreadSide::External, data, x);
-    };
-    stages.straightMetric = GenerateStraightProgramMetric;
-    stages.straightInch = GenerateStraightProgramInch;
-    stages.adapt = [](QString& text, const JobValues& job) {
-        ControllerAdaptationInputs inputs;
-        inputs.ControllerName = job.controllerName;
-        inputs.ControllerIndex = job.controllerIndex;
-        inputs.MeasurementUnits = job.measurementUnits;
-        inputs.Taper = job.taper;
-        inputs.D2 = job.d2;
-        AdaptProgramText(text, inputs);
-    };
-    stages.makeAllPeriods = MakeAllPeriods;
-    // The conversion takes the loops of the program the pass wrote: the signed exit X of each loop
-    // and whether there are two, which no line of the program states.
-    stages.incremental = [](QString& text, const JobValues& job, const TaperLoops& loops) {
-        ConvertToIncremental(text, job.controllerIndex,
-                             IncrementalJob{job.ei == QLatin1String("E"), job.measurementUnits == kInch, loops});
-    };
-    stages.vertical = [](QString& text) { ConvertToHeidenhainVertical(text); };
-    return stages;
+    ControllerAdaptationInputs inputs;
+    inputs.ControllerName = job.controllerName;
+    inputs.ControllerIndex = job.controllerIndex;
+    inputs.MeasurementUnits = job.measurementUnits;
+    inputs.Taper = job.taper;
+    inputs.D2 = job.d2;
+    return inputs;
 }
 
-bool GeneratePass(PassProgram& pass, bool firstPass, const JobValues& job, const PassStages& stages,
-                  const taper::TaperXValues& xBefore)
+void TransformPassProgram(QString& program, const JobValues& job, const TaperLoops& loops)
+{
+    AdaptProgramText(program, AdaptationInputsOf(job));
+    MakeAllPeriods(program);
+    // The conversion takes the loops of the program the pass wrote: the signed exit X of each loop
+    // and whether there are two, which no line of the program states. A cylindrical thread is
+    // never converted, whatever the coordinates type.
+    if (IsConicalStandard(job.standard) && job.incremental)
+        ConvertToIncremental(program, job.controllerIndex,
+                             IncrementalJob{job.ei == QLatin1String("E"), job.measurementUnits == kInch, loops});
+    if (IsVerticalSpindleController(job.controllerName))
+        ConvertToHeidenhainVertical(program);
+}
+
+bool GeneratePass(PassProgram& pass, bool firstPass, const JobValues& job, const taper::TaperXValues& xBefore)
 {
     QString& program = pass.program;
     pass.firstPass = firstPass;
@@ -174,10 +163,8 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const JobValues& job, const
         pass.ro1Dia = values->ro1Dia;
         pass.le = values->le;
         if (job.taper) {
-            const auto& dispatch = job.ei == QLatin1String("I") ? stages.internalTaper : stages.externalTaper;
-            if (!dispatch)
-                return false;
-            const taper::TaperPassResult written = dispatch(data, xBefore);
+            const ThreadSide side = job.ei == QLatin1String("I") ? ThreadSide::Internal : ThreadSide::External;
+            const taper::TaperPassResult written = taper::GenerateTaperPass(side, data, xBefore);
             pass.cycles = written.cycles;
             pass.cuttingTime = written.cuttingTime;
             if (!written.written) {
@@ -188,8 +175,8 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const JobValues& job, const
             pass.xValues = written.xValues;
             pass.loops = TaperLoops{written.outcome.twoLoops, written.outcome.exitX1, written.outcome.exitX2};
         } else {
-            const auto& generate = job.measurementUnits == kMetric ? stages.straightMetric : stages.straightInch;
-            const StraightResult result = generate(program, data);
+            const StraightResult result = job.measurementUnits == kMetric ? GenerateStraightProgramMetric(program, data)
+                                                                          : GenerateStraightProgramInch(program, data);
             if (result.Outcome == StraightOutcome::Refused) {
                 pass.refusal = result.Refused;
                 return false;
@@ -202,14 +189,7 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const JobValues& job, const
             pass.cycles = result.Cycles;
         }
 
-        if (stages.adapt)
-            stages.adapt(program, job);
-        if (stages.makeAllPeriods)
-            stages.makeAllPeriods(program);
-        if (IsConicalStandard(job.standard) && job.incremental && stages.incremental)
-            stages.incremental(program, job, pass.loops);
-        if (IsVerticalSpindleController(job.controllerName) && stages.vertical)
-            stages.vertical(program);
+        TransformPassProgram(program, job, pass.loops);
         pass.startZ = GetStartZ(program);
         return true;
     } catch (const ValueRefused& e) {
@@ -324,12 +304,19 @@ QString ClosingMessage(double cuttingTime, double toolDiameterMM, bool inch)
         + GetText(inch ? 1294 : 1293) + QStringLiteral("\r\n") + GetText(1329);
 }
 
+std::optional<Refusal> ZeroTimeWarning(double cuttingTime)
+{
+    if (cuttingTime != 0)
+        return std::nullopt;
+    return Refusal{GetText(1189), MessageIcon::Exclamation, GetProductName(), 1189};
+}
+
 QString GenerationStamp(const QDateTime& moment)
 {
     return moment.toString(QStringLiteral("ddhhmmss"));
 }
 
-FinishResult FinishWizard(IFinishView& view, const PassStages& stages, const std::function<QDateTime()>& now)
+FinishResult FinishWizard(IFinishView& view, const std::function<QDateTime()>& now)
 {
     // The catalogue stays as it is while Finish runs: each of its facts is read once.
     const CatalogueRun catalogueRun(Job().CatalogueDatabase);
@@ -362,7 +349,7 @@ FinishResult FinishWizard(IFinishView& view, const PassStages& stages, const std
         return stop();
     // Each pass is a value: Finish writes its summary lines and shows its notices.
     const auto generate = [&](PassProgram& pass, bool firstPass) {
-        const bool generated = GeneratePass(pass, firstPass, jobValues, stages, x);
+        const bool generated = GeneratePass(pass, firstPass, jobValues, x);
         x = pass.xValues;
         for (const SummaryLine& line : pass.summaryLines)
             WriteSummaryLine(line);
@@ -442,8 +429,8 @@ FinishResult FinishWizard(IFinishView& view, const PassStages& stages, const std
                      QStringLiteral("CNC Program ") + Job().ProgramStamp);
     view.ShowActions();
     const QString closing = ClosingMessage(total, jobValues.d2, jobValues.measurementUnits == kInch);
-    if (total == 0)
-        ShowMessage(GetText(1189), MessageIcon::Exclamation, GetProductName());
+    if (const std::optional<Refusal> warning = ZeroTimeWarning(total))
+        ShowRefusal(*warning);
     if (jobValues.holder.right(2) == QLatin1String("LH"))
         view.ShowLeftHandNotice(GetText(1219) + GetText(1126));
     ShowMessage(closing, MessageIcon::None, QString());
