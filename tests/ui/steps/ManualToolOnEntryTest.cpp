@@ -26,7 +26,6 @@ protected:
     {
         ManualToolOnEntry entry;
         entry.pitchListText = QStringLiteral("1.5");
-        entry.pitchListShown = true;
         entry.minorDiaText = QStringLiteral("14");
         entry.fieldsShown = true;
         entry.boxes.cutterName = QStringLiteral("My cutter");

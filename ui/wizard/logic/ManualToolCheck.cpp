@@ -81,7 +81,6 @@ ManualToolVerdict CheckAndStoreManualTool(const ManualToolOnEntry& entry)
     input.d2 = entry.boxes.d2;
     input.le = entry.boxes.le;
     input.flutes = entry.boxes.flutes;
-    input.pitchListShown = entry.pitchListShown;
     input.standard = thread.Standard();
     input.minorDiaText = entry.minorDiaText;
     input.internal = thread.EI() == QLatin1String("I");

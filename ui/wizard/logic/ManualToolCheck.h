@@ -15,7 +15,6 @@ struct ManualToolInput {
     QString d2;
     QString le;
     QString flutes;
-    bool pitchListShown = false;  // the pitch is chosen from the list (a catalogue standard)
     QString standard;             // the thread record's standard code
     QString minorDiaText;         // the minor-diameter box of the measurements step
     bool internal = false;        // the thread record's EI is "I"
@@ -44,10 +43,9 @@ bool NeedsManualToolChecks(const QString& pitchListText, const QString& standard
 ManualToolVerdict CheckManualTool(const ManualToolInput& input);
 
 // What the operation step's entry knows of the other steps for the checks: the pitch list's
-// text and whether it is shown, the minor-diameter box, and the tooling step's manual fields.
+// text, the minor-diameter box, and the tooling step's manual fields.
 struct ManualToolOnEntry {
     QString pitchListText;
-    bool pitchListShown = false;
     QString minorDiaText;
     bool fieldsShown = false;
     ManualToolBoxes boxes;

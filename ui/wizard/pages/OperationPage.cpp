@@ -284,7 +284,6 @@ void OperationPage::Enter()
     const StepFacts facts = Wizard().Facts();
     ManualToolOnEntry manual;
     manual.pitchListText = facts.pitchListText;
-    manual.pitchListShown = facts.pitchListShown;
     manual.minorDiaText = facts.minorDiaText;
     manual.fieldsShown = facts.manualToolShown;
     manual.boxes = facts.manualTool;
