@@ -21,16 +21,14 @@ void RunFinish(benchmark::State& state, bool metricTwoPasses)
         state.SkipWithError("the shipped catalogue is not built");
         return;
     }
-    zq::FinishOptions options;
     if (metricTwoPasses) {
         zq::test::SetMetricInternalM16Job(2);
-        options.twoPasses = true;
     } else {
         zq::test::SetInchExternalUNJob();
     }
     for (auto _ : state) {
         env.notifier.messages.clear();
-        const zq::FinishResult result = zq::FinishWizard(env.view, options);
+        const zq::FinishResult result = zq::FinishWizard(env.view);
         if (result.outcome != zq::FinishOutcome::Shown) {
             state.SkipWithError("Finish stopped");
             return;
@@ -71,10 +69,8 @@ void BM_FinishConicalNptInternalFanuc(benchmark::State& state)
     tooling.SetL1(40);
     tooling.SetLe(9.071);
     tooling.SetShankDiameter(16);
-    zq::FinishOptions options;
-    options.incremental = true;
     for (auto _ : state) {
-        const zq::FinishResult result = zq::FinishWizard(env.view, options);
+        const zq::FinishResult result = zq::FinishWizard(env.view);
         if (result.outcome != zq::FinishOutcome::Shown) {
             state.SkipWithError("Finish refused the conical job");
             return;
@@ -106,7 +102,7 @@ void RunFlatTaper(benchmark::State& state, double taper)
     thread.SetLength(7);
     for (auto _ : state) {
         env.notifier.messages.clear();
-        const zq::FinishResult result = zq::FinishWizard(env.view, {});
+        const zq::FinishResult result = zq::FinishWizard(env.view);
         benchmark::DoNotOptimize(result.program.size());
     }
 }

@@ -30,12 +30,10 @@ void BM_ResidentMemoryAfterOneFinish(benchmark::State& state)
         return;
     }
     zq::test::SetMetricInternalM16Job(2);
-    zq::FinishOptions options;
-    options.twoPasses = true;
     const double before = ResidentMiB();
     double after = 0.0;
     for (auto _ : state) {
-        const zq::FinishResult result = zq::FinishWizard(env.view, options);
+        const zq::FinishResult result = zq::FinishWizard(env.view);
         if (result.outcome != zq::FinishOutcome::Shown) {
             state.SkipWithError("Finish stopped");
             return;

@@ -19,11 +19,9 @@ void BM_FinishM16InternalFanuc(benchmark::State& state)
     }
     const int passes = static_cast<int>(state.range(0));
     zq::test::SetMetricInternalM16Job(passes);
-    zq::FinishOptions options;
-    options.twoPasses = passes == 2;
     for (auto _ : state) {
         env.notifier.messages.clear();
-        const zq::FinishResult result = zq::FinishWizard(env.view, options);
+        const zq::FinishResult result = zq::FinishWizard(env.view);
         if (result.outcome != zq::FinishOutcome::Shown) {
             state.SkipWithError("Finish stopped");
             return;

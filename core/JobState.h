@@ -28,10 +28,8 @@ struct JobState {
     bool ProgramGenerated = false;     // a program has been generated and is shown
     QString ProgramStamp;              // "ddhhmmss" of the last Finish
     bool FinePitchNotice = false;      // the chosen insert is a fine-pitch one
-    double TaperExitX1 = 0.0;          // X where the first loop's exit arc ends (conversational taper)
-    double TaperExitX2 = 0.0;          // the same for the second loop
-    double TaperEntryX1 = 0.0;         // X of the compensated entry point of the first loop
-    double TaperEntryX2 = 0.0;         // the same for the second loop
+    int RadialPasses = 1;              // 1: one pass over the full profile height; 2: a first pass
+                                       // to FirstPassPercentage of it, then a second to full depth
     // Where results are saved when the program folder cannot take them (a system-wide install):
     // a folder of the user's own, set by start-up. Empty: "routines" in the program folder.
     QString UserResultsFolder;

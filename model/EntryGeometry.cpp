@@ -59,36 +59,13 @@ double SearchInternalClearance(double Ri, double Ro, double rt, double c)
     }
 }
 
-namespace {
-
-// The entry geometry of what the records hold now; every line goes straight into the summary.
-CuttingData RecordsCuttingData()
-{
-    return CuttingData(ReadRecordValues(), [](const SummaryLine& line) { WriteSummaryLine(line); });
-}
-
-} // namespace
-
-void LowerRadiiToThreadBottom(double* Ro, double* Ri)
-{
-    RecordsCuttingData().LowerRadiiToThreadBottom(Ro, Ri);
-}
-
-double CalculateClearanceForTool(double ToolDiameter, double OuterDiameter)
-{
-    return RecordsCuttingData().ClearanceForTool(ToolDiameter, OuterDiameter);
-}
-
-std::optional<double> CalculateEntryZAdvance(double ToolDiameter)
-{
-    bool blocked = false;
-    return RecordsCuttingData().EntryZAdvance(ToolDiameter, &blocked);
-}
-
 std::optional<double> CalculateCoolantToolLe(double ShankDiameter, double ToolDiameter, double L1)
 {
     (void)ShankDiameter;
-    const std::optional<double> advance = CalculateEntryZAdvance(ToolDiameter);
+    // The entry geometry of what the records hold now; every line goes straight into the summary.
+    const CuttingData data(ReadRecordValues(), [](const SummaryLine& line) { WriteSummaryLine(line); });
+    bool blocked = false;
+    const std::optional<double> advance = data.EntryZAdvance(ToolDiameter, &blocked);
     if (!advance)
         return std::nullopt;
     return L1 - *advance;

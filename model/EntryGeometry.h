@@ -28,23 +28,11 @@ double CheckedRoot(double value);
 // finite or a search that cannot end in a sensible number of steps.
 double SearchInternalClearance(double Ri, double Ro, double rt, double c);
 
-// Lowers the outer and minor radii of an internal taper thread cut from the bottom up to the
-// bottom of the thread (reads Q, TEETH, PitchMM and the job's TaperValue). Leaves them for any
-// other thread. Raises ValueRefused for a taper value of 0.
-void LowerRadiiToThreadBottom(double* Ro, double* Ri);
-
-// The radial start clearance for a tool diameter; OuterDiameter is the outer diameter of a
-// cylindrical internal thread. At most 1; may be 0 or negative.
-double CalculateClearanceForTool(double ToolDiameter, double OuterDiameter);
-
-// The axial advance of the helix during the entry arc. nullopt when the tool cannot enter the
-// thread (its tangent term is negative, or the angle has no denominator): the tool is unusable,
-// and the caller decides whether and how to say so. The helix counts of a taper thread may raise
-// ValueRefused (a zero pitch or taper value).
-std::optional<double> CalculateEntryZAdvance(double ToolDiameter);
-
-// The effective cutting length of a coolant-through solid tool: L1 less the entry advance of
-// ToolDiameter; nullopt when the tool cannot enter. The shank diameter does not enter the result.
+// The effective cutting length of a coolant-through solid tool on the thread the records hold: L1
+// less the axial advance of the helix during the entry arc of ToolDiameter (CuttingData's
+// EntryZAdvance); nullopt when the tool cannot enter, and the caller decides whether and how to
+// say so. The shank diameter does not enter the result. The helix counts of a taper thread may
+// raise ValueRefused (a zero pitch or taper value).
 std::optional<double> CalculateCoolantToolLe(double ShankDiameter, double ToolDiameter, double L1);
 
 } // namespace zq

@@ -19,6 +19,7 @@ JobValues Read(bool pitchLine)
     v.isHeidenhain = state.IsHeidenhain;
     v.pathType = state.PathType;
     v.taperValue = state.TaperValue;
+    v.twoPasses = state.RadialPasses == 2;
     const clsThread& thread = ThreadData();
     v.ei = thread.EI();
     v.rl = thread.RL();
@@ -29,6 +30,7 @@ JobValues Read(bool pitchLine)
     v.minorDia = thread.MinorDia();
     v.ro1Dia = thread.Ro1Dia();
     v.length = thread.Length();
+    v.nts = thread.NTS();
     const clsTooling& tooling = ToolingData();
     v.d2 = tooling.D2();
     v.l1 = tooling.L1();
@@ -37,6 +39,7 @@ JobValues Read(bool pitchLine)
     v.numberOfInserts = tooling.NumberOfInserts();
     v.effectiveInserts = tooling.EffectiveInserts();
     v.holder = tooling.Holder();
+    v.chamferPath = tooling.WPKPathType() == QLatin1String("With Chamfer");
     v.chamferLargeDiameter = tooling.ChamferLargeDiameter();
     v.chamferGap = tooling.ChamferGap();
     const clsOperation& operation = OperationData();
@@ -48,6 +51,7 @@ JobValues Read(bool pitchLine)
     v.approach = operation.Approach();
     v.entranceFeedPercent = operation.EntranceFeedPercent();
     v.firstPassPercentage = operation.FirstPassPercentage();
+    v.incremental = operation.CoordinatesType() == 1;
     return v;
 }
 } // namespace

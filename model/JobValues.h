@@ -15,6 +15,7 @@ struct JobValues {
     bool isHeidenhain = false;
     QString pathType;
     double taperValue = 0.0;
+    bool twoPasses = false;           // two radial passes (otherwise one over the full profile)
     // Thread (millimetres).
     QString ei;
     QString rl;
@@ -25,6 +26,7 @@ struct JobValues {
     double minorDia = 0.0;
     double ro1Dia = 0.0;
     double length = 0.0;
+    QString nts;                      // the nominal size of a conical pipe thread ("1/2")
     // Tooling (millimetres).
     double d2 = 0.0;
     double l1 = 0.0;
@@ -33,6 +35,7 @@ struct JobValues {
     qint16 numberOfInserts = 0;
     qint16 effectiveInserts = 0;
     QString holder;
+    bool chamferPath = false;         // the chamfer path is chosen ("With Chamfer")
     double chamferLargeDiameter = 0.0;
     double chamferGap = 0.0;
     // The catalogue's family of the holder ("" for none or unknown) and the inserts that cut (the
@@ -48,6 +51,7 @@ struct JobValues {
     double approach = 0.0;            // percent
     double entranceFeedPercent = 0.0; // percent
     double firstPassPercentage = 0.0; // percent
+    bool incremental = false;         // coordinates type 1 (a conical thread's program is converted)
 };
 
 // Reads the job state and the records. Reading the pitch refreshes its data-summary line, as

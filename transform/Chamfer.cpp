@@ -183,7 +183,8 @@ bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertic
     return Insert(program, lines, P, path);
 }
 
-bool AddChamfer(QString& program, const JobValues& values, ChamferValues* chamferValues, Refusal* refusal)
+bool AddChamfer(QString& program, const JobValues& values, ChamferValues* chamferValues, Refusal* refusal,
+                std::vector<SummaryLine>* summaryLines)
 {
     const int controllerIndex = values.controllerIndex;
     const ControllerRow* row = ControllerAt(controllerIndex);
@@ -200,8 +201,11 @@ bool AddChamfer(QString& program, const JobValues& values, ChamferValues* chamfe
     job.Di = values.minorDia;
     job.fz = values.feedPerTooth;
     job.z = values.cuttingInserts;
-    // The spindle speed refreshes its summary line, as every read of it does.
-    job.spindleSpeed = CuttingData(values, [](const SummaryLine& line) { WriteSummaryLine(line); }).N();
+    // The spindle speed refreshes its summary line, as every read of it does: the line goes back.
+    job.spindleSpeed = CuttingData(values, [summaryLines](const SummaryLine& line) {
+                           if (summaryLines)
+                               summaryLines->push_back(line);
+                       }).N();
     job.approach = values.approach;
 
     ChamferValues v;

@@ -4,10 +4,13 @@
 // a full circle about the thread axis, a half circle back and a rapid return to the height it
 // started from, so that the program goes on from the same point.
 #include "core/Notifier.h"
+#include "core/SummarySink.h"
 #include "model/JobValues.h"
 #include "transform/ProgramLines.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace zq {
 
@@ -62,7 +65,10 @@ bool AddHeidenhainChamfer(QString& program, const ChamferJob& job, bool isVertic
 // and plane. Returns true when a path was inserted; `values`, when given, then receives the
 // numbers used: the start height and the two feeds (fa, fc, mm/min)
 // that Finish stores in the operation record. A chamfer circle with no room (see
-// model/ChamferRoom.h) is refused; its message goes to `refusal` when given.
-bool AddChamfer(QString& program, const JobValues& job, ChamferValues* values = nullptr, Refusal* refusal = nullptr);
+// model/ChamferRoom.h) is refused; its message goes to `refusal` when given. The summary line the
+// path's spindle speed refreshes goes to `summaryLines` when given, for Finish to write, whether
+// the path was inserted or not; nothing is written here.
+bool AddChamfer(QString& program, const JobValues& job, ChamferValues* values = nullptr, Refusal* refusal = nullptr,
+                std::vector<SummaryLine>* summaryLines = nullptr);
 
 } // namespace zq

@@ -1,8 +1,6 @@
 #include "transform/Incremental.h"
 
 #include "core/Controllers.h"
-#include "core/JobState.h"
-#include "model/clsThread.h"
 #include "transform/IncrementalHeidenhain.h"
 #include "transform/IncrementalIso.h"
 
@@ -24,15 +22,6 @@ void ConvertToIncremental(QString& text, int controllerIndex, const IncrementalJ
         else
             ConvertHeidenhainInternal(text, job);
     }
-}
-
-IncrementalJob CurrentIncrementalJob(const TaperLoops& loops)
-{
-    IncrementalJob job;
-    job.external = ThreadData().EI() == QLatin1String("E");
-    job.inch = Job().MeasurementUnits == kInch;
-    job.loops = loops;
-    return job;
 }
 
 } // namespace zq

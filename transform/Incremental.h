@@ -29,7 +29,4 @@ struct IncrementalJob {
 // A converted text ends every line with CR LF.
 void ConvertToIncremental(QString& text, int controllerIndex, const IncrementalJob& job);
 
-// The job's side and units from the records and the job state, with the generator's loops.
-IncrementalJob CurrentIncrementalJob(const TaperLoops& loops);
-
 } // namespace zq

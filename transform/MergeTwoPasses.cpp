@@ -5,9 +5,6 @@
 #include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
 #include "model/ValueRefused.h"
-#include "model/clsOperation.h"
-#include "model/clsThread.h"
-#include "model/clsTooling.h"
 #include "transform/MoveWriter.h"
 #include "transform/ToolPosition.h"
 
@@ -494,20 +491,18 @@ bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString
     return true;
 }
 
-MergeJob CurrentMergeJob()
+MergeJob MergeJobOf(const JobValues& values)
 {
-    const JobState& state = Job();
-    const clsThread& thread = ThreadData();
     MergeJob job;
-    job.controllerIndex = state.ControllerIndex;
-    job.pathType = state.PathType;
-    job.internal = thread.EI() == QStringLiteral("I");
-    job.taper = thread.Taper();
-    job.incremental = OperationData().CoordinatesType() == 1;
-    job.inch = state.MeasurementUnits == kInch;
-    job.majorDia = thread.MajorDia();
-    job.shankDiameter = ToolingData().ShankDiameter();
-    job.toolDiameter = ToolingData().D2();
+    job.controllerIndex = values.controllerIndex;
+    job.pathType = values.pathType;
+    job.internal = values.ei == QStringLiteral("I");
+    job.taper = values.taper;
+    job.incremental = values.incremental;
+    job.inch = values.measurementUnits == kInch;
+    job.majorDia = values.majorDia;
+    job.shankDiameter = values.shankDiameter;
+    job.toolDiameter = values.d2;
     return job;
 }
 

@@ -4,6 +4,7 @@
 // of an incremental program is rewritten to start where pass 1 ends, and an external taper thread
 // in absolute coordinates gets two retract lines between the passes.
 #include "core/Notifier.h"
+#include "model/JobValues.h"
 #include "transform/ProgramLines.h"
 #include "transform/ToolPosition.h"
 
@@ -23,7 +24,7 @@ struct PassJoint {
     double retractValue2 = 0.0;  // the second retract line's value
 };
 
-// What the merge needs of the job (the merge itself reads it from the job state and the records).
+// What the merge needs of the job.
 struct MergeJob {
     int controllerIndex = 0;
     QString pathType;             // "PathContinues" or "PathInterrrupted"
@@ -79,7 +80,7 @@ void AddExternalTaperRetractToApproach(ProgramLineArray& pass1, const MergeJob& 
 // cycles pass 1 was written with.
 bool MergeTwoPasses(QString& resultText, const QString& pass1Text, const QString& pass2Text, const MergeJob& job,
                     const CycleCount& cycles, Refusal* refusal = nullptr);
-// The merge's job as the job state and the records give it.
-MergeJob CurrentMergeJob();
+// The merge's job from the job's values.
+MergeJob MergeJobOf(const JobValues& job);
 
 } // namespace zq

@@ -25,7 +25,6 @@
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
-#include "model/clsTooling.h"
 #include "transform/Chamfer.h"
 #include "transform/Incremental.h"
 #include "transform/MergeTwoPasses.h"
@@ -71,10 +70,8 @@ bool ProgramNumbersWritable(const JobValues& job)
     return true;
 }
 
-// The pass's own values: the diameter the tool path is built on, the first pass's share of the
-// profile height and the cutting length of a coolant-through tool. Nullopt for a first-pass
-// percentage outside (0, 100] (the path page has refused it before). Reads of the cutting data
-// hand their summary lines to `lines`; a tool that cannot enter the thread adds its notice.
+} // namespace
+
 std::optional<JobValues> PassValues(const JobValues& job, bool firstPass, const SummaryLineSink& lines,
                                     std::vector<Refusal>* notices)
 {
@@ -115,51 +112,45 @@ std::optional<JobValues> PassValues(const JobValues& job, bool firstPass, const 
         && (family == QLatin1String("WPK") || family == QLatin1String("WP") || family == QLatin1String("WPT"))) {
         bool blocked = false;
         const std::optional<double> advance = CuttingData(pass, lines).EntryZAdvance(pass.d2, &blocked);
-        if (blocked)
+        if (blocked && notices)
             notices->push_back(Refusal{GetText(1114), MessageIcon::Critical, QString(), 1114});
         pass.le = advance ? pass.l1 - *advance : pass.l1;
     }
     return pass;
 }
 
-} // namespace
-
-PassStages DefaultPassStages()
+ControllerAdaptationInputs AdaptationInputsOf(const JobValues& job)
 {
-    PassStages stages;
-    stages.internalTaper = [](const CuttingData& data, const taper::TaperXValues& x) {
-        return taper::GenerateTaperPass(ThreadSide::Internal, data, x);
-    };
-    stages.externalTaper = [](const CuttingData& data, const taper::TaperXValues& x) {
-        return taper::GenerateTaperPass(ThreadSide::External, data, x);
-    };
-    stages.straightMetric = GenerateStraightProgramMetric;
-    stages.straightInch = GenerateStraightProgramInch;
-    stages.adapt = AdaptProgramToController;
-    stages.makeAllPeriods = MakeAllPeriods;
-    // The conversion takes the loops of the program the pass wrote: the signed exit X of each loop
-    // and whether there are two, which no line of the program states.
-    stages.incremental = [](QString& text, int controllerIndex, const TaperLoops& loops) {
-        ConvertToIncremental(text, controllerIndex, CurrentIncrementalJob(loops));
-    };
-    stages.vertical = [](QString& text) { ConvertToHeidenhainVertical(text); };
-    return stages;
+    ControllerAdaptationInputs inputs;
+    inputs.ControllerName = job.controllerName;
+    inputs.ControllerIndex = job.controllerIndex;
+    inputs.MeasurementUnits = job.measurementUnits;
+    inputs.Taper = job.taper;
+    inputs.D2 = job.d2;
+    return inputs;
 }
 
-bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& options, const PassStages& stages,
-                  const JobValues* finishJob, const taper::TaperXValues& xBefore)
+void TransformPassProgram(QString& program, const JobValues& job, const TaperLoops& loops)
+{
+    AdaptProgramText(program, AdaptationInputsOf(job));
+    MakeAllPeriods(program);
+    // The conversion takes the loops of the program the pass wrote: the signed exit X of each loop
+    // and whether there are two, which no line of the program states. A cylindrical thread is
+    // never converted, whatever the coordinates type.
+    if (IsConicalStandard(job.standard) && job.incremental)
+        ConvertToIncremental(program, job.controllerIndex,
+                             IncrementalJob{job.ei == QLatin1String("E"), job.measurementUnits == kInch, loops});
+    if (IsVerticalSpindleController(job.controllerName))
+        ConvertToHeidenhainVertical(program);
+}
+
+bool GeneratePass(PassProgram& pass, bool firstPass, const JobValues& job, const taper::TaperXValues& xBefore)
 {
     QString& program = pass.program;
     pass.firstPass = firstPass;
     pass.xValues = xBefore;
     const SummaryLineSink lines = [&pass](const SummaryLine& line) { pass.summaryLines.push_back(line); };
     try {
-        JobValues read;
-        if (!finishJob) {
-            read = ReadJobValues();
-            ReadCatalogueFacts(read);
-        }
-        const JobValues& job = finishJob ? *finishJob : read;
         pass.taper = job.taper;
         const std::optional<JobValues> values = PassValues(job, firstPass, lines, &pass.notices);
         if (!values)
@@ -172,10 +163,8 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
         pass.ro1Dia = values->ro1Dia;
         pass.le = values->le;
         if (job.taper) {
-            const auto& dispatch = job.ei == QLatin1String("I") ? stages.internalTaper : stages.externalTaper;
-            if (!dispatch)
-                return false;
-            const taper::TaperPassResult written = dispatch(data, xBefore);
+            const ThreadSide side = job.ei == QLatin1String("I") ? ThreadSide::Internal : ThreadSide::External;
+            const taper::TaperPassResult written = taper::GenerateTaperPass(side, data, xBefore);
             pass.cycles = written.cycles;
             pass.cuttingTime = written.cuttingTime;
             if (!written.written) {
@@ -186,8 +175,8 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
             pass.xValues = written.xValues;
             pass.loops = TaperLoops{written.outcome.twoLoops, written.outcome.exitX1, written.outcome.exitX2};
         } else {
-            const auto& generate = job.measurementUnits == kMetric ? stages.straightMetric : stages.straightInch;
-            const StraightResult result = generate(program, data);
+            const StraightResult result = job.measurementUnits == kMetric ? GenerateStraightProgramMetric(program, data)
+                                                                          : GenerateStraightProgramInch(program, data);
             if (result.Outcome == StraightOutcome::Refused) {
                 pass.refusal = result.Refused;
                 return false;
@@ -200,33 +189,24 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& option
             pass.cycles = result.Cycles;
         }
 
-        if (stages.adapt)
-            stages.adapt(program);
-        if (stages.makeAllPeriods)
-            stages.makeAllPeriods(program);
-        if (IsConicalStandard(job.standard) && options.incremental && stages.incremental)
-            stages.incremental(program, job.controllerIndex, pass.loops);
-        if (IsVerticalSpindleController(job.controllerName) && stages.vertical)
-            stages.vertical(program);
+        TransformPassProgram(program, job, pass.loops);
         pass.startZ = GetStartZ(program);
         return true;
     } catch (const ValueRefused& e) {
         pass.refusal = StopRefusal(e.description());
-    } catch (const CatalogueError& e) {
-        pass.refusal = StopRefusal(QString::fromUtf8(e.what()));
     }
     return false;
 }
 
 bool CheckFinishInputs(JobValues& job)
 {
+    job = ReadJobValues();
     // Typed conical diameters and taper the measurements page would not have let through.
-    if (const std::optional<Refusal> refused = CheckTypedConicalInputs()) {
+    if (const std::optional<Refusal> refused = CheckTypedConicalInputs(job)) {
         ShowRefusal(*refused);
         return false;
     }
     // Every value a pass uses: a finite number in its range or a known choice.
-    job = ReadJobValues();
     if (const std::optional<Refusal> refused = CheckJobValues(job)) {
         ShowRefusal(*refused);
         return false;
@@ -244,8 +224,7 @@ bool CheckFinishInputs(JobValues& job)
         ShowMessage(GetText(refusal), MessageIcon::Critical, GetProductName());
         return false;
     }
-    const clsTooling& tooling = ToolingData();
-    if (job.taper && ExternalTaperPipeTooSmall(job.ei, job.standard, ThreadData().NTS())) {
+    if (job.taper && ExternalTaperPipeTooSmall(job.ei, job.standard, job.nts)) {
         ShowMessage(Message(Msg::TaperPipeTooSmallExternal), MessageIcon::Critical, GetProductName());
         return false;
     }
@@ -262,19 +241,19 @@ bool CheckFinishInputs(JobValues& job)
         return false;
     }
     // The chamfer step's rules, for a thread that gets the chamfer path.
-    if (tooling.WPKPathType() == QLatin1String("With Chamfer") && job.ei != QLatin1String("E")) {
+    if (job.chamferPath && job.ei != QLatin1String("E")) {
         const double di = job.minorDia;
-        if (tooling.ChamferLargeDiameter() < di) {
+        if (job.chamferLargeDiameter < di) {
             ShowMessage(GetText(1074) + NumberText(di), MessageIcon::Critical, GetProductName());
             return false;
         }
         // No chamfer is larger than the largest diameter a program is written for.
-        if (!(tooling.ChamferLargeDiameter() <= kLargestDiameterMM)) {
+        if (!(job.chamferLargeDiameter <= kLargestDiameterMM)) {
             const double largest = job.measurementUnits == kInch ? kLargestDiameterMM / kMmPerInch : kLargestDiameterMM;
             ShowMessage(GetText(1041) + NumberText(largest), MessageIcon::Critical, GetProductName());
             return false;
         }
-        if (!ChamferHasRoom(job.d2, tooling.ChamferGap(), di)) {
+        if (!ChamferHasRoom(job.d2, job.chamferGap, di)) {
             ShowMessage(ChamferNoRoomText(di), MessageIcon::Critical, GetProductName());
             return false;
         }
@@ -325,34 +304,31 @@ QString ClosingMessage(double cuttingTime, double toolDiameterMM, bool inch)
         + GetText(inch ? 1294 : 1293) + QStringLiteral("\r\n") + GetText(1329);
 }
 
+std::optional<Refusal> ZeroTimeWarning(double cuttingTime)
+{
+    if (cuttingTime != 0)
+        return std::nullopt;
+    return Refusal{GetText(1189), MessageIcon::Exclamation, GetProductName(), 1189};
+}
+
 QString GenerationStamp(const QDateTime& moment)
 {
     return moment.toString(QStringLiteral("ddhhmmss"));
 }
 
-FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const PassStages& stages,
-                          const std::function<QDateTime()>& now)
+FinishResult FinishWizard(IFinishView& view, const std::function<QDateTime()>& now)
 {
     // The catalogue stays as it is while Finish runs: each of its facts is read once.
     const CatalogueRun catalogueRun(Job().CatalogueDatabase);
     clsOperation& operation = OperationData();
-    clsTooling& tooling = ToolingData();
     FinishResult result;
-    // The taper X values travel from pass to pass and are stored once, however Finish ends.
-    JobState& job = Job();
-    taper::TaperXValues x{job.TaperEntryX1, job.TaperExitX1, job.TaperEntryX2, job.TaperExitX2};
-    const auto storeX = [&] {
-        job.TaperEntryX1 = x.TaperEntryX1;
-        job.TaperExitX1 = x.TaperExitX1;
-        job.TaperEntryX2 = x.TaperEntryX2;
-        job.TaperExitX2 = x.TaperExitX2;
-    };
+    // The taper X values travel from pass 1 to pass 2 (a member changes only those it writes).
+    taper::TaperXValues x;
     operation.SetCuttingTime(0);
     // A stop leaves the program view as it was and no time of a pass behind: the result lines
     // are empty, as a changed input leaves them, never numbers of a program not written. Its
     // message, if it has one, is shown here and only here.
     const auto stop = [&](const Refusal& why = Refusal{}) {
-        storeX();
         operation.SetCuttingTime(0);
         ClearResultLines();
         if (!why.text.isEmpty())
@@ -373,7 +349,7 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
         return stop();
     // Each pass is a value: Finish writes its summary lines and shows its notices.
     const auto generate = [&](PassProgram& pass, bool firstPass) {
-        const bool generated = GeneratePass(pass, firstPass, options, stages, &jobValues, x);
+        const bool generated = GeneratePass(pass, firstPass, jobValues, x);
         x = pass.xValues;
         for (const SummaryLine& line : pass.summaryLines)
             WriteSummaryLine(line);
@@ -386,7 +362,7 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
     double t1 = 0.0;
     double t2 = 0.0;
     double tc = 0.0;
-    if (!options.twoPasses) {
+    if (!jobValues.twoPasses) {
         PassProgram pass;
         if (!generate(pass, true))
             return stop(pass.refusal);
@@ -409,20 +385,22 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
                 return n;
             };
             Refusal why;
-            if (!MergeTwoPasses(program, pass1.program, pass2.program, CurrentMergeJob(), cycles, &why))
+            if (!MergeTwoPasses(program, pass1.program, pass2.program, MergeJobOf(jobValues), cycles, &why))
                 return stop(why);
         } catch (const ValueRefused& e) {
             return stop(StopRefusal(e.description()));
         }
     }
-    const bool chamferPath = tooling.WPKPathType() == QLatin1String("With Chamfer");
     ChamferValues chamfer;
     bool chamferAdded = false;
-    if (chamferPath) {
-        const int index = Job().ControllerIndex;
+    if (jobValues.chamferPath) {
+        const int index = jobValues.controllerIndex;
         const bool takesChamfer = jobValues.ei != QLatin1String("E") && index >= 0 && index <= 6;
         Refusal why;
-        chamferAdded = AddChamfer(program, jobValues, &chamfer, &why);
+        std::vector<SummaryLine> chamferLines;
+        chamferAdded = AddChamfer(program, jobValues, &chamfer, &why, &chamferLines);
+        for (const SummaryLine& line : chamferLines)
+            WriteSummaryLine(line);
         if (!chamferAdded && takesChamfer)
             return stop(why);
     }
@@ -437,11 +415,9 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
         operation.SetChamferApproachFeed(chamfer.fa);
         operation.SetChamferFeed(chamfer.fc);
         // The chamfer's time starts at the height its own path starts from.
-        tc = CalculateChamferTime(tooling.L1(), tooling.ChamferLargeDiameter(), jobValues.minorDia,
-                                  tooling.ChamferGap(), tooling.D2(), operation.ChamferApproachFeed(),
-                                  operation.ChamferFeed(), chamfer.startZ);
+        tc = CalculateChamferTime(jobValues.l1, jobValues.chamferLargeDiameter, jobValues.minorDia,
+                                  jobValues.chamferGap, jobValues.d2, chamfer.fa, chamfer.fc, chamfer.startZ);
     }
-    storeX();
 
     const double total = t1 + t2 + tc;
     operation.SetCuttingTime(total);
@@ -452,10 +428,10 @@ FinishResult FinishWizard(IFinishView& view, const FinishOptions& options, const
     view.SetCaptions(QStringLiteral("Data Summary ") + Job().ProgramStamp,
                      QStringLiteral("CNC Program ") + Job().ProgramStamp);
     view.ShowActions();
-    const QString closing = ClosingMessage(total, tooling.D2(), Job().MeasurementUnits == kInch);
-    if (total == 0)
-        ShowMessage(GetText(1189), MessageIcon::Exclamation, GetProductName());
-    if (tooling.Holder().right(2) == QLatin1String("LH"))
+    const QString closing = ClosingMessage(total, jobValues.d2, jobValues.measurementUnits == kInch);
+    if (const std::optional<Refusal> warning = ZeroTimeWarning(total))
+        ShowRefusal(*warning);
+    if (jobValues.holder.right(2) == QLatin1String("LH"))
         view.ShowLeftHandNotice(GetText(1219) + GetText(1126));
     ShowMessage(closing, MessageIcon::None, QString());
 

@@ -6,6 +6,7 @@
 // Finish reads the job once into its values and checks them; each pass works on a copy of them and
 // comes back as a value; Finish alone writes the results into the records and the summary. What
 // the windows show goes through IFinishView; messages through the notifier (core/Notifier.h).
+#include "generate/straight/ControllerAdaptation.h"
 #include "generate/straight/StraightGenerators.h"
 #include "generate/taper/TaperDispatch.h"
 #include "model/CuttingData.h"
@@ -16,6 +17,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zq {
@@ -35,34 +37,6 @@ public:
     // The blinking notice of the operation page (a left-hand holder).
     virtual void ShowLeftHandNotice(const QString& text) = 0;
 };
-
-// The wizard's choices that Finish reads from its controls.
-struct FinishOptions {
-    bool twoPasses = false;    // the path page's two radial passes (otherwise one full pass)
-    bool incremental = false;  // the Incremental box of the operation page is ticked
-};
-
-// The stages one pass goes through, in this order: generator, controller adaptation, commas to
-// periods, incremental coordinates (conical threads, when asked), vertical spindle. Each defaults
-// to the system's own; a test may put a recording stage in place of any of them. The generators
-// hand their pass back as a value; no stage shows a message or stores a result.
-struct PassStages {
-    // The taper dispatcher, for each side: the pass from its cutting data and the taper X values
-    // the job holds so far.
-    std::function<taper::TaperPassResult(const CuttingData&, const taper::TaperXValues&)> internalTaper;
-    std::function<taper::TaperPassResult(const CuttingData&, const taper::TaperXValues&)> externalTaper;
-    // The straight generators: the pass's program from its cutting data.
-    std::function<StraightResult(QString&, const CuttingData&)> straightMetric;
-    std::function<StraightResult(QString&, const CuttingData&)> straightInch;
-    std::function<void(QString&)> adapt;
-    std::function<void(QString&)> makeAllPeriods;
-    // The incremental conversion, with the loops of the taper program the pass wrote.
-    std::function<void(QString&, int, const TaperLoops&)> incremental;
-    std::function<void(QString&)> vertical;
-};
-
-// The system's stages.
-PassStages DefaultPassStages();
 
 // One radial pass as it was generated and written. Finish builds one per pass and hands the merge
 // and the chamfer what the pass was actually written with, not what the records hold once the pass
@@ -91,16 +65,29 @@ struct PassProgram {
     std::vector<Refusal> notices;
 };
 
+// The pass's own values, from the job's values (with the catalogue facts read): the diameter the
+// tool path is built on, the first pass's share of the profile height (`firstPass`) and the
+// cutting length of a coolant-through tool. Nullopt for a first-pass percentage outside (0, 100].
+// Reads of the cutting data hand their summary lines to `lines`; a tool that cannot enter the
+// thread adds its notice to `notices` (when given).
+std::optional<JobValues> PassValues(const JobValues& job, bool firstPass, const SummaryLineSink& lines,
+                                    std::vector<Refusal>* notices);
+
+// What the controller adaptation needs of the job: its controller, units, thread kind and tool.
+ControllerAdaptationInputs AdaptationInputsOf(const JobValues& job);
+
+// The stages a generated pass program goes through, in this order: the controller adaptation,
+// commas to periods, incremental coordinates (a conical thread of a job in incremental
+// coordinates; `loops` are those of the taper program), the vertical spindle (Heidenhain vertical).
+void TransformPassProgram(QString& program, const JobValues& job, const TaperLoops& loops);
+
 // One radial pass into `pass` (its program empty on entry), from the job's values `job` (with the
-// catalogue facts read; null: read from the records and the catalogue now). The pass works on a
-// copy of them: `firstPass` true cuts it to the first-pass percentage of the profile height (the
-// single pass of a one-pass job is such a pass, at 100 %). `xBefore` holds the taper X values the
-// job holds before the pass. Returns false when generation stopped: a zero percentage, a refused
+// catalogue facts read): PassValues, the generator, then TransformPassProgram. `firstPass` true
+// cuts it to the first-pass percentage of the profile height (the single pass of a one-pass job is
+// such a pass, at 100 %). `xBefore` holds the taper X values before the pass (those pass 1 left). Returns false when generation stopped: a zero percentage, a refused
 // taper or straight thread, or a value the generator cannot work with; `pass.refusal` then says
 // why. Nothing is shown and nothing is written.
-bool GeneratePass(PassProgram& pass, bool firstPass, const FinishOptions& options,
-                  const PassStages& stages = DefaultPassStages(), const JobValues* job = nullptr,
-                  const taper::TaperXValues& xBefore = {});
+bool GeneratePass(PassProgram& pass, bool firstPass, const JobValues& job, const taper::TaperXValues& xBefore = {});
 
 // Refuses, with the wizard pages' own messages, a job that no page would have let through:
 // typed conical diameters or taper that cannot be used (TypedConical.h), a value of the job that
@@ -118,6 +105,10 @@ double GetStartZ(const QString& program);
 // current language and the user's decimal separator.
 QString ClosingMessage(double cuttingTime, double toolDiameterMM, bool inch);
 
+// The warning Finish shows before the closing message when the total cutting time is exactly 0;
+// nothing for any other time.
+std::optional<Refusal> ZeroTimeWarning(double cuttingTime);
+
 // The generation stamp "ddhhmmss" of a moment.
 QString GenerationStamp(const QDateTime& moment);
 
@@ -133,8 +124,6 @@ struct FinishResult {
 };
 
 // The Finish button. `now` gives the moment of the stamp (the clock when empty).
-FinishResult FinishWizard(IFinishView& view, const FinishOptions& options,
-                          const PassStages& stages = DefaultPassStages(),
-                          const std::function<QDateTime()>& now = {});
+FinishResult FinishWizard(IFinishView& view, const std::function<QDateTime()>& now = {});
 
 } // namespace zq

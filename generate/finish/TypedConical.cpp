@@ -73,9 +73,17 @@ TypedConicalFault TypedConicalFaultOfRecords()
     return CheckTypedConicalValues(values);
 }
 
-std::optional<Refusal> CheckTypedConicalInputs()
+std::optional<Refusal> CheckTypedConicalInputs(const JobValues& job)
 {
-    return TypedConicalRefusal(TypedConicalFaultOfRecords());
+    if (!HasTypedConicalDiameters(job.standard))
+        return std::nullopt;
+    TypedConicalValues values;
+    values.majorDia = job.majorDia;
+    values.minorDia = job.minorDia;
+    values.taper = job.taperValue;
+    values.pitchMM = job.pitchMM;
+    values.length = job.length;
+    return TypedConicalRefusal(CheckTypedConicalValues(values));
 }
 
 } // namespace zq

@@ -4,6 +4,7 @@
 // pass keeps the typed Do and Di itself; and since the pages are not the only way in (a job can
 // reach Finish without the measurements page), Finish checks them again before writing anything.
 #include "core/Notifier.h"
+#include "model/JobValues.h"
 
 #include <QString>
 
@@ -44,8 +45,8 @@ std::optional<Refusal> TypedConicalRefusal(TypedConicalFault fault);
 // The fault of the typed values in the records (None for any other standard).
 TypedConicalFault TypedConicalFaultOfRecords();
 
-// For an "OTHER CONICAL" thread in the records: the measurements page's message for values that
+// For an "OTHER CONICAL" thread of the job: the measurements page's message for values that
 // cannot be used. Nothing for usable values and for any other standard.
-std::optional<Refusal> CheckTypedConicalInputs();
+std::optional<Refusal> CheckTypedConicalInputs(const JobValues& job);
 
 } // namespace zq

@@ -4,8 +4,6 @@
 #include "core/JobState.h"
 #include "core/ProgramConstants.h"
 #include "core/VbNumbers.h"
-#include "model/clsThread.h"
-#include "model/clsTooling.h"
 
 #include <QStringList>
 
@@ -112,28 +110,6 @@ void AdaptProgramText(QString& text, const ControllerAdaptationInputs& inputs)
         }
     }
     text = output.join(kLineBreak);
-}
-
-ControllerAdaptationInputs CurrentControllerAdaptationInputs()
-{
-    const JobState& job = Job();
-    ControllerAdaptationInputs inputs;
-    inputs.ControllerName = job.ControllerName;
-    inputs.ControllerIndex = job.ControllerIndex;
-    inputs.MeasurementUnits = job.MeasurementUnits;
-    inputs.Taper = ThreadData().Taper();
-    inputs.D2 = ToolingData().D2();
-    return inputs;
-}
-
-QString GetToolCommentLine()
-{
-    return GetToolCommentLine(CurrentControllerAdaptationInputs());
-}
-
-void AdaptProgramToController(QString& text)
-{
-    AdaptProgramText(text, CurrentControllerAdaptationInputs());
 }
 
 } // namespace zq

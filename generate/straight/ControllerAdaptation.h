@@ -6,8 +6,7 @@
 
 namespace zq {
 
-// What the adaptation reads from the job. AdaptProgramToController fills it from the job state and
-// the records; tests hand it in directly.
+// What the adaptation needs of the job; Finish fills it from the job's values.
 struct ControllerAdaptationInputs {
     QString ControllerName;      // "Fanuc", "Mazatrol", "Siemens", "Heidenhain", ...
     int ControllerIndex = 0;     // 0 Fanuc .. 6 Sinumeric840D; picks the tool comment line
@@ -18,18 +17,9 @@ struct ControllerAdaptationInputs {
 
 // The tool comment line of the given inputs; an index outside 0..6 gives an empty text.
 QString GetToolCommentLine(const ControllerAdaptationInputs& inputs);
-// The same for the current job.
-QString GetToolCommentLine();
 
 // Rewrites the program text (lines separated by CR LF) for the given controller, in place.
 // The result has CR LF between lines and none after the last, unless the text already ended with one.
 void AdaptProgramText(QString& text, const ControllerAdaptationInputs& inputs);
-
-// The inputs of the current job: the job state's controller and units, ThreadData().Taper() and
-// ToolingData().D2().
-ControllerAdaptationInputs CurrentControllerAdaptationInputs();
-
-// Rewrites the program text for the controller of the current job.
-void AdaptProgramToController(QString& text);
 
 } // namespace zq

@@ -52,8 +52,6 @@ StraightResult Refuse(int textId, const QString& message, MessageIcon icon)
 {
     StraightResult result;
     result.Outcome = StraightOutcome::Refused;
-    result.TextId = textId;
-    result.Message = message;
     result.Refused = Refusal{message, icon, QString(), textId};
     return result;
 }

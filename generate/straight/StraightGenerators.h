@@ -21,9 +21,7 @@ enum class StraightOutcome {
 
 struct StraightResult {
     StraightOutcome Outcome = StraightOutcome::NoBlock;
-    int TextId = 0;   // the language text of a refusal (0 when it has none)
-    QString Message;  // the message of a refusal
-    Refusal Refused;  // the refusal as Finish shows it (text, icon)
+    Refusal Refused;  // the refusal as Finish shows it (text, icon, its language text)
     double CuttingTime = 0.0;  // minutes (Generated and NoBlock)
     qint32 Cycles = 0;         // the helix cycles the program was written with
     bool Generated() const { return Outcome == StraightOutcome::Generated; }

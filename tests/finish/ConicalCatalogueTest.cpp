@@ -130,12 +130,10 @@ TEST_F(ConicalCatalogueTest, EveryCatalogueThreadGivesAProgram)
                             operation.SetFirstPassPercentage(passes == 2 ? 70 : 100);
                             // The operation page ticks Incremental for an internal thread; an
                             // external conical thread is left absolute here.
-                            FinishOptions options;
-                            options.twoPasses = passes == 2;
-                            options.incremental = t.ei == QLatin1String("I");
-                            operation.SetCoordinatesType(options.incremental ? 1 : 0);
+                            Job().RadialPasses = passes;
+                            operation.SetCoordinatesType(t.ei == QLatin1String("I") ? 1 : 0);
                             env.notifier.messages.clear();
-                            const FinishResult result = FinishWizard(env.view, options);
+                            const FinishResult result = FinishWizard(env.view);
                             const bool shown = result.outcome == FinishOutcome::Shown && !result.program.isEmpty();
                             QStringList messages;
                             for (const auto& m : env.notifier.messages)

@@ -85,7 +85,7 @@ TEST(FeedSpeedCheckTest, FinishRefusesAProgramWhoseFeedsRoundToNothing)
     SetMetricInternalM16Job(2);
     OperationData().SetF_FeedPerTooth(1e-12);
     OperationData().SetChamferFeed(7);
-    const FinishResult result = FinishWizard(env.view, FinishOptions{true, false});
+    const FinishResult result = FinishWizard(env.view);
     EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
     EXPECT_EQ(env.view.program, QStringLiteral("(before)"));
     EXPECT_EQ(env.view.programShown, 0);
@@ -99,26 +99,25 @@ TEST(FeedSpeedCheckTest, FinishRefusesAProgramWhoseFeedsRoundToNothing)
     // The same job with its feed back is written.
     env.notifier.messages.clear();
     OperationData().SetF_FeedPerTooth(0.1);
-    EXPECT_EQ(FinishWizard(env.view, FinishOptions{true, false}).outcome, FinishOutcome::Shown);
+    EXPECT_EQ(FinishWizard(env.view).outcome, FinishOutcome::Shown);
 }
 
-// Whatever stage wrote it: a program handed on by the stages with a zero speed is refused too.
-TEST(FeedSpeedCheckTest, FinishRefusesAZeroSpeedFromAnyStage)
+// Whatever stage wrote it: the check reads the finished program itself, so a real program with
+// its spindle speed turned to 0 after the generator is found.
+TEST(FeedSpeedCheckTest, AZeroSpeedInAFinishedProgramIsFound)
 {
     FinishEnvironment env;
     ASSERT_TRUE(env.ok()) << "the shipped catalogue is not built";
     SetMetricInternalM16Job(1);
-    PassStages stages = DefaultPassStages();
-    const auto adapt = stages.adapt;
-    stages.adapt = [adapt](QString& text) {
-        adapt(text);
-        text.replace(QRegularExpression(QStringLiteral(" S[0-9]+")), QStringLiteral(" S0"));
-    };
-    const FinishResult result = FinishWizard(env.view, {}, stages);
-    EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
-    ASSERT_EQ(env.notifier.messages.size(), 1);
-    EXPECT_TRUE(env.notifier.messages[0].text.startsWith(QStringLiteral("The CNC program would write \"S0\"")))
-        << env.notifier.messages[0].text.toStdString();
+    const FinishResult result = FinishWizard(env.view);
+    ASSERT_EQ(result.outcome, FinishOutcome::Shown);
+    EXPECT_FALSE(CheckProgramFeedsAndSpeeds(result.program).has_value());
+    QString zeroed = result.program;
+    zeroed.replace(QRegularExpression(QStringLiteral(" S[0-9]+")), QStringLiteral(" S0"));
+    ASSERT_NE(zeroed, result.program);
+    const std::optional<Refusal> refused = CheckProgramFeedsAndSpeeds(zeroed);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->text.startsWith(QStringLiteral("The CNC program would write \"S0\""))) << refused->text.toStdString();
 }
 
 } // namespace

@@ -52,6 +52,13 @@ FinishEnvironment::~FinishEnvironment()
     ReleaseJob(m_catalogue);
 }
 
+JobValues FinishJobValues()
+{
+    JobValues job = ReadJobValues();
+    ReadCatalogueFacts(job);
+    return job;
+}
+
 void SetMetricInternalM16Job(int passes)
 {
     Job().MeasurementUnits = kMetric;
@@ -80,6 +87,7 @@ void SetMetricInternalM16Job(int passes)
     operation.SetF_FeedPerTooth(0.1);
     operation.SetApproach(30);
     operation.SetZr_ZAxisRetraction(5);
+    Job().RadialPasses = passes;
     operation.SetFirstPassPercentage(passes == 2 ? 70 : 100);
     operation.SetCoordinatesType(1);  // the box is always ticked for an internal thread
 }
@@ -112,6 +120,7 @@ void SetInchExternalUNJob()
     operation.SetF_FeedPerTooth(0.1);
     operation.SetApproach(30);
     operation.SetZr_ZAxisRetraction(5);
+    Job().RadialPasses = 1;
     operation.SetFirstPassPercentage(100);
     operation.SetCoordinatesType(0);  // cleared for an external cylindrical thread
 }

@@ -6,6 +6,7 @@
 #include "core/ILanguageManager.h"
 #include "core/Notifier.h"
 #include "generate/finish/FinishRoad.h"
+#include "model/JobValues.h"
 
 #include <QHash>
 #include <QList>
@@ -86,11 +87,16 @@ private:
     std::unique_ptr<CatalogueConnection> m_catalogue;
 };
 
+// The job as Finish reads it once: the job state and the records, with the catalogue's facts about
+// its tool.
+JobValues FinishJobValues();
+
 // M16 x 1.5 internal right-hand ISO thread, 20 mm long, a standard indexable holder with its
-// 1.5 ISO insert, climb milling, Fanuc, metric; `passes` 1 or 2 (70 % first pass).
+// 1.5 ISO insert, climb milling, Fanuc, metric, incremental coordinates; `passes` 1 or 2 (70 %
+// first pass).
 void SetMetricInternalM16Job(int passes);
 // 1/2-13 UN external right-hand thread in inch mode, 0.75 in long, a standard inch holder with
-// its 13 UN insert, climb milling, vertical Heidenhain, one pass.
+// its 13 UN insert, climb milling, vertical Heidenhain, one pass, absolute coordinates.
 void SetInchExternalUNJob();
 
 } // namespace zq::test

@@ -8,18 +8,26 @@
 #include "core/VbNumbers.h"
 #include "core/Version.h"
 #include "generate/finish/FinishRoad.h"
+#include "generate/straight/ControllerAdaptation.h"
+#include "generate/straight/ProgramWriter.h"
+#include "generate/straight/StraightGenerators.h"
+#include "generate/straight/VerticalSpindle.h"
 #include "model/ChamferRoom.h"
 #include "generate/taper/TaperDispatch.h"
 #include "model/CuttingTime.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
+#include "transform/Chamfer.h"
+#include "transform/Incremental.h"
+#include "transform/MergeTwoPasses.h"
 
 #include <gtest/gtest.h>
 
 #include <QHash>
 #include <QStringList>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace zq::test {
@@ -68,53 +76,16 @@ protected:
         operation.SetApproach(30);
     }
 
-    // Stages that log their names; the generator writes `program` and hands back `time`.
-    PassStages LoggingStages(QStringList* log, const QString& program, std::vector<double> times = {1.0})
+    // The pass's own values, as GeneratePass derives them from the job Finish reads.
+    static JobValues PassOf(bool firstPass)
     {
-        PassStages stages;
-        auto generator = [log, program, times, this](QString& text, const CuttingData& data) {
-            log->append(QStringLiteral("generator"));
-            seenRo1.push_back(data.job().ro1Dia);
-            seenMinor.push_back(data.job().minorDia);
-            seenRecordMajor.push_back(ThreadData().MajorDia());
-            text = program;
-            const size_t i = std::min(seenRo1.size() - 1, times.size() - 1);
-            StraightResult r;
-            r.Outcome = StraightOutcome::Generated;
-            r.CuttingTime = times[i];
-            r.Cycles = 1;
-            return r;
-        };
-        stages.straightMetric = generator;
-        stages.straightInch = generator;
-        auto taper = [log, program, this](const CuttingData& data, const taper::TaperXValues&) {
-            log->append(QStringLiteral("taper"));
-            seenLength.push_back(data.job().length);
-            seenMajor.push_back(data.job().majorDia);
-            seenRecordMajor.push_back(ThreadData().MajorDia());
-            taper::TaperPassResult r;
-            r.written = true;
-            r.cycles = 1;
-            r.outcome.written = true;
-            r.outcome.program = program;
-            return r;
-        };
-        stages.internalTaper = taper;
-        stages.externalTaper = taper;
-        stages.adapt = [log](QString&) { log->append(QStringLiteral("adapt")); };
-        stages.makeAllPeriods = [log](QString& text) {
-            log->append(QStringLiteral("periods"));
-            text.replace(QLatin1Char(','), QLatin1Char('.'));
-        };
-        stages.incremental = [log](QString&, int, const TaperLoops&) { log->append(QStringLiteral("incremental")); };
-        stages.vertical = [log](QString&) { log->append(QStringLiteral("vertical")); };
-        return stages;
+        std::vector<Refusal> notices;
+        const std::optional<JobValues> pass =
+            PassValues(FinishJobValues(), firstPass, [](const SummaryLine&) {}, &notices);
+        return pass.value_or(JobValues{});
     }
 
     FinishEnvironment env;
-    std::vector<double> seenRo1, seenMinor, seenMajor, seenLength;
-    // What the thread record held while the pass was generated: the pass never writes it.
-    std::vector<double> seenRecordMajor;
 };
 
 // The pass depth rule at 70 %: an internal first pass stops short of the adjusted major
@@ -132,25 +103,21 @@ TEST_F(FinishTest, FirstPassDepthAndRestoredDiameters)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ei);
-        seenRo1.clear();
-        seenMinor.clear();
         SetOtherThread(QString::fromLatin1(c.ei), c.major, c.minor, c.ro1);
         OperationData().SetFirstPassPercentage(70);
-        QStringList log;
-        PassProgram program;
-        ASSERT_TRUE(GeneratePass(program, true, {}, LoggingStages(&log, FakeIsoPass())));
-        ASSERT_EQ(seenRo1.size(), 1u);
-        EXPECT_NEAR(seenRo1[0], c.expectRo1, 1e-12);
-        EXPECT_NEAR(seenMinor[0], c.expectMinor, 1e-12);
+        // What the generator is given: the pass value records it, whether or not it writes.
+        PassProgram first;
+        GeneratePass(first, true, FinishJobValues());
+        EXPECT_NEAR(first.ro1Dia, c.expectRo1, 1e-12);
+        EXPECT_NEAR(first.minorDia, c.expectMinor, 1e-12);
         EXPECT_EQ(ThreadData().Ro1Dia(), c.ro1);
         EXPECT_EQ(ThreadData().MinorDia(), c.minor);
 
         // The second pass cuts to full depth.
-        seenRo1.clear();
-        seenMinor.clear();
-        ASSERT_TRUE(GeneratePass(program, false, {}, LoggingStages(&log, FakeIsoPass())));
-        EXPECT_EQ(seenRo1[0], c.ro1);
-        EXPECT_EQ(seenMinor[0], c.minor);
+        PassProgram second;
+        GeneratePass(second, false, FinishJobValues());
+        EXPECT_EQ(second.ro1Dia, c.ro1);
+        EXPECT_EQ(second.minorDia, c.minor);
     }
 }
 
@@ -158,11 +125,11 @@ TEST_F(FinishTest, ZeroPercentStopsThePassAndRestores)
 {
     SetOtherThread(QStringLiteral("E"), 12, 10, 12);
     OperationData().SetFirstPassPercentage(0);
-    QStringList log;
     PassProgram program;
-    EXPECT_FALSE(GeneratePass(program, true, {}, LoggingStages(&log, FakeIsoPass())));
-    EXPECT_TRUE(log.isEmpty());
+    EXPECT_FALSE(GeneratePass(program, true, FinishJobValues()));
     EXPECT_TRUE(program.program.isEmpty());
+    EXPECT_EQ(program.cycles, 0);  // no generator ran
+    EXPECT_TRUE(program.refusal.text.isEmpty());
     EXPECT_EQ(ThreadData().MinorDia(), 10);
 }
 
@@ -188,7 +155,6 @@ TEST_F(FinishTest, FamilyRuleUsesTheMajorDiameterAndRestoresIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.holder);
         SCOPED_TRACE(c.standard);
-        seenRo1.clear();
         clsThread& thread = ThreadData();
         thread.SetEI(QStringLiteral("I"));
         thread.SetStandard(QString::fromLatin1(c.standard));
@@ -197,55 +163,117 @@ TEST_F(FinishTest, FamilyRuleUsesTheMajorDiameterAndRestoresIt)
         thread.SetRo1Dia(11.5);
         ToolingData().SetHolder(QString::fromLatin1(c.holder));
         OperationData().SetFirstPassPercentage(100);
-        QStringList log;
-        PassStages stages = LoggingStages(&log, FakeIsoPass());
-        PassProgram program;
-        ASSERT_TRUE(GeneratePass(program, true, {}, stages));
-        ASSERT_EQ(seenRo1.size(), 1u);
-        EXPECT_EQ(seenRo1[0], c.expectRo1);
+        EXPECT_EQ(PassOf(true).ro1Dia, c.expectRo1);
         EXPECT_EQ(thread.Ro1Dia(), 11.5);
     }
 }
 
-TEST_F(FinishTest, StagesRunInOrder)
+// 1/2-14 NPT internal with the taper-pipe holder the tool search offers (ZQN-160-11 with its
+// 14 NPT insert: two cycles over the thread), on the M16 job's operation data.
+void SetNptInternalJob()
+{
+    SetMetricInternalM16Job(1);
+    Job().TaperValue = 32;
+    clsThread& thread = ThreadData();
+    thread.SetStandard(QStringLiteral("NPT"));
+    thread.SetPitch(QStringLiteral("14"));
+    thread.SetPitchUM(QStringLiteral("tpi"));
+    thread.SetNTS(QStringLiteral("1/2"));
+    clsTooling& tooling = ToolingData();
+    tooling.SetHolder(QStringLiteral("ZQN-160-11"));
+    tooling.SetInsert(QStringLiteral("ZI11-14NPT"));
+    tooling.SetD2(16);
+    tooling.SetL1(40);
+    tooling.SetLe(9.071);
+    tooling.SetShankDiameter(16);
+}
+
+// A pass program is the generator's text put through the controller adaptation, commas to
+// periods, the incremental conversion (a conical thread in incremental coordinates only) and the
+// vertical spindle, in this order: the stage functions applied by hand in that order give the pass.
+TEST_F(FinishTest, TheStagesOfAPassRunInOrder)
 {
     struct Case {
-        const char* standard;
+        const char* what;
+        bool conical;
         const char* controller;
         int index;
-        bool incremental;
-        QStringList expected;
+        bool incremental;       // the job's coordinates type
+        const char* separator;  // the user's decimal separator
+        bool converted;         // the incremental conversion runs
+        bool vertical;          // the vertical spindle's conversion runs
     };
     const Case cases[] = {
-        {"NPT", "Heidenhain-Vertical", 4, true, {"taper", "adapt", "periods", "incremental", "vertical"}},
-        {"NPT", "Fanuc", 0, false, {"taper", "adapt", "periods"}},
-        {"OTHER", "Heidenhain-Vertical", 4, true, {"generator", "adapt", "periods", "vertical"}},
-        {"OTHER", "Heidenhain", 3, true, {"generator", "adapt", "periods"}},
+        {"NPT vertical incremental", true, "Heidenhain-Vertical", 4, true, ".", true, true},
+        {"NPT Fanuc incremental", true, "Fanuc", 0, true, ".", true, false},
+        {"NPT Fanuc absolute", true, "Fanuc", 0, false, ".", false, false},
+        {"M16 vertical incremental", false, "Heidenhain-Vertical", 4, true, ".", false, true},
+        {"M16 Heidenhain decimal comma", false, "Heidenhain", 3, true, ",", false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.standard);
-        SCOPED_TRACE(c.controller);
-        clsThread& thread = ThreadData();
-        thread.SetEI(QStringLiteral("E"));
-        thread.SetStandard(QString::fromLatin1(c.standard));
-        thread.SetDoOTHER(20);
-        thread.SetDiOTHER(18);
+        SCOPED_TRACE(c.what);
+        if (c.conical)
+            SetNptInternalJob();
+        else
+            SetMetricInternalM16Job(1);
         SetController(QString::fromLatin1(c.controller), c.index);
-        OperationData().SetFirstPassPercentage(100);
-        FinishOptions options;
-        options.incremental = c.incremental;
-        QStringList log;
-        PassProgram program;
-        ASSERT_TRUE(GeneratePass(program, true, options, LoggingStages(&log, QStringLiteral("X1,5 Y-2,25"))));
-        EXPECT_EQ(log, c.expected);
-        EXPECT_EQ(program.program, QStringLiteral("X1.5 Y-2.25"));
+        OperationData().SetCoordinatesType(c.incremental ? 1 : 0);
+        SetDecimalSeparatorOverride(QString::fromLatin1(c.separator));
+        const JobValues job = FinishJobValues();
+        std::vector<Refusal> notices;
+        const std::optional<JobValues> values = PassValues(job, true, [](const SummaryLine&) {}, &notices);
+        ASSERT_TRUE(values.has_value());
+        const CuttingData data(*values, [](const SummaryLine&) {});
+        QString text;
+        TaperLoops loops;
+        if (c.conical) {
+            const taper::TaperPassResult written = taper::GenerateTaperPass(ThreadSide::Internal, data, {});
+            ASSERT_TRUE(written.written) << written.refusal.text.toStdString();
+            text = written.outcome.program;
+            loops = TaperLoops{written.outcome.twoLoops, written.outcome.exitX1, written.outcome.exitX2};
+        } else {
+            ASSERT_TRUE(GenerateStraightProgramMetric(text, data).Generated());
+        }
+        EXPECT_EQ(text.contains(QLatin1Char(',')), QLatin1String(c.separator) == QLatin1String(","));
+        AdaptProgramText(text, AdaptationInputsOf(job));
+        MakeAllPeriods(text);
+        if (c.converted)
+            ConvertToIncremental(text, c.index, IncrementalJob{false, false, loops});
+        if (c.vertical)
+            ConvertToHeidenhainVertical(text);
+
+        PassProgram pass;
+        ASSERT_TRUE(GeneratePass(pass, true, job));
+        EXPECT_EQ(pass.program, text);
+        EXPECT_FALSE(pass.program.contains(QLatin1Char(',')));
     }
+    SetDecimalSeparatorOverride(QStringLiteral("."));
+}
+
+// The adaptation works from the job's values (controller, units, tool diameter), not from what
+// the records hold: 12.7 mm is written as 0.5 inch in the comment Mitsubishi wants on line 4.
+TEST_F(FinishTest, AdaptationUsesTheJobsControllerAndToolDiameter)
+{
+    ToolingData().SetD2(20);
+    JobValues job;
+    job.controllerName = QStringLiteral("Mitsubishi");
+    job.controllerIndex = 5;
+    job.measurementUnits = kInch;
+    job.d2 = 12.7;
+    const ControllerAdaptationInputs inputs = AdaptationInputsOf(job);
+    EXPECT_EQ(inputs.ControllerName, QStringLiteral("Mitsubishi"));
+    EXPECT_EQ(inputs.ControllerIndex, 5);
+    EXPECT_EQ(inputs.D2, 12.7);
+    QString text = FakeIsoPass();
+    AdaptProgramText(text, inputs);
+    EXPECT_EQ(text.split(QStringLiteral("\r\n")).at(3),
+              QStringLiteral("(Tool cutting diameter = 0.5 inch - Mitsubishi Controller.)"));
 }
 
 TEST_F(FinishTest, MakeAllPeriodsOfTheSystemTurnsEveryComma)
 {
     QString text = QStringLiteral("G01 X1,500 Y-0,25\r\n(A,B)");
-    DefaultPassStages().makeAllPeriods(text);
+    MakeAllPeriods(text);
     EXPECT_EQ(text, QStringLiteral("G01 X1.500 Y-0.25\r\n(A.B)"));
 }
 
@@ -259,21 +287,20 @@ TEST_F(FinishTest, ConicalInternalFirstPassKeepsTheLengthAndRestoresTheMajorDiam
     thread.SetDiOTHERCONICAL(18);
     thread.SetLength(15);
     OperationData().SetFirstPassPercentage(50);
-    QStringList log;
-    PassProgram program;
-    ASSERT_TRUE(GeneratePass(program, true, {}, LoggingStages(&log, FakeIsoPass())));
-    ASSERT_EQ(seenMajor.size(), 1u);
-    EXPECT_EQ(seenLength[0], 15);
-    EXPECT_NEAR(seenMajor[0], 19.0, 1e-12);  // 18 + 2 x (20 - 18) / 2 x 50 %
-    EXPECT_EQ(seenRecordMajor[0], 20);
+    const JobValues pass = PassOf(true);
+    EXPECT_EQ(pass.length, 15);
+    EXPECT_NEAR(pass.majorDia, 19.0, 1e-12);  // 18 + 2 x (20 - 18) / 2 x 50 %
     EXPECT_EQ(thread.MajorDia(), 20);
     EXPECT_EQ(thread.Length(), 15);
     // A standard without catalogue data keeps its minor diameter too.
     EXPECT_EQ(thread.MinorDia(), 18);
     EXPECT_EQ(thread.Ro1Dia(), 20);
 
-    // Refused by the taper stage (the job has no taper and no pitch): the same values come back.
-    EXPECT_FALSE(GeneratePass(program, true, {}));
+    // Refused by the taper generator (the job has no taper and no pitch): the records are as
+    // they were.
+    PassProgram program;
+    EXPECT_FALSE(GeneratePass(program, true, FinishJobValues()));
+    EXPECT_EQ(program.majorDia, 19.0);
     EXPECT_EQ(thread.MajorDia(), 20);
     EXPECT_EQ(thread.MinorDia(), 18);
     EXPECT_EQ(thread.Length(), 15);
@@ -344,12 +371,14 @@ TEST_F(FinishTest, OnePassIsShownWithStampCaptionsAndMessage)
 {
     SetOtherThread(QStringLiteral("I"), 12, 10, 12);
     OperationData().SetFirstPassPercentage(100);
-    QStringList log;
+    PassProgram pass;
+    ASSERT_TRUE(GeneratePass(pass, true, FinishJobValues()));
+    ASSERT_GT(pass.cuttingTime, 0);
     const auto now = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5, 1)); };
-    const FinishResult result = FinishWizard(env.view, {}, LoggingStages(&log, FakeIsoPass(), {2.5}), now);
+    const FinishResult result = FinishWizard(env.view, now);
     ASSERT_EQ(result.outcome, FinishOutcome::Shown);
-    EXPECT_EQ(log.count(QStringLiteral("generator")), 1);
-    EXPECT_EQ(env.view.program, FakeIsoPass());
+    EXPECT_EQ(env.view.program, pass.program);
+    EXPECT_EQ(result.program, pass.program);
     EXPECT_EQ(env.view.programShown, 1);
     EXPECT_TRUE(Job().ProgramGenerated);
     EXPECT_EQ(Job().ProgramStamp, QStringLiteral("07090501"));
@@ -358,9 +387,9 @@ TEST_F(FinishTest, OnePassIsShownWithStampCaptionsAndMessage)
     EXPECT_EQ(env.view.nextCaption, QStringLiteral("&Restart"));
     EXPECT_TRUE(env.view.actionsShown);
     EXPECT_TRUE(env.view.leftHandNotice.isEmpty());
-    EXPECT_EQ(OperationData().CuttingTime(), 2.5);
+    EXPECT_EQ(OperationData().CuttingTime(), pass.cuttingTime);
     ASSERT_EQ(env.notifier.messages.size(), 1);
-    EXPECT_TRUE(env.notifier.messages[0].text.startsWith(QStringLiteral("The cutting time is 2.5 minutes (2 min. 30 sec.).")));
+    EXPECT_EQ(env.notifier.messages[0].text, ClosingMessage(pass.cuttingTime, 8, false));
     EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::None);
     EXPECT_TRUE(env.notifier.messages[0].title.isEmpty());
 }
@@ -370,24 +399,28 @@ TEST_F(FinishTest, TwoPassesAreMergedAndTheirTimesAdded)
     SetOtherThread(QStringLiteral("I"), 12, 10, 12);
     OperationData().SetFirstPassPercentage(70);
     OperationData().SetCoordinatesType(0);
-    QStringList log;
-    FinishOptions options;
-    options.twoPasses = true;
-    const FinishResult result = FinishWizard(env.view, options, LoggingStages(&log, FakeIsoPass(), {1.25, 2.0}));
+    Job().RadialPasses = 2;
+    const JobValues job = FinishJobValues();
+    PassProgram pass1;
+    PassProgram pass2;
+    ASSERT_TRUE(GeneratePass(pass1, true, job));
+    ASSERT_TRUE(GeneratePass(pass2, false, job, pass1.xValues));
+    EXPECT_NEAR(pass1.ro1Dia, 11.4, 1e-12);
+    EXPECT_EQ(pass2.ro1Dia, 12);
+    QString merged;
+    ASSERT_TRUE(MergeTwoPasses(merged, pass1.program, pass2.program, MergeJobOf(job), [&] { return pass1.cycles; }));
+
+    const FinishResult result = FinishWizard(env.view);
     ASSERT_EQ(result.outcome, FinishOutcome::Shown)
         << (env.notifier.messages.isEmpty() ? std::string() : env.notifier.messages[0].text.toStdString());
-    ASSERT_EQ(seenRo1.size(), 2u);
-    EXPECT_NEAR(seenRo1[0], 11.4, 1e-12);
-    EXPECT_EQ(seenRo1[1], 12);
+    EXPECT_EQ(env.view.program, merged);
     EXPECT_EQ(ThreadData().Ro1Dia(), 12);
-    EXPECT_EQ(OperationData().CuttingTime(), 3.25);
-    // Pass 1 without its four closing lines, pass 2 from the line after its tool line.
-    const QStringList lines = env.view.program.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(OperationData().CuttingTime(), pass1.cuttingTime + pass2.cuttingTime);
+    // One tool call, both passes' entries.
     EXPECT_EQ(env.view.program.count(QStringLiteral("G43 H10")), 1);
-    EXPECT_EQ(env.view.program.count(QStringLiteral("G42 D60")), 2);
-    EXPECT_EQ(lines.size(), 15 - 4 + 15 - 5 + 1);  // ends with CR LF
-    EXPECT_TRUE(env.notifier.messages.last().text.startsWith(
-        QStringLiteral("The cutting time is 3.25 minutes (3 min. 15 sec.).")));
+    EXPECT_EQ(env.view.program.count(QStringLiteral("D60")), pass1.program.count(QStringLiteral("D60")) * 2);
+    EXPECT_EQ(env.notifier.messages.last().text,
+              ClosingMessage(pass1.cuttingTime + pass2.cuttingTime, 8, false));
 }
 
 // The data summary after two passes: each pass's feeds are written in the order the passes ran,
@@ -411,9 +444,8 @@ TEST_F(FinishTest, TheSummaryEndsWithTheFullDepthPass)
     SetOtherThread(QStringLiteral("I"), 12, 10, 12);
     OperationData().SetFirstPassPercentage(70);
     SetSummarySink(&sink);
-    FinishOptions options;
-    options.twoPasses = true;
-    const FinishResult result = FinishWizard(env.view, options);
+    Job().RadialPasses = 2;
+    const FinishResult result = FinishWizard(env.view);
     SetSummarySink(nullptr);
     ASSERT_EQ(result.outcome, FinishOutcome::Shown)
         << (env.notifier.messages.isEmpty() ? std::string() : env.notifier.messages[0].text.toStdString());
@@ -430,50 +462,29 @@ TEST_F(FinishTest, TheSummaryEndsWithTheFullDepthPass)
 }
 
 // A stop leaves the view and ProgramGenerated as they were, shows no closing message and leaves a
-// cutting time of 0, whichever stage stopped.
+// cutting time of 0 (a stop after both passes, by the feed check, is FeedSpeedCheckTest's).
 TEST_F(FinishTest, StoppedGenerationLeavesEverythingAsItWas)
 {
-    enum class Stop { SecondPassRefused, ConicalThread, NoBlock };
-    for (Stop stop : {Stop::SecondPassRefused, Stop::ConicalThread, Stop::NoBlock}) {
-        SCOPED_TRACE(static_cast<int>(stop));
+    // A conical thread of far more than two cycles: the taper generator refuses pass 1, in one
+    // pass and in two.
+    for (int passes : {1, 2}) {
+        SCOPED_TRACE(passes);
         env.notifier.messages.clear();
         env.view = RecordingView();
         Job().ProgramGenerated = false;
         SetOtherThread(QStringLiteral("E"), 12, 10, 12);
-        OperationData().SetFirstPassPercentage(70);
-        QStringList log;
-        PassStages stages = LoggingStages(&log, FakeIsoPass(), {1.5});
-        FinishOptions options;
-        options.twoPasses = true;
-        int calls = 0;
-        if (stop == Stop::SecondPassRefused) {
-            stages.straightMetric = [&](QString& text, const CuttingData&) {
-                StraightResult r;
-                if (++calls == 1) {
-                    text = FakeIsoPass();
-                    r.CuttingTime = 1.5;
-                    r.Cycles = 1;
-                    r.Outcome = StraightOutcome::Generated;
-                } else {
-                    r.Refused = Refusal{QStringLiteral("dX too small"), MessageIcon::Exclamation, QString(), 0};
-                    r.Outcome = StraightOutcome::Refused;
-                }
-                return r;
-            };
-        } else if (stop == Stop::ConicalThread) {
-            stages = DefaultPassStages();
-            ThreadData().SetStandard(QStringLiteral("OTHER CONICAL"));
-            ThreadData().SetDoOTHERCONICAL(12);
-            ThreadData().SetDiOTHERCONICAL(10);
-            ThreadData().SetPitch(QStringLiteral("1.5"));  // typed values Finish accepts
-            ThreadData().SetPitchUM(QStringLiteral("mm"));
-            ThreadData().SetLength(200);  // far more than two cycles of a 10 mm cutting length
-            ToolingData().SetL1(250);     // and a tool that reaches it
-            Job().TaperValue = 16;
-        } else {
-            stages.straightMetric = [](QString&, const CuttingData&) { return StraightResult{}; };
-        }
-        const FinishResult result = FinishWizard(env.view, options, stages);
+        OperationData().SetFirstPassPercentage(passes == 2 ? 70 : 100);
+        OperationData().SetCuttingTime(4.5);  // a time of an earlier program
+        Job().RadialPasses = passes;
+        ThreadData().SetStandard(QStringLiteral("OTHER CONICAL"));
+        ThreadData().SetDoOTHERCONICAL(12);
+        ThreadData().SetDiOTHERCONICAL(10);
+        ThreadData().SetPitch(QStringLiteral("1.5"));  // typed values Finish accepts
+        ThreadData().SetPitchUM(QStringLiteral("mm"));
+        ThreadData().SetLength(200);  // far more than two cycles of a 10 mm cutting length
+        ToolingData().SetL1(250);     // and a tool that reaches it
+        Job().TaperValue = 16;
+        const FinishResult result = FinishWizard(env.view);
         EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
         EXPECT_EQ(env.view.program, QStringLiteral("(before)"));
         EXPECT_EQ(env.view.programShown, 0);
@@ -481,27 +492,25 @@ TEST_F(FinishTest, StoppedGenerationLeavesEverythingAsItWas)
         EXPECT_FALSE(Job().ProgramGenerated);
         EXPECT_EQ(OperationData().CuttingTime(), 0);
         EXPECT_EQ(ThreadData().MinorDia(), 10);
-        ASSERT_EQ(env.notifier.messages.size(), 1);  // the stage's own message, no closing message
-        if (stop == Stop::ConicalThread) {
-            // The taper dispatcher's cycle limit, shown by Finish.
-            EXPECT_EQ(env.notifier.messages[0].text, taper::TooManyCyclesText(ThreadSide::External));
-            EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Information);
-        }
+        ASSERT_EQ(env.notifier.messages.size(), 1);  // the generator's own message, no closing message
+        // The taper dispatcher's cycle limit, shown by Finish.
+        EXPECT_EQ(env.notifier.messages[0].text, taper::TooManyCyclesText(ThreadSide::External));
+        EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Information);
         EXPECT_FALSE(env.notifier.messages[0].text.startsWith(QStringLiteral("The cutting time")));
     }
 }
 
-TEST_F(FinishTest, ZeroCuttingTimeWarnsBeforeTheClosingMessage)
+// A total cutting time of exactly 0 is warned of before the closing message (every job that
+// passes Finish's checks cuts at least one helix cycle, so the warning is asked for directly).
+TEST_F(FinishTest, ZeroCuttingTimeWarning)
 {
-    SetOtherThread(QStringLiteral("I"), 12, 10, 12);
-    OperationData().SetFirstPassPercentage(100);
-    QStringList log;
-    ASSERT_EQ(FinishWizard(env.view, {}, LoggingStages(&log, FakeIsoPass(), {0.0})).outcome, FinishOutcome::Shown);
-    ASSERT_EQ(env.notifier.messages.size(), 2);
-    EXPECT_EQ(env.notifier.messages[0].text, QStringLiteral("Thread length should be longer than one pitch"));
-    EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(env.notifier.messages[0].title, GetProductName());
-    EXPECT_TRUE(env.notifier.messages[1].text.startsWith(QStringLiteral("The cutting time is 0.0 minutes (0 min. 0 sec.).")));
+    const std::optional<Refusal> warning = ZeroTimeWarning(0.0);
+    ASSERT_TRUE(warning.has_value());
+    EXPECT_EQ(warning->text, QStringLiteral("Thread length should be longer than one pitch"));
+    EXPECT_EQ(warning->icon, MessageIcon::Exclamation);
+    EXPECT_EQ(warning->title, GetProductName());
+    EXPECT_FALSE(ZeroTimeWarning(1e-9).has_value());
+    EXPECT_FALSE(ZeroTimeWarning(2.5).has_value());
 }
 
 TEST_F(FinishTest, LeftHandHolderNotice)
@@ -517,8 +526,7 @@ TEST_F(FinishTest, LeftHandHolderNotice)
         SetOtherThread(QStringLiteral("I"), 12, 10, 12);
         ToolingData().SetHolder(QString::fromLatin1(c.holder));
         OperationData().SetFirstPassPercentage(100);
-        QStringList log;
-        ASSERT_EQ(FinishWizard(env.view, {}, LoggingStages(&log, FakeIsoPass())).outcome, FinishOutcome::Shown);
+        ASSERT_EQ(FinishWizard(env.view).outcome, FinishOutcome::Shown);
         const QString expected = c.notice ? QStringLiteral("When using left hand tool holder please change M3 to M4 "
                                                           ".Note that cutting is changed from climb to conventional "
                                                           "and vice versa.")
@@ -544,24 +552,35 @@ TEST_F(FinishTest, ChamferPathAndItsTime)
     OperationData().SetF_FeedPerTooth(0.1);
     OperationData().SetApproach(30);
     OperationData().SetV_CuttingSpeed(100);
-    QStringList log;
-    ASSERT_EQ(FinishWizard(env.view, {}, LoggingStages(&log, FakeIsoPass(), {1.0})).outcome, FinishOutcome::Shown);
-    EXPECT_EQ(env.view.program.count(QStringLiteral("G91 G03")), 3);
+    // The pass alone, and the chamfer path put into it by hand.
+    const JobValues job = FinishJobValues();
+    PassProgram pass;
+    ASSERT_TRUE(GeneratePass(pass, true, job));
+    QString chamfered = pass.program;
+    ChamferValues values;
+    ASSERT_TRUE(AddChamfer(chamfered, job, &values));
+
+    ASSERT_EQ(FinishWizard(env.view).outcome, FinishOutcome::Shown);
+    EXPECT_EQ(env.view.program, chamfered);
+    EXPECT_EQ(env.view.program.count(QStringLiteral("G91 G03")), pass.program.count(QStringLiteral("G91 G03")) + 3);
     const double fa = OperationData().ChamferApproachFeed();
     const double fc = OperationData().ChamferFeed();
     EXPECT_GT(fa, 0);
     EXPECT_GT(fc, 0);
-    // Start Z of the program is 0 (the line after the tool call holds "Z-5.000" ... of pass 1's
-    // first move): the line after "G43 H10 Z0 M3 S1000" is "G91 G00 X0 Y0 Z-5.000".
-    const double tc = CalculateChamferTime(20, 13, 10, 0.2, 8, fa, fc, -5.0);
+    EXPECT_EQ(fa, values.fa);
+    EXPECT_EQ(fc, values.fc);
+    // The chamfer's time starts at the height its own path starts from.
+    const double tc = CalculateChamferTime(20, 13, 10, 0.2, 8, fa, fc, values.startZ);
     EXPECT_GT(tc, 0);
-    EXPECT_DOUBLE_EQ(OperationData().CuttingTime(), 1.0 + tc);
+    EXPECT_DOUBLE_EQ(OperationData().CuttingTime(), pass.cuttingTime + tc);
 
     env.view = RecordingView();
     SetOtherThread(QStringLiteral("E"), 12, 10, 12);
-    ASSERT_EQ(FinishWizard(env.view, {}, LoggingStages(&log, FakeIsoPass(), {1.0})).outcome, FinishOutcome::Shown);
-    EXPECT_EQ(env.view.program, FakeIsoPass());
-    EXPECT_EQ(OperationData().CuttingTime(), 1.0);
+    PassProgram external;
+    ASSERT_TRUE(GeneratePass(external, true, FinishJobValues()));
+    ASSERT_EQ(FinishWizard(env.view).outcome, FinishOutcome::Shown);
+    EXPECT_EQ(env.view.program, external.program);
+    EXPECT_EQ(OperationData().CuttingTime(), external.cuttingTime);
 }
 
 // Finish refuses what only the pages check, with the pages' own messages, before any pass is
@@ -594,12 +613,9 @@ TEST_F(FinishTest, RefusesWhatOnlyThePagesCheck)
         ASSERT_NEAR(ThreadData().MinorDia(), 14.376, 5e-4);  // 16 - 10/8 x 0.75 / tan 30 degrees
         env.view = RecordingView();
         env.notifier.messages.clear();
-        FinishOptions options;
-        options.twoPasses = true;
-        QStringList log;
-        const FinishResult result = FinishWizard(env.view, options, LoggingStages(&log, FakeIsoPass()));
+        Job().RadialPasses = 2;
+        const FinishResult result = FinishWizard(env.view);
         EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
-        EXPECT_TRUE(log.isEmpty());  // nothing was generated
         EXPECT_EQ(env.view.programShown, 0);
         ASSERT_EQ(env.notifier.messages.size(), 1);
         // The minor diameter follows the text as the pages write it.
@@ -647,15 +663,14 @@ TEST_F(FinishTest, RefusesAThreadLongerThanTheToolReaches)
         ToolingData().SetL1(c.l1);
         env.view = RecordingView();
         env.notifier.messages.clear();
-        QStringList log;
-        const FinishResult result = FinishWizard(env.view, FinishOptions(), LoggingStages(&log, FakeIsoPass()));
+        const FinishResult result = FinishWizard(env.view);
         if (!c.message) {
-            EXPECT_EQ(result.outcome, FinishOutcome::Shown);
-            EXPECT_FALSE(log.isEmpty());
+            EXPECT_EQ(result.outcome, FinishOutcome::Shown)
+                << (env.notifier.messages.isEmpty() ? std::string() : env.notifier.messages[0].text.toStdString());
+            EXPECT_EQ(env.view.programShown, 1);
             continue;
         }
         EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
-        EXPECT_TRUE(log.isEmpty());  // nothing was generated
         EXPECT_EQ(env.view.programShown, 0);
         ASSERT_EQ(env.notifier.messages.size(), 1);
         EXPECT_EQ(env.notifier.messages[0].text.toStdString(), std::string(c.message));
@@ -679,12 +694,11 @@ TEST_F(FinishTest, ChamferTimeStartsWhereThePathStartsForEveryController)
         tooling.SetWPKPathType(QStringLiteral("With Chamfer"));
         tooling.SetChamferLargeDiameter(18);
         tooling.SetChamferGap(0.2);
-        FinishOptions options;
-        ASSERT_EQ(FinishWizard(env.view, options).outcome, FinishOutcome::Shown);
+        ASSERT_EQ(FinishWizard(env.view).outcome, FinishOutcome::Shown);
         const double total = OperationData().CuttingTime();
         // The same job without the chamfer path gives the pass time alone.
         tooling.SetWPKPathType(QString());
-        ASSERT_EQ(FinishWizard(env.view, options).outcome, FinishOutcome::Shown);
+        ASSERT_EQ(FinishWizard(env.view).outcome, FinishOutcome::Shown);
         const double pass = OperationData().CuttingTime();
         chamferTimes.push_back(total - pass);
         const double fromTop = CalculateChamferTime(35, 18, ThreadData().MinorDia(), 0.2, 11.5,
@@ -709,9 +723,8 @@ TEST_F(FinishTest, RealJobsReachTheProgramView)
     SetMetricInternalM16Job(2);
     const double ro1 = ThreadData().Ro1Dia();
     const double minor = ThreadData().MinorDia();
-    FinishOptions options;
-    options.twoPasses = true;
-    ASSERT_EQ(FinishWizard(env.view, options).outcome, FinishOutcome::Shown);
+    Job().RadialPasses = 2;
+    ASSERT_EQ(FinishWizard(env.view).outcome, FinishOutcome::Shown);
     EXPECT_EQ(env.view.program.count(QStringLiteral("G43 H10")), 1);
     EXPECT_EQ(env.view.program.count(QStringLiteral("M30")), 1);
     EXPECT_GE(env.view.program.count(QStringLiteral("G01 G41 D60")), 2);
@@ -725,7 +738,7 @@ TEST_F(FinishTest, RealJobsReachTheProgramView)
     env.view = RecordingView();
     env.notifier.messages.clear();
     SetInchExternalUNJob();
-    ASSERT_EQ(FinishWizard(env.view, {}).outcome, FinishOutcome::Shown);
+    ASSERT_EQ(FinishWizard(env.view).outcome, FinishOutcome::Shown);
     EXPECT_TRUE(env.view.program.contains(QStringLiteral("BEGIN PGM 1 INCH")));
     EXPECT_TRUE(env.view.program.contains(QStringLiteral("TOOL CALL 10 Z")));
     EXPECT_GT(OperationData().CuttingTime(), 0);

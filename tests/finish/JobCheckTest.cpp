@@ -137,7 +137,7 @@ TEST(JobCheckTest, FinishRefusesBeforeAnyPass)
     ASSERT_TRUE(env.ok()) << "the shipped catalogue is not built";
     SetMetricInternalM16Job(1);
     OperationData().SetV_CuttingSpeed(-28);
-    const FinishResult result = FinishWizard(env.view, {});
+    const FinishResult result = FinishWizard(env.view);
     EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
     EXPECT_EQ(env.view.program, QStringLiteral("(before)"));
     ASSERT_EQ(env.notifier.messages.size(), 1);

@@ -20,8 +20,7 @@ namespace {
 
 struct SequenceJob {
     const char* name;
-    std::function<void()> set;
-    FinishOptions options;
+    std::function<void()> set;  // writes the job, its pass choice and coordinates type too
 };
 
 // A typed conical internal thread in conversational code, two passes, incremental: the road that
@@ -60,15 +59,11 @@ void SetCoolantChamferJob()
 
 std::vector<SequenceJob> Jobs()
 {
-    FinishOptions two;
-    two.twoPasses = true;
-    FinishOptions twoIncremental = two;
-    twoIncremental.incremental = true;
     return {
-        {"M16 two passes", [] { SetMetricInternalM16Job(2); }, two},
-        {"1/2-13 UN inch vertical", [] { SetInchExternalUNJob(); }, FinishOptions{}},
-        {"typed conical conversational", SetConicalConversationalJob, twoIncremental},
-        {"coolant tool with chamfer", SetCoolantChamferJob, two},
+        {"M16 two passes", [] { SetMetricInternalM16Job(2); }},
+        {"1/2-13 UN inch vertical", [] { SetInchExternalUNJob(); }},
+        {"typed conical conversational", SetConicalConversationalJob},
+        {"coolant tool with chamfer", SetCoolantChamferJob},
     };
 }
 
@@ -79,7 +74,7 @@ QString RunJob(FinishEnvironment& env, const SequenceJob& job)
     ToolingData() = clsTooling();
     OperationData() = clsOperation();
     job.set();
-    const FinishResult result = FinishWizard(env.view, job.options);
+    const FinishResult result = FinishWizard(env.view);
     EXPECT_EQ(result.outcome, FinishOutcome::Shown) << job.name;
     return result.program;
 }

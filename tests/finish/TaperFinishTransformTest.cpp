@@ -87,6 +87,7 @@ void SetTaperJob(const TaperJob& j, bool incremental)
     operation.SetF_FeedPerTooth(j.inch ? 0.004 : 0.1);
     operation.SetApproach(30);
     operation.SetZr_ZAxisRetraction(j.inch ? 0.2 : 5);
+    job.RadialPasses = 2;
     operation.SetFirstPassPercentage(70);
     operation.SetCoordinatesType(incremental ? 1 : 0);
 }
@@ -113,10 +114,7 @@ protected:
     bool Pass(const TaperJob& j, bool incremental, bool firstPass, PassProgram& pass)
     {
         SetTaperJob(j, incremental);
-        FinishOptions options;
-        options.incremental = incremental;
-        options.twoPasses = true;
-        return GeneratePass(pass, firstPass, options);
+        return GeneratePass(pass, firstPass, FinishJobValues());
     }
 
     FinishEnvironment env;
@@ -166,10 +164,10 @@ TEST_F(TaperFinishTransformTest, EveryMergedPassTwoStartsWherePassTwoStartsOnIts
             ASSERT_TRUE(Pass(j, incremental, true, pass1));
             ASSERT_TRUE(Pass(j, incremental, false, pass2));
             QString merged;
-            ASSERT_TRUE(MergeTwoPasses(merged, pass1.program, pass2.program, CurrentMergeJob(),
+            ASSERT_TRUE(MergeTwoPasses(merged, pass1.program, pass2.program, MergeJobOf(ReadRecordValues()),
                                        [n = pass1.cycles] { return n; }))
                 << env.notifier.messages.value(0).text.toStdString();
-            const DropCounts drop = MergeDropCounts(CurrentMergeJob());
+            const DropCounts drop = MergeDropCounts(MergeJobOf(ReadRecordValues()));
             const QStringList second = Lines(pass2.program);
             const QStringList all = Lines(merged);
             const int tail = static_cast<int>(second.size()) - drop.fromPass2Start;
@@ -218,7 +216,7 @@ TEST_F(TaperFinishTransformTest, ChamferPathStartsAtTheRealHeightAndLeavesThePro
                 if (twoPasses) {
                     PassProgram pass2;
                     ASSERT_TRUE(Pass(j, incremental, false, pass2));
-                    ASSERT_TRUE(MergeTwoPasses(program, pass1.program, pass2.program, CurrentMergeJob(),
+                    ASSERT_TRUE(MergeTwoPasses(program, pass1.program, pass2.program, MergeJobOf(ReadRecordValues()),
                                                [n = pass1.cycles] { return n; }));
                 } else {
                     program = pass1.program;

@@ -127,6 +127,7 @@ protected:
         operation.SetF_FeedPerTooth(inch ? 0.004 : 0.1);
         operation.SetApproach(30);
         operation.SetZr_ZAxisRetraction(inch ? 0.2 : 5);
+        job.RadialPasses = 2;
         operation.SetFirstPassPercentage(70);
         operation.SetCoordinatesType(internal ? 1 : 0);
     }
@@ -136,8 +137,6 @@ protected:
 
 TEST_F(TwoPassPathTest, GridOfJobsKeepsEveryRapidOutOfTheMaterial)
 {
-    FinishOptions options;
-    options.twoPasses = true;
     int traced = 0;
     for (bool internal : {true, false})
         for (int controller = 0; controller < 7; ++controller)
@@ -150,8 +149,7 @@ TEST_F(TwoPassPathTest, GridOfJobsKeepsEveryRapidOutOfTheMaterial)
                                                             << method << " " << path.toStdString()
                                                             << (inch ? " inch" : " metric"));
                             SetGridJob(internal, controller, hand, method, path, inch);
-                            options.incremental = internal;
-                            const FinishResult result = FinishWizard(env.view, options);
+                            const FinishResult result = FinishWizard(env.view);
                             ASSERT_EQ(result.outcome, FinishOutcome::Shown);
                             const std::vector<std::string> faults =
                                 RapidsIntoMaterial(result.program, DialectOf(controller), PartOfRecords());
@@ -168,16 +166,13 @@ TEST_F(TwoPassPathTest, GridOfJobsKeepsEveryRapidOutOfTheMaterial)
 TEST_F(TwoPassPathTest, InchConversationalProgramsAreMergedChamferedAndTurnedVertical)
 {
     static const QRegularExpression length(QStringLiteral("\\b(?:I?[XYZ]|R)(-?[0-9]+\\.([0-9]+))"));
-    FinishOptions options;
-    options.twoPasses = true;
     for (const int controller : {3, 4})
         for (const bool internal : {true, false})
             for (const QString& path : {kPathInterrupted, kPathContinues}) {
                 SCOPED_TRACE(testing::Message() << kControllers[controller] << (internal ? " internal " : " external ")
                                                 << path.toStdString());
                 SetGridJob(internal, controller, "R", "Climb", path, true);
-                options.incremental = internal;
-                const FinishResult result = FinishWizard(env.view, options);
+                const FinishResult result = FinishWizard(env.view);
                 ASSERT_EQ(result.outcome, FinishOutcome::Shown);
                 const QStringList lines = result.program.split(QStringLiteral("\r\n"));
                 const QString axis = controller == 4 ? QStringLiteral("IZ") : QStringLiteral("IY");
@@ -203,7 +198,7 @@ TEST_F(TwoPassPathTest, InchConversationalProgramsAreMergedChamferedAndTurnedVer
                 ToolingData().SetChamferLargeDiameter(24);
                 ToolingData().SetChamferGap(0.2);
                 ToolingData().SetWPKPathType(QStringLiteral("With Chamfer"));
-                const FinishResult chamfered = FinishWizard(env.view, options);
+                const FinishResult chamfered = FinishWizard(env.view);
                 ASSERT_EQ(chamfered.outcome, FinishOutcome::Shown) << env.notifier.messages.size();
                 EXPECT_EQ(chamfered.program.split(QStringLiteral("\r\n")).size(), lines.size() + 8);
             }
@@ -265,7 +260,7 @@ TEST_F(TwoPassPathTest, GoldenTwoPassProgramsKeepEveryRapidOutOfTheMaterial)
 // the joint of an incremental program counted the cycles the records held after the pass.
 QString OldMerge(const QString& pass1, const QString& pass2, int dropFromPass2, qint32 cycles)
 {
-    MergeJob job = CurrentMergeJob();
+    MergeJob job = MergeJobOf(ReadRecordValues());
     if (dropFromPass2 > 0) {
         // The old count: pass 2 of a cylindrical conversational program lost six lines.
         ProgramLineArray first;
@@ -289,19 +284,17 @@ QString OldMerge(const QString& pass1, const QString& pass2, int dropFromPass2, 
 
 TEST_F(TwoPassPathTest, TheCheckFindsTheRapidsOfTheOldMerge)
 {
-    FinishOptions options;
-    options.twoPasses = true;
     // A conversational external thread: the tool ran straight across the part to pass 2's entry.
     for (int controller : {3, 4}) {
         SCOPED_TRACE(kControllers[controller]);
         SetGridJob(false, controller, "R", "Climb", kPathInterrupted, false);
         PassProgram pass1;
         PassProgram pass2;
-        ASSERT_TRUE(GeneratePass(pass1, true, options));
-        ASSERT_TRUE(GeneratePass(pass2, false, options));
+        ASSERT_TRUE(GeneratePass(pass1, true, FinishJobValues()));
+        ASSERT_TRUE(GeneratePass(pass2, false, FinishJobValues()));
         const QString old = OldMerge(pass1.program, pass2.program, 6, 0);
         EXPECT_FALSE(RapidsIntoMaterial(old, DialectOf(controller), PartOfRecords()).empty()) << old.toStdString();
-        const FinishResult now = FinishWizard(env.view, options);
+        const FinishResult now = FinishWizard(env.view);
         ASSERT_EQ(now.outcome, FinishOutcome::Shown);
         EXPECT_TRUE(RapidsIntoMaterial(now.program, DialectOf(controller), PartOfRecords()).empty());
     }
@@ -321,16 +314,15 @@ TEST_F(TwoPassPathTest, TheCheckFindsTheRapidsOfTheOldMerge)
     tooling.SetNumberOfInserts(3);
     tooling.SetEffectiveInserts(3);
     tooling.SetShankDiameter(6);
-    options.incremental = true;
     PassProgram pass1;
     PassProgram pass2;
-    ASSERT_TRUE(GeneratePass(pass1, true, options));
-    ASSERT_TRUE(GeneratePass(pass2, false, options));
+    ASSERT_TRUE(GeneratePass(pass1, true, FinishJobValues()));
+    ASSERT_TRUE(GeneratePass(pass2, false, FinishJobValues()));
     EXPECT_EQ(pass1.cycles, 1);
     EXPECT_EQ(OperationData().CYCLES(), 2);  // what the records say once the passes are over
     const QString old = OldMerge(pass1.program, pass2.program, 0, OperationData().CYCLES());
     EXPECT_FALSE(RapidsIntoMaterial(old, PathDialect::Iso, PartOfRecords()).empty()) << old.toStdString();
-    const FinishResult now = FinishWizard(env.view, options);
+    const FinishResult now = FinishWizard(env.view);
     ASSERT_EQ(now.outcome, FinishOutcome::Shown);
     EXPECT_TRUE(RapidsIntoMaterial(now.program, PathDialect::Iso, PartOfRecords()).empty()) << now.program.toStdString();
 }

@@ -53,30 +53,7 @@ protected:
         thread.SetLength(15);
     }
 
-    PassStages RecordingStages()
-    {
-        PassStages stages;
-        auto taper = [this](const CuttingData& data, const taper::TaperXValues&) {
-            seen.push_back({data.job().majorDia, data.job().minorDia});
-            taper::TaperPassResult r;
-            r.written = true;
-            r.outcome.written = true;
-            r.outcome.program = QStringLiteral("%\r\nO0001\r\nM30\r\n%");
-            return r;
-        };
-        stages.internalTaper = taper;
-        stages.externalTaper = taper;
-        stages.straightMetric = [this](QString&, const CuttingData&) {
-            ++straightCalls;
-            return StraightResult{};
-        };
-        stages.straightInch = stages.straightMetric;
-        return stages;
-    }
-
     FinishEnvironment env;
-    std::vector<Seen> seen;
-    int straightCalls = 0;
 };
 
 // The first pass of an internal thread stops short of Do, of an external one short of Di; the
@@ -101,18 +78,17 @@ TEST_F(TypedConicalTest, EveryPassWorksFromTheTypedDiameters)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ei << " page " << c.throughPage << " Ro1 " << c.staleRo1 << " "
                                         << c.percent << " %");
-        seen.clear();
         SetThread(c.ei, c.throughPage, c.staleRo1);
         const double ro1Before = ThreadData().Ro1Dia();
         OperationData().SetFirstPassPercentage(c.percent);
+        // What the taper generator is given: the pass value records it, whether or not it writes.
         PassProgram first, second;
-        ASSERT_TRUE(GeneratePass(first, true, {}, RecordingStages()));
-        ASSERT_TRUE(GeneratePass(second, false, {}, RecordingStages()));
-        ASSERT_EQ(seen.size(), 2u);
-        EXPECT_NEAR(seen[0].majorDia, c.first.majorDia, 1e-12);
-        EXPECT_NEAR(seen[0].minorDia, c.first.minorDia, 1e-12);
-        EXPECT_EQ(seen[1].majorDia, 20);  // the second pass cuts to full depth
-        EXPECT_EQ(seen[1].minorDia, 18);
+        GeneratePass(first, true, FinishJobValues());
+        GeneratePass(second, false, FinishJobValues());
+        EXPECT_NEAR(first.majorDia, c.first.majorDia, 1e-12);
+        EXPECT_NEAR(first.minorDia, c.first.minorDia, 1e-12);
+        EXPECT_EQ(second.majorDia, 20);  // the second pass cuts to full depth
+        EXPECT_EQ(second.minorDia, 18);
         const clsThread& thread = ThreadData();
         EXPECT_EQ(thread.MajorDia(), 20);
         EXPECT_EQ(thread.MinorDia(), 18);
@@ -186,16 +162,15 @@ TEST_F(TypedConicalTest, FinishRefusesWithTheMeasurementsPagesMessage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ei << " Di " << c.minorDia << " taper " << c.taper);
-        seen.clear();
         env.notifier.messages.clear();
         env.view = RecordingView();
         SetThread(c.ei, false, 0);
         ThreadData().SetMinorDia(c.minorDia);
         Job().TaperValue = c.taper;
         OperationData().SetFirstPassPercentage(100);
-        const FinishResult result = FinishWizard(env.view, {}, RecordingStages());
+        const FinishResult result = FinishWizard(env.view);
         EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
-        EXPECT_TRUE(seen.empty());
+        EXPECT_EQ(OperationData().CuttingTime(), 0);
         EXPECT_EQ(env.view.programShown, 0);
         ASSERT_EQ(env.notifier.messages.size(), 1);
         EXPECT_EQ(env.notifier.messages[0].text, c.text);

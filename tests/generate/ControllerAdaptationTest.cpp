@@ -1,7 +1,6 @@
 #include "generate/straight/ControllerAdaptation.h"
 
 #include "core/JobState.h"
-#include "model/clsTooling.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QStringList>
@@ -267,23 +266,4 @@ TEST(ControllerAdaptation, ShortProgramsKeepTheirLinesWithoutAComment)
     QString empty;
     AdaptProgramText(empty, Inputs("Siemens", 2));
     EXPECT_EQ(empty, QString());
-}
-
-TEST(ControllerAdaptation, TheJobsControllerAndToolDiameterAreUsed)
-{
-    test::ScopedDecimalSeparator point(QStringLiteral("."));
-    const JobState saved = Job();
-    const double savedD2 = ToolingData().D2();
-    SetController(QStringLiteral("Mitsubishi"), 5);
-    Job().MeasurementUnits = kInch;
-    ToolingData().SetD2(12.7);
-
-    QString text = Lines(kIsoProgram);
-    AdaptProgramToController(text);
-    EXPECT_EQ(text.split(QStringLiteral("\r\n")).at(3),
-              QStringLiteral("(Tool cutting diameter = 0.5 inch - Mitsubishi Controller.)"));
-    EXPECT_EQ(GetToolCommentLine(), QStringLiteral("(Tool cutting diameter = 0.5 inch - Mitsubishi Controller.)"));
-
-    ToolingData().SetD2(savedD2);
-    Job() = saved;
 }

@@ -294,10 +294,8 @@ GeneratedJob Generate(const GridJob& grid)
     const bool incremental = grid.coordinates < 0 ? grid.ei == QLatin1String("I") : grid.coordinates == 1;
     operation.SetCoordinatesType(incremental ? 1 : 0);
 
-    FinishOptions options;
-    options.twoPasses = grid.passes == 2;
-    options.incremental = incremental;
-    const FinishResult result = FinishWizard(env.view, options);
+    job.RadialPasses = grid.passes;
+    const FinishResult result = FinishWizard(env.view);
     for (const auto& m : env.notifier.messages)
         out.messages << m.text;
     out.shown = result.outcome == FinishOutcome::Shown;

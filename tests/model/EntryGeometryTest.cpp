@@ -1,7 +1,10 @@
 // The entry geometry for a given tool: clearance, axial advance of the entry arc and the
 // effective cutting length of a coolant-through tool.
 #include "core/JobState.h"
+#include "core/SummarySink.h"
+#include "model/CuttingData.h"
 #include "model/EntryGeometry.h"
+#include "model/JobValues.h"
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
@@ -17,6 +20,23 @@ using namespace zq;
 
 namespace {
 class EntryGeometryTest : public test::ModelTest {};
+
+// The entry geometry of what the records hold, read as a pass reads it; the lines go to the summary.
+CuttingData RecordsCuttingData()
+{
+    return CuttingData(ReadRecordValues(), [](const SummaryLine& line) { WriteSummaryLine(line); });
+}
+
+double ClearanceOfRecords(double toolDiameter, double outerDiameter)
+{
+    return RecordsCuttingData().ClearanceForTool(toolDiameter, outerDiameter);
+}
+
+std::optional<double> EntryZAdvanceOfRecords(double toolDiameter)
+{
+    bool blocked = false;
+    return RecordsCuttingData().EntryZAdvance(toolDiameter, &blocked);
+}
 } // namespace
 
 TEST_F(EntryGeometryTest, InternalCylindricalThreadWithATwelveMillimetreTool)
@@ -25,9 +45,9 @@ TEST_F(EntryGeometryTest, InternalCylindricalThreadWithATwelveMillimetreTool)
     SetSpecialThread(QStringLiteral("I"), 20, 17.3, QStringLiteral("2.5"));
     ThreadData().SetRo1Dia(20.5); // the helpers use the major diameter, not Do1
     sink.clear();
-    EXPECT_NEAR(CalculateClearanceForTool(12, 20), 2.65 - 57 * 0.05, 1e-9);
+    EXPECT_NEAR(ClearanceOfRecords(12, 20), 2.65 - 57 * 0.05, 1e-9);
     EXPECT_NEAR(TangentTerm(10, 8.65 + 0.2, 6), 0.245, 1e-9);
-    const std::optional<double> advance = CalculateEntryZAdvance(12);
+    const std::optional<double> advance = EntryZAdvanceOfRecords(12);
     ASSERT_TRUE(advance.has_value());
     // Re = (10 + 6 - sqrt(0.245)) / 2 = 7.7525, angle atan(7.7525 / 2.2475) = 1.28863.
     EXPECT_NEAR(*advance, 0.51273, 5e-6);
@@ -45,21 +65,21 @@ TEST_F(EntryGeometryTest, InternalCylindricalThreadWithATwelveMillimetreTool)
 TEST_F(EntryGeometryTest, ClearanceAboveOneIsOne)
 {
     SetSpecialThread(QStringLiteral("I"), 17.4, 17.3, QStringLiteral("1.5"));
-    EXPECT_EQ(CalculateClearanceForTool(2, 17.4), 1);
+    EXPECT_EQ(ClearanceOfRecords(2, 17.4), 1);
     SetSpecialThread(QStringLiteral("E"), 20, 17, QStringLiteral("1.5"));
-    EXPECT_EQ(CalculateClearanceForTool(12, 20), 1);
+    EXPECT_EQ(ClearanceOfRecords(12, 20), 1);
     ThreadData().SetDiOTHER(18.5);
-    EXPECT_NEAR(CalculateClearanceForTool(12, 20), 0.6, 1e-12);
+    EXPECT_NEAR(ClearanceOfRecords(12, 20), 0.6, 1e-12);
 }
 
 TEST_F(EntryGeometryTest, ExternalThreadsAdvanceNothing)
 {
     SetSpecialThread(QStringLiteral("E"), 20, 17.5, QStringLiteral("2.5"));
-    EXPECT_EQ(CalculateEntryZAdvance(12), 0.0);
+    EXPECT_EQ(EntryZAdvanceOfRecords(12), 0.0);
     EXPECT_EQ(CalculateCoolantToolLe(16, 12, 30), 30.0);
     // A depth of at most 0.001 (dX 9999) still gives an advance of 0.
     ThreadData().SetDiOTHER(19.999);
-    EXPECT_EQ(CalculateEntryZAdvance(12), 0.0);
+    EXPECT_EQ(EntryZAdvanceOfRecords(12), 0.0);
 }
 
 TEST_F(EntryGeometryTest, ExternalEntryDepth)
@@ -74,7 +94,7 @@ TEST_F(EntryGeometryTest, ExternalEntryDepth)
 TEST_F(EntryGeometryTest, ThreadWithoutTypeCannotBeEntered)
 {
     SetSpecialThread(QStringLiteral("X"), 20, 17.5, QStringLiteral("2.5"));
-    EXPECT_FALSE(CalculateEntryZAdvance(12).has_value());
+    EXPECT_FALSE(EntryZAdvanceOfRecords(12).has_value());
     EXPECT_TRUE(notifier.messages.isEmpty());
 }
 
@@ -89,7 +109,7 @@ TEST_F(EntryGeometryTest, AToolThatCannotEnterIsUnusableAndNothingIsShown)
     OperationData().SetMethod(QStringLiteral("Climb"));
     ToolingData().SetLe(10);
     EXPECT_FALSE(CalculateCoolantToolLe(16, 12, 30).has_value());
-    EXPECT_FALSE(CalculateEntryZAdvance(12).has_value());
+    EXPECT_FALSE(EntryZAdvanceOfRecords(12).has_value());
     // The caller says so where it matters (Finish's notice); the model speaks to no one.
     EXPECT_TRUE(notifier.messages.isEmpty());
 }

@@ -25,6 +25,7 @@
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "ui/wizard/logic/ControllerOptions.h"
+#include "ui/wizard/logic/PathTypeRules.h"
 #include "EnglishTexts.h"
 #include "GeneratorMode.h"
 #include "InputFile.h"
@@ -266,11 +267,20 @@ bool TwoPasses(const Runner& r)
     return r.Has("Job", "Passes") && r.Number("Job", "Passes") == 2;
 }
 
-// The Incremental box as the operation page's own rule leaves it once the controller is chosen
-// (ticked for an internal thread, cleared for an external cylindrical one); an external conical
-// thread keeps the user's choice, which the job gives, and so does an internal conical thread
-// whose box the rule leaves enabled, when the job gives one.
-bool IncrementalTicked(const Runner& r)
+// The pass options as the path step's rule writes them into the job: form load chooses one pass;
+// a job of two passes then clicks "2 passes".
+void ChoosePasses(const Runner& r)
+{
+    zq::PathTypeRules passes;
+    passes.FormLoad();
+    if (TwoPasses(r))
+        passes.SelectPasses(zq::PassOption::Two);
+}
+
+// The coordinates type as the operation step's rule writes it into the job: the controller's
+// click sets the Incremental box from the thread and the controller, then the job's choice, when
+// it gives one, ticks or clears the box as a click on it does while it is enabled.
+void ChooseCoordinates(const Runner& r)
 {
     zq::ControllerOptions controllers;
     const int index = zq::Job().ControllerIndex;
@@ -278,13 +288,9 @@ bool IncrementalTicked(const Runner& r)
         controllers.ClickController(index);
     else
         controllers.UpdateCoordinatesOption();
-    const zq::clsThread& thread = zq::ThreadData();
-    const bool jobTicks = r.Text("Job", "Incremental").compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
-    if (thread.EI() != QLatin1String("I") && thread.Taper())
-        controllers.SetIncrementalTicked(jobTicks);
-    else if (thread.Taper() && r.Has("Job", "Incremental") && controllers.state().incrementalEnabled)
-        controllers.SetIncrementalTicked(jobTicks);
-    return controllers.state().incrementalTicked;
+    if (r.Has("Job", "Incremental") && controllers.state().incrementalEnabled)
+        controllers.SetIncrementalTicked(
+            r.Text("Job", "Incremental").compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
 }
 
 // Sets the job state and writes the records in the wizard's order.
@@ -343,12 +349,12 @@ void ApplyJob(const Runner& r)
     r.IfNumber("Operation", "Approach", [&](double v) { operation.SetApproach(v); });
     r.IfNumber("Operation", "Zr", [&](double v) { operation.SetZr_ZAxisRetraction(v); });
     r.IfNumber("Operation", "EntranceFeed", [&](double v) { operation.SetEntranceFeedPercent(v); });
-    // One pass cuts the whole profile; two passes cut the first to the given share.
-    if (!TwoPasses(r))
-        operation.SetFirstPassPercentage(100);
-    else
+    // One pass cuts the whole profile; two passes cut the first to the given share, as typed (a
+    // share no page takes is Finish's to refuse).
+    ChoosePasses(r);
+    if (TwoPasses(r))
         r.IfNumber("Job", "FirstPassPercent", [&](double v) { operation.SetFirstPassPercentage(v); });
-    IncrementalTicked(r);  // the rule stores the coordinates type
+    ChooseCoordinates(r);
 }
 
 } // namespace
@@ -415,10 +421,7 @@ int main(int argc, char** argv)
     try {
         zq::Job().CatalogueDatabase = catalogue.get();
         ApplyJob(runner);
-        zq::FinishOptions options;
-        options.twoPasses = TwoPasses(runner);
-        options.incremental = IncrementalTicked(runner);
-        result = zq::FinishWizard(view, options);
+        result = zq::FinishWizard(view);
     } catch (const zq::CatalogueError& e) {
         PrintError(QString::fromUtf8(e.what()));
         return 1;

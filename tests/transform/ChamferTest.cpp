@@ -418,6 +418,33 @@ TEST_F(ChamferRecords, InchKeepsMillimetreFeedsInTheRecord)
     EXPECT_EQ(LinesOf(text).at(7), "G91 G03 X0.1378 Y0 R0.0689 F25.466");
 }
 
+// The spindle speed the path is written with refreshes its summary line: the line comes back to
+// the caller (Finish writes it) and nothing goes to the summary from here. 150 m/min with D2 12:
+// 150000 / (12 pi) = 3978.87, shown as its whole part.
+TEST_F(ChamferRecords, TheSpindleSpeedLineComesBackToTheCaller)
+{
+    class Written : public ISummarySink {
+    public:
+        void SetLine(const SummaryLine&) override { ++lines; }
+        void AddLine(const SummaryKey&, const SummaryKey&, const QString&, const QString&) override {}
+        void RemoveLine(const SummaryKey&) override {}
+        int lines = 0;
+    } summary;
+    SetSummarySink(&summary);
+    ToolingData().SetHolder(QStringLiteral("TMC16-3"));
+    JobValues job = ReadJobValues();
+    ReadCatalogueFacts(job);
+    summary.lines = 0;
+    QString text = GeneratedText(IsoProgram(0, false));
+    std::vector<SummaryLine> lines;
+    ASSERT_TRUE(AddChamfer(text, job, nullptr, nullptr, &lines));
+    SetSummarySink(nullptr);
+    EXPECT_EQ(summary.lines, 0);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].key, SummaryKey::Text(1276));
+    EXPECT_TRUE(lines[0].information.startsWith(QStringLiteral("3978 "))) << lines[0].information.toStdString();
+}
+
 TEST_F(ChamferRecords, ExternalThreadOrUnknownControllerIsLeftAlone)
 {
     const QString program = GeneratedText(IsoProgram(0, false));

@@ -567,7 +567,8 @@ TEST_F(MergeTest, PassTwoBelowTheTopFaceIsReachedFromItsApproachPoint)
                                       + pass.mid(6))));
 }
 
-TEST_F(MergeTest, ThroughTheJobRecords)
+// The merge's job as Finish gives it, from the values of the job state and the records.
+TEST_F(MergeTest, ThroughTheJobsValues)
 {
     // Interrupted path, pitch 2.5, cutting length 10, thread length 15: two cycles.
     Job().ControllerIndex = 0;
@@ -582,7 +583,7 @@ TEST_F(MergeTest, ThroughTheJobRecords)
     const QStringList pass1 = IsoProgram(0, kPass1);
     const QStringList pass2 = IsoProgram(0, kPass2);
     QString result;
-    ASSERT_TRUE(MergeTwoPasses(result, GeneratedText(pass1), GeneratedText(pass2), CurrentMergeJob(), Cycles(2)));
+    ASSERT_TRUE(MergeTwoPasses(result, GeneratedText(pass1), GeneratedText(pass2), MergeJobOf(ReadRecordValues()), Cycles(2)));
     EXPECT_EQ(LinesOf(result).at(pass1.size() - 4), "G91 G00 X0 Y0 Z13.6000 ");
 
     // An external taper thread in absolute coordinates, inch: the shank is held in millimetres.
@@ -595,7 +596,7 @@ TEST_F(MergeTest, ThroughTheJobRecords)
     ASSERT_TRUE(ThreadData().Taper());
     ASSERT_EQ(ThreadData().MajorDia(), 20);
     ASSERT_TRUE(MergeTwoPasses(result, GeneratedText(IsoTaperPass("Z0.1000")), GeneratedText(IsoTaperPass("Z0.0500")),
-                               CurrentMergeJob(), Cycles(1)));
+                               MergeJobOf(ReadRecordValues()), Cycles(1)));
     EXPECT_TRUE(result.contains("\r\nX0.9055 Y1.5\r\nX0.9055 Y1.5\r\n")) << result.toStdString();
 }
 

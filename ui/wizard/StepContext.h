@@ -1,21 +1,25 @@
 #pragma once
-// What every step of the wizard receives: the job and its records, the catalogue, the notifier,
-// the data summary, and the few services of the wizard window a step uses (the Next and Back
-// buttons, moving to another step, the blink timer). A step never reaches another step: what
-// it needs from the others it reads from the job as the steps hold it (StepFacts), and what
-// the others must follow it tells them as news (StepNews); the window passes both on.
+// What every step of the wizard receives: the job and its records, the shared path and chamfer
+// rules, the catalogue, the notifier, the data summary, and the few services of the wizard
+// window a step uses (the Next and Back buttons, moving to another step, the blink timer). A
+// step never reaches another step and sends none of them orders: it writes what it chooses into
+// the job, and when entered rebuilds itself from the job and from the job as the other steps
+// hold it (StepFacts), as the window gathers it. Only the window tells every step of a change
+// of its own (StepNews: units, load, language, notice, Restart).
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/SummarySink.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
+#include "ui/wizard/logic/ChamferRules.h"
 #include "ui/wizard/logic/ChosenTool.h"
 #include "ui/wizard/logic/PathTypeRules.h"
 #include "ui/wizard/logic/ProgramReset.h"
 #include "ui/wizard/tooling/ToolingStep.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -25,11 +29,36 @@ namespace zq {
 // The captions of the Next button (texts 1019, 1014, 1023).
 enum class NextCaption { Next, Finish, Restart };
 
+// What the standard chosen on step 1 offers step 2, as one value: step 2 shows it when it is
+// entered (its pitch list, the pitch unit, the Do box and the pitch and nominal size chosen
+// again), so that nothing reaches step 2 while step 1 is being chosen.
+struct StandardOffer {
+    // Counts the choices of a standard (0: none yet); a choice of the same standard again is
+    // shown afresh.
+    int choice = 0;
+    // The standard's code, its pitch list ("OTHER" last in special-tooling mode) and its unit.
+    QString code;
+    QStringList pitches;
+    StandardPitchUnit unit;
+    // The pitch list and the Do box are shown (the nominal sizes hidden); the Do box is emptied.
+    bool showsPitchAndDo = false;
+    bool emptiesDo = false;
+    // The pitch chosen before the standard was chosen, when the new list holds it ("OTHER"
+    // never): it is chosen again. The nominal size a conical thread keeps when its standard is
+    // chosen again with the same pitch (-1: none).
+    QString pitch;
+    int nominalSize = -1;
+};
+
 // The job as the steps hold it beyond the records: the choices shown in the steps' controls
 // that another step, the window or Finish reads.
 struct StepFacts {
-    // Step 1: the chosen entry of the standard list ("" when none).
+    // Step 0: counts the choices of a thread type (the method step chooses afresh after one).
+    int threadTypeChoices = 0;
+    // Step 1: the chosen entry of the standard list ("" when none), and what the chosen
+    // standard offers step 2.
     QString standardText;
+    StandardOffer standardOffer;
     // Step 2: the pitch list's text and whether the list (not the typed pitch) is shown, the
     // typed pitch, the minor diameter box, the Next rule, and the chosen material's grid row.
     QString pitchListText;
@@ -37,6 +66,8 @@ struct StepFacts {
     QString pitchBoxText;
     QString minorDiaText;
     bool measurementsComplete = true;
+    // The standard offer (its choice count) step 2 shows.
+    int standardOfferShown = 0;
     int materialRow = -1;
     // Step 4: the chosen tool (nullopt: no catalogue row chosen), its family code ("" for a tool
     // described by hand), whether the manual fields are shown and what they hold, the plug
@@ -47,38 +78,24 @@ struct StepFacts {
     ManualToolBoxes manualTool;
     QString plugInsertCode;
     QString toolingNotice;
-    // Step 5 and step 8: one full pass or two, the incremental box, the entry feed box.
-    bool fullPass = true;
-    bool incremental = false;
+    // Step 8: the entry feed box.
     QString entranceFeedText;
     // The length boxes the units commands rewrite, by UnitsBox (Do, length, Le, D2, Di).
     std::array<QString, 5> unitsBoxTexts;
 };
 
-// A change one step (or the window) makes that other steps follow at once.
+// What the wizard window tells every step at once: the units commands of the main window, the
+// window's load, a language's materials list, a notice, Restart. Steps never send each other
+// news: each rebuilds itself from the job and the others' facts when it is entered.
 struct StepNews {
     enum class Kind {
-        ThreadTypeChosen,     // step 0 chose a type: the method step forgets its choice
-        StandardChoosing,     // step 1 is about to reset the thread for another standard
-        StandardChosen,       // ... chose it; number: 1 pitch list and Do shown, 2 Do emptied (bits)
-        StandardTaperSet,     // ... and set the job's taper value
-        StandardSettled,      // ... and cleared the thread's measurements
-        StandardLeft,         // step 1 was left: the nominal size follows the thread record
-        MeasurementsEntered,  // step 2 was entered: the chamfer starts again "Without chamfer"
-        PitchListCleared,     // the thread record emptied the pitch list
-        PitchAppended,        // ... and appended text
         UnitBox,              // unit box number shows text with the unit code `code`
-        ToolUnitBoxesShown,   // number 1: the manual tool's unit boxes are shown, 0 hidden
-        ManualToolHidden,     // the tooling step's manual fields are hidden
-        ToolChosen,           // a tool was chosen; text: the path type it presets
-        PathEntering,         // step 5 is entered: the chamfer option rule runs first
-        PathRulesChanged,     // the path rules changed on another step: step 5 shows them
+        UnitsBoxRewritten,    // a length box (number: UnitsBox) shows text, without its handler
+        MaterialRowChosen,    // material row number is chosen as a click would
+        ChamferGapDefault,    // the chamfer gap gets its default in the units in force
+        MaterialsRefill,      // the materials list is filled again in the language in force
         OperationNotice,      // step 8's notice shows text
         WizardLoaded,         // the window's load: the feed and retraction boxes are emptied
-        MaterialsRefill,      // the materials list is filled again in the language in force
-        MaterialRowChosen,    // material row number is chosen as a click would
-        UnitsBoxRewritten,    // a length box (number: UnitsBox) shows text, without its handler
-        ChamferGapDefault,    // the chamfer gap gets its default in the units in force
         Restarted,            // Restart: the steps show the job as it stands, typed values and all
     };
     StepNews(Kind what, int n = 0, QString t = QString(), QString c = QString())
@@ -111,25 +128,22 @@ public:
     virtual bool ToolTipsChecked() const = 0;
     // The job as the steps hold it now.
     virtual StepFacts Facts() const = 0;
-    // Passes a change on to every step.
-    virtual void Announce(const StepNews& news) = 0;
-    // A unit box with its shown text and unit code (0 to 3 on the measurements step, 4 and 5
-    // beside the manual tool's Le and D2).
-    void SetUnitBox(int index, const QString& text, const QString& unitCode)
-    {
-        Announce({StepNews::Kind::UnitBox, index, text, unitCode});
-    }
 };
 
 // The context a step is built with.
 class StepContext {
 public:
-    StepContext(IStepServices& wizard, PathTypeRules& pathRules) : m_wizard(&wizard), m_pathRules(&pathRules) {}
+    StepContext(IStepServices& wizard, PathTypeRules& pathRules, ChamferRules& chamferRules)
+        : m_wizard(&wizard), m_pathRules(&pathRules), m_chamferRules(&chamferRules) {}
 
     IStepServices& Wizard() const { return *m_wizard; }
     // The job's path type and radial passes as chosen: the path step shows them, and the
     // chamfer step's rules change them (a chamfer is milled on the interrupted path).
     PathTypeRules& PathRules() const { return *m_pathRules; }
+    // The job's chamfer choice: the measurements step's entry starts it again "Without
+    // chamfer", the path step's entry runs its option rule before the path rule, the chamfer
+    // step shows and changes it.
+    ChamferRules& Chamfer() const { return *m_chamferRules; }
     // The job and its three records.
     JobState& Job() const { return zq::Job(); }
     clsThread& Thread() const { return ThreadData(); }
@@ -142,11 +156,6 @@ public:
     {
         ShowMessage(text, icon, title);
     }
-    // Writes the thread's standard and shows what the standard offers: the pitch list refilled
-    // from the catalogue ("OTHER" last in special-tooling mode) and the pitch unit box (for the
-    // special standards every unit box, in the job's length unit). A catalogue that cannot be
-    // read throws CatalogueError once the standard is written and the pitch list emptied.
-    void WriteStandard(const QString& standard) const;
     // A line of the data summary.
     void WriteSummary(const SummaryKey& key, const QString& information, SummaryToDo toDo, int places) const
     {
@@ -156,6 +165,7 @@ public:
 private:
     IStepServices* m_wizard;
     PathTypeRules* m_pathRules;
+    ChamferRules* m_chamferRules;
 };
 
 } // namespace zq

@@ -83,7 +83,7 @@ frmZQWizard::frmZQWizard(QWidget* parent, WizardPageFactory factory) : QWidget(p
 
     m_container = new QStackedWidget(this);
     m_container->setObjectName(QStringLiteral("sstWizard"));
-    const StepContext context(*this, m_pathRules);
+    const StepContext context(*this, m_pathRules, m_chamferRules);
     for (int i = 0; i < kPageCount; ++i) {
         WizardPage* page = factory(i, context);
         if (!page)
@@ -127,7 +127,7 @@ void frmZQWizard::Load()
 {
     try {
         SetUIStrings();
-        Announce({StepNews::Kind::WizardLoaded});
+        Broadcast({StepNews::Kind::WizardLoaded});
         m_back->setEnabled(false);
         m_next->setEnabled(false);
         if (Tab() != 0)
@@ -253,7 +253,7 @@ void frmZQWizard::cmdChangeTab_Click(int index)
     if (index == 1 && m_nextCaption == NextCaption::Restart) {
         KillOperation();
         // The steps show the job as it was; only what the user changes is set up afresh.
-        Announce({StepNews::Kind::Restarted});
+        Broadcast({StepNews::Kind::Restarted});
         SetTab(0);
         SetNextCaption(NextCaption::Next);
         UpdateLanguageMenus();
@@ -298,12 +298,9 @@ private:
 
 void frmZQWizard::Finish()
 {
-    const StepFacts facts = Facts();
-    FinishOptions options;
-    options.twoPasses = !facts.fullPass;
-    options.incremental = facts.incremental;
+    // The pass choice and the coordinates type are in the job, as the steps wrote them.
     WizardFinishView own(*this);
-    FinishWizard(m_finishView ? *m_finishView : own, options);
+    FinishWizard(m_finishView ? *m_finishView : own);
 }
 
 void frmZQWizard::SetBackEnabled(bool enabled)
@@ -340,7 +337,7 @@ StepFacts frmZQWizard::Facts() const
     return facts;
 }
 
-void frmZQWizard::Announce(const StepNews& news)
+void frmZQWizard::Broadcast(const StepNews& news)
 {
     for (WizardPage* page : m_pages) {
         if (page)
@@ -432,7 +429,7 @@ void frmZQWizard::ActivateToolTips(bool really)
 
 void frmZQWizard::FillList()
 {
-    Announce({StepNews::Kind::MaterialsRefill});
+    Broadcast({StepNews::Kind::MaterialsRefill});
 }
 
 QString frmZQWizard::UnitsBoxText(UnitsBox box) const
@@ -442,7 +439,7 @@ QString frmZQWizard::UnitsBoxText(UnitsBox box) const
 
 void frmZQWizard::RewriteUnitsBox(UnitsBox box, const QString& text)
 {
-    Announce({StepNews::Kind::UnitsBoxRewritten, static_cast<int>(box), text});
+    Broadcast({StepNews::Kind::UnitsBoxRewritten, static_cast<int>(box), text});
 }
 
 int frmZQWizard::MaterialRow() const
@@ -452,17 +449,17 @@ int frmZQWizard::MaterialRow() const
 
 void frmZQWizard::ChooseMaterialRow(int row)
 {
-    Announce({StepNews::Kind::MaterialRowChosen, row});
+    Broadcast({StepNews::Kind::MaterialRowChosen, row});
 }
 
 void frmZQWizard::FillDefaultChamferGap()
 {
-    Announce({StepNews::Kind::ChamferGapDefault});
+    Broadcast({StepNews::Kind::ChamferGapDefault});
 }
 
 void frmZQWizard::ShowBlinkingNotice(const QString& text)
 {
-    Announce({StepNews::Kind::OperationNotice, 0, text});
+    Broadcast({StepNews::Kind::OperationNotice, 0, text});
     m_timer1->start();
 }
 
@@ -490,7 +487,7 @@ void frmZQWizard::KillOperation()
 
 void frmZQWizard::SetUnitBox(UnitBox box, const QString& text, const QString& unitCode)
 {
-    IStepServices::SetUnitBox(static_cast<int>(box), text, unitCode);
+    Broadcast({StepNews::Kind::UnitBox, static_cast<int>(box), text, unitCode});
 }
 
 void frmZQWizard::SetNextEnabled(bool enabled)

@@ -1,8 +1,8 @@
 #pragma once
 // The wizard window: nine steps in a tab-less page container (sstWizard), Back and Next below
 // them. Next also reads "&Finish" on the last step and "&Restart" once a program is generated.
-// The window gives every step its context (StepContext.h) and passes the steps' facts and news
-// on.
+// The window gives every step its context (StepContext.h), gathers the steps' facts and tells
+// every step the changes of its own (StepNews).
 #include "ui/wizard/StepContext.h"
 #include "ui/wizard/WizardPage.h"
 #include "ui/wizard/WizardPageFactory.h"
@@ -106,7 +106,6 @@ public:
     bool InchUnitsChecked() const override;
     bool ToolTipsChecked() const override;
     StepFacts Facts() const override;
-    void Announce(const StepNews& news) override;
     // The summary's KillOperation through the host.
     void KillOperation() override;
     // Next reads "&Finish" again.
@@ -133,6 +132,8 @@ private:
     void sstWizard_Click(int previousTab);
     void ShowPageFromItsStart();
     void ShowTypeMismatch();
+    // Tells every step a change of the window's own.
+    void Broadcast(const StepNews& news);
     void ApplyText(QWidget* control, const QString& text, int target);
     // The wizard's own control of that name (the window itself for its own name), or null.
     QWidget* Control(const QString& name);
@@ -140,6 +141,7 @@ private:
     IWizardHost* m_host = nullptr;
     IFinishView* m_finishView = nullptr;
     PathTypeRules m_pathRules;
+    ChamferRules m_chamferRules{&m_pathRules};
     QStackedWidget* m_container = nullptr;
     QScrollArea* m_scroll = nullptr;
     QHBoxLayout* m_buttons = nullptr;

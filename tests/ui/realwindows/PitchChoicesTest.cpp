@@ -64,7 +64,7 @@ TEST(PitchChoices, TheChosenStandardBringsItsPitchesAndUnitToTheMeasurementsStep
         const QString unit = QString::fromLatin1(c.unit);
         EXPECT_EQ(app.Box(QStringLiteral("txtUM(0)"))->text(), unit);
         if (c.everyBox) {
-            for (int i = 1; i <= 5; ++i) {
+            for (int i = 1; i <= 3; ++i) {
                 const QString name = QStringLiteral("txtUM(%1)").arg(i);
                 EXPECT_EQ(app.Box(name)->text(), unit) << name.toStdString();
             }
@@ -76,6 +76,16 @@ TEST(PitchChoices, TheChosenStandardBringsItsPitchesAndUnitToTheMeasurementsStep
         } else {
             TypeInto(app.Box(QStringLiteral("txtPitch")), QStringLiteral("2"));
             EXPECT_EQ(ThreadData().PitchUM(), unit);
+        }
+        // The tooling step of a special standard shows the same unit beside the manual tool's Le
+        // and D2.
+        if (c.everyBox) {
+            app.wizard->SetTab(4);
+            ASSERT_EQ(app.wizard->Tab(), 4);
+            for (const char* name : {"txtUM(4)", "txtUM(5)"}) {
+                EXPECT_TRUE(app.Box(QString::fromLatin1(name))->isVisibleTo(app.wizard->Page(4))) << name;
+                EXPECT_EQ(app.Box(QString::fromLatin1(name))->text(), unit) << name;
+            }
         }
     }
 }

@@ -229,11 +229,14 @@ TEST_F(WizardAsMet, EnteringTheMeasurementsStepReturnsTheChamferChoiceToWithout)
 
     app.next->click();
     ASSERT_EQ(app.wizard->Tab(), 2);
+    EXPECT_EQ(ToolingData().WPKPathType(), QStringLiteral("Without Chamfer"));
+    // The chamfer step and the path step show it when they are shown.
+    app.wizard->SetTab(7);
     EXPECT_TRUE(app.Find<QAbstractButton>(QStringLiteral("optWithoutChamfer"))->isChecked());
     EXPECT_FALSE(with->isChecked());
-    EXPECT_EQ(ToolingData().WPKPathType(), QStringLiteral("Without Chamfer"));
     EXPECT_FALSE(app.Box(QStringLiteral("txtChamferLargeDia"))->isEnabled());
     EXPECT_TRUE(app.Box(QStringLiteral("txtChamferLargeDia"))->text().isEmpty());
+    app.wizard->SetTab(5);
     EXPECT_TRUE(app.Find<QAbstractButton>(QStringLiteral("optPathCont"))->isEnabled());
 }
 

@@ -18,8 +18,6 @@ struct CheckCase {
     const char* minorDiaBox;
     double minorDiaMM;
     int text;
-    bool hideBefore;
-    bool hideAfter;
 };
 
 class ManualToolCheckTest : public ::testing::TestWithParam<CheckCase> {};
@@ -42,30 +40,28 @@ TEST_P(ManualToolCheckTest, GivesTheFirstFailure)
     in.pitchMM = 1.5;
     const ManualToolVerdict v = CheckManualTool(in);
     EXPECT_EQ(v.textId, c.text);
-    EXPECT_EQ(v.hideFieldsBefore, c.hideBefore);
-    EXPECT_EQ(v.hideFieldsAfter, c.hideAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ManualToolCheckTest,
     ::testing::Values(
-        CheckCase{"usable", "10", "12", "1", "OTHER", false, true, true, "14", 14.0, 0, false, false},
-        CheckCase{"emptyD2", "", "12", "1", "OTHER", false, true, true, "14", 14.0, 1144, true, false},
-        CheckCase{"noFlute", "10", "12", "0", "OTHER", false, true, true, "14", 14.0, 1144, true, false},
-        CheckCase{"zeroWithPoint", "0.", "12", "1", "OTHER", false, true, true, "14", 14.0, 1144, true, false},
-        CheckCase{"zeroInAnyForm", "0.00", "12", "1", "OTHER", false, true, true, "14", 14.0, 1144, true, false},
-        CheckCase{"negative", "-10", "12", "1", "OTHER", false, true, true, "14", 14.0, 1144, false, false},
-        CheckCase{"notANumber", "10", "1x", "1", "ISO", true, true, true, "", 14.0, 1144, false, false},
-        CheckCase{"leBelowPitch", "10", "1.4", "1", "OTHER", false, true, true, "14", 14.0, 1123, false, false},
-        CheckCase{"leBelowPitchList", "10", "1.4", "1", "ISO", true, true, true, "", 14.0, 1123, false, true},
-        CheckCase{"leEqualPitch", "10", "1.5", "1", "OTHER", false, true, true, "14", 14.0, 0, false, false},
+        CheckCase{"usable", "10", "12", "1", "OTHER", false, true, true, "14", 14.0, 0},
+        CheckCase{"emptyD2", "", "12", "1", "OTHER", false, true, true, "14", 14.0, 1144},
+        CheckCase{"noFlute", "10", "12", "0", "OTHER", false, true, true, "14", 14.0, 1144},
+        CheckCase{"zeroWithPoint", "0.", "12", "1", "OTHER", false, true, true, "14", 14.0, 1144},
+        CheckCase{"zeroInAnyForm", "0.00", "12", "1", "OTHER", false, true, true, "14", 14.0, 1144},
+        CheckCase{"negative", "-10", "12", "1", "OTHER", false, true, true, "14", 14.0, 1144},
+        CheckCase{"notANumber", "10", "1x", "1", "ISO", true, true, true, "", 14.0, 1144},
+        CheckCase{"leBelowPitch", "10", "1.4", "1", "OTHER", false, true, true, "14", 14.0, 1123},
+        CheckCase{"leBelowPitchList", "10", "1.4", "1", "ISO", true, true, true, "", 14.0, 1123},
+        CheckCase{"leEqualPitch", "10", "1.5", "1", "OTHER", false, true, true, "14", 14.0, 0},
         // In inches Le 0.06 is 1.524 mm, above the pitch.
-        CheckCase{"inchLe", "0.4", "0.06", "1", "OTHER", false, false, true, "0.55", 14.0, 0, false, false},
-        CheckCase{"d2AboveDiBox", "14.5", "12", "1", "OTHER CONICAL", false, true, true, "14", 20.0, 1071, false, false},
-        CheckCase{"d2EqualDi", "14", "12", "1", "OTHER", false, true, true, "14", 14.0, 0, false, false},
-        CheckCase{"externalAnyD2", "30", "12", "1", "OTHER", false, true, false, "14", 14.0, 0, false, false},
+        CheckCase{"inchLe", "0.4", "0.06", "1", "OTHER", false, false, true, "0.55", 14.0, 0},
+        CheckCase{"d2AboveDiBox", "14.5", "12", "1", "OTHER CONICAL", false, true, true, "14", 20.0, 1071},
+        CheckCase{"d2EqualDi", "14", "12", "1", "OTHER", false, true, true, "14", 14.0, 0},
+        CheckCase{"externalAnyD2", "30", "12", "1", "OTHER", false, true, false, "14", 14.0, 0},
         // A catalogue standard with a typed pitch: the record's minor diameter, in millimetres.
-        CheckCase{"d2AboveRecord", "0.6", "0.5", "1", "ISO", true, false, true, "", 14.0, 1071, false, false}),
+        CheckCase{"d2AboveRecord", "0.6", "0.5", "1", "ISO", true, false, true, "", 14.0, 1071}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(ManualToolChecks, RunForTheManualRoadsOnly)

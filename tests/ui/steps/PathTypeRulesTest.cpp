@@ -109,8 +109,10 @@ TEST_F(PathTypeRulesTest, FormLoadSelectsOnePass)
 {
     PathTypeRules rules;
     rules.SetProgramReset(&host);
+    Job().RadialPasses = 2;
     rules.FormLoad();
     EXPECT_EQ(rules.state().passes, PassOption::One);
+    EXPECT_EQ(Job().RadialPasses, 1);  // the job Finish reads holds the choice
     EXPECT_EQ(rules.state().percentageText, QStringLiteral("100"));
     EXPECT_FALSE(rules.state().percentageEnabled);
     EXPECT_EQ(OperationData().FirstPassPercentage(), 100);
@@ -125,6 +127,7 @@ TEST_F(PathTypeRulesTest, PercentageMessages)
     rules.SetProgramReset(&host);
     rules.FormLoad();
     rules.SelectPasses(PassOption::Two);
+    EXPECT_EQ(Job().RadialPasses, 2);
     EXPECT_EQ(rules.state().percentageText, QStringLiteral("70"));
     EXPECT_TRUE(rules.state().percentageEnabled);
     EXPECT_EQ(OperationData().SecondPassPercentage(), 30);
@@ -148,6 +151,7 @@ TEST_F(PathTypeRulesTest, PercentageMessages)
     rules.SetPercentageText(QStringLiteral("100"));
     EXPECT_EQ(OperationData().SecondPassPercentage(), 0);
     rules.SelectPasses(PassOption::One);
+    EXPECT_EQ(Job().RadialPasses, 1);
     rules.SelectPasses(PassOption::Two);
     EXPECT_EQ(rules.state().percentageText, QStringLiteral("70"));
     EXPECT_EQ(OperationData().FirstPassPercentage(), 70);

@@ -38,7 +38,7 @@ protected:
         services.facts.plugInsertCode = QStringLiteral("Q60MX");
     }
     // The context of a step alone: the other steps' facts are the test's, the tool among them.
-    StepContext Context() { return StepContext(services, pathRules); }
+    StepContext Context() { return StepContext(services, pathRules, chamferRules); }
     void ChooseTool(const ChosenTool& tool)
     {
         services.facts.tool = tool;
@@ -46,6 +46,7 @@ protected:
     }
     RecordingStepServices services;
     PathTypeRules pathRules;
+    ChamferRules chamferRules{&pathRules};
 };
 
 TEST_F(StepPagesTest, PathAndChamferPages)
@@ -62,11 +63,6 @@ TEST_F(StepPagesTest, PathAndChamferPages)
                           QStringLiteral("6"), QStringLiteral("3")});  // shank 10 in the catalogue
     PathTypePage path(Context());
     ChamferPage chamfer(Context());
-    // The wizard passes the news of one step on to the others.
-    services.listener = [&](const StepNews& news) {
-        path.Hear(news);
-        chamfer.Hear(news);
-    };
     EXPECT_EQ(Find<QLineEdit>(&path, "txtFirstPassPercentage")->text(), QStringLiteral("100"));
     EXPECT_FALSE(Find<QLineEdit>(&path, "txtFirstPassPercentage")->isEnabled());
     EXPECT_EQ(Find<QLineEdit>(&chamfer, "txtChamferGap")->text(), QStringLiteral("0.02"));
@@ -91,8 +87,11 @@ TEST_F(StepPagesTest, PathAndChamferPages)
     EXPECT_EQ(OperationData().FirstPassPercentage(), 10);
     EXPECT_EQ(path.Leave(1), LeaveResult::Move);
 
-    // Without chamfer enables both path options again.
+    // Without chamfer enables both path options again: the path step shows them when it is
+    // shown again (the wizard shows one step at a time).
+    path.hide();
     Find<QRadioButton>(&chamfer, "optWithoutChamfer")->click();
+    path.show();
     EXPECT_TRUE(Find<QRadioButton>(&path, "optPathCont")->isEnabled());
     EXPECT_FALSE(Find<QLineEdit>(&chamfer, "txtChamferLargeDia")->isEnabled());
     EXPECT_EQ(chamfer.Leave(1), LeaveResult::Move);

@@ -32,7 +32,7 @@ protected:
         ToolingTest::SetUp();
         SetResourceFolder(test::ProgramFolder());
         pitchList = "1.5";
-        page = std::make_unique<ToolingPage>(StepContext(services, pathRules));
+        page = std::make_unique<ToolingPage>(StepContext(services, pathRules, chamferRules));
         page->SetCatalogue(catalogue.get());
         page->SetPleaseWait(&wait);
         page->show();
@@ -50,6 +50,7 @@ protected:
 
     test::RecordingStepServices services;
     PathTypeRules pathRules;
+    ChamferRules chamferRules{&pathRules};
     std::unique_ptr<ToolingPage> page;
     QTableView* grid = nullptr;
     // The pitch list and the typed pitch of the measurements step, and what the page asks of

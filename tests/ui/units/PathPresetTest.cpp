@@ -51,23 +51,25 @@ TEST_F(PathPresetTest, TheChosenToolsFamilySetsThePathOption)
     auto* grid = wizard->findChild<QTableView*>("grdTools");
     ASSERT_NE(grid, nullptr);
 
+    // The job's path type follows the chosen tool at once; the path step shows it when shown.
     // The first row, a multi-pocket coolant-through holder, mills continuously.
     ASSERT_EQ(wizard->Facts().toolFamily, "WRV");
-    EXPECT_TRUE(continuous->isChecked());
-    EXPECT_FALSE(interrupted->isChecked());
     EXPECT_EQ(Job().PathType, kPathContinues);
 
     // A coarse-pitch holder divides axially.
     grid->setCurrentIndex(grid->model()->index(2, 1));
     ASSERT_EQ(wizard->Facts().toolFamily, "Coarse Pitch");
-    EXPECT_FALSE(continuous->isChecked());
-    EXPECT_TRUE(interrupted->isChecked());
     EXPECT_EQ(Job().PathType, kPathInterrupted);
 
     // Back to the first row: continuous again.
     grid->setCurrentIndex(grid->model()->index(0, 1));
     ASSERT_EQ(wizard->Facts().toolFamily, "WRV");
-    EXPECT_TRUE(continuous->isChecked());
-    EXPECT_FALSE(interrupted->isChecked());
     EXPECT_EQ(Job().PathType, kPathContinues);
+    // The path step shows the job's path type (its own rule on entry makes this family's
+    // interrupted).
+    wizard->NextButton()->click();
+    ASSERT_EQ(wizard->Tab(), 5);
+    EXPECT_EQ(Job().PathType, kPathInterrupted);
+    EXPECT_FALSE(continuous->isChecked());
+    EXPECT_TRUE(interrupted->isChecked());
 }

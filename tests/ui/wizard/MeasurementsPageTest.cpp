@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 using namespace zq;
@@ -83,11 +84,15 @@ TEST_F(MeasurementsPageTest, TaperValueFollowsTheStandard)
     ChooseStandard(QStringLiteral("NPTF"));
     EXPECT_EQ(ThreadData().Standard(), QStringLiteral("NPTF"));
     EXPECT_EQ(Job().TaperValue, 32);
+    Next();  // the measurements step shows the taper when it is entered
     EXPECT_EQ(Box("txtTaperValue")->text(), QStringLiteral(" 32"));
+    Back();
     ChooseStandard(QStringLiteral("W (for BSW, BSP)"));
     EXPECT_EQ(ThreadData().Standard(), QStringLiteral("W"));
     EXPECT_EQ(Job().TaperValue, -1);
+    Next();
     EXPECT_EQ(Box("txtTaperValue")->text(), QStringLiteral("-1"));
+    EXPECT_EQ(Job().TaperValue, -1);
 }
 
 TEST_F(MeasurementsPageTest, PitchCarriedOverWhenTheNewListHasIt)
@@ -97,9 +102,38 @@ TEST_F(MeasurementsPageTest, PitchCarriedOverWhenTheNewListHasIt)
     ChoosePitch(QStringLiteral("20"));
     Back();
     ChooseStandard(QStringLiteral("American UNJ"));  // the fixture's UNJ has no pitches
+    Next();
     EXPECT_EQ(Combo("cboPitch")->currentIndex(), -1);
+    Back();
     ChooseStandard(QStringLiteral("American UN"));
+    // The thread follows at once (the summary shows it while step 1 is shown): no pitch, in
+    // the standard's unit.
+    EXPECT_EQ(ThreadData().pitch(), QString());
+    EXPECT_EQ(ThreadData().PitchUM(), QStringLiteral("tpi"));
+    Next();
     EXPECT_EQ(Combo("cboPitch")->currentIndex(), -1);  // nothing was chosen to carry over
+
+    // Standards chosen one after another on step 1 carry the pitch from one to the next as
+    // step 2 would have shown it: ISO's list drops 20, so the UN chosen after it has none.
+    ChoosePitch(QStringLiteral("20"));
+    Back();
+    ChooseStandard(QStringLiteral("ISO Metric"));
+    ChooseStandard(QStringLiteral("American UN"));
+    Next();
+    EXPECT_EQ(Combo("cboPitch")->currentIndex(), -1);
+    // UN applied twice (step 1 entered twice) keeps it.
+    ChoosePitch(QStringLiteral("20"));
+    Back();
+    Back();
+    Next();
+    Back();
+    Next();
+    EXPECT_EQ(ThreadData().Length(), 0);
+    EXPECT_EQ(ThreadData().pitch(), QStringLiteral("20"));
+    Next();
+    ASSERT_EQ(wizard->Tab(), 2);
+    EXPECT_EQ(Combo("cboPitch")->currentText(), QStringLiteral("20"));
+    EXPECT_EQ(ThreadData().pitch(), QStringLiteral("20"));
 }
 
 TEST_F(MeasurementsPageTest, ParallelLayoutAndNextRule)
@@ -267,7 +301,10 @@ TEST_F(MeasurementsPageTest, MessagesOfTheMajorDiameter)
     EXPECT_EQ(Box("txtD0")->text(), QString());
 
     // A chosen pitch entry whose number is 0: 1096, the text stays.
-    wizard->Announce({StepNews::Kind::PitchAppended, 0, QStringLiteral("0")});
+    {
+        const QSignalBlocker quiet(Combo("cboPitch"));
+        Combo("cboPitch")->addItem(QStringLiteral("0"));
+    }
     ChoosePitch(QStringLiteral("0"));
     Type("txtD0", QStringLiteral("10"));
     ExpectOneMessage(QStringLiteral("First choose a pitch!"), MessageIcon::Exclamation, QString());
@@ -475,6 +512,8 @@ TEST_F(MeasurementsPageTest, ChoosingAStandardFillsThePitchListAndItsUnit)
         MakeWizard();
         Next();
         ChooseStandard(QString::fromLatin1(c.entry));
+        Next();
+        ASSERT_EQ(wizard->Tab(), 2);
         QComboBox* pitch = Combo("cboPitch");
         QStringList shown;
         for (int i = 0; i < pitch->count(); ++i)
@@ -483,11 +522,6 @@ TEST_F(MeasurementsPageTest, ChoosingAStandardFillsThePitchListAndItsUnit)
         EXPECT_EQ(pitch->currentIndex(), -1);
         EXPECT_EQ(Box("txtUM(0)")->text(), QString::fromLatin1(c.unit));
         EXPECT_EQ(Box("txtUM(0)")->property("unitCode").toString(), QString::fromLatin1(c.unit));
-        // The step shows the same when it is entered.
-        Next();
-        ASSERT_EQ(wizard->Tab(), 2);
-        EXPECT_EQ(pitch->count(), c.pitches.size());
-        EXPECT_EQ(Box("txtUM(0)")->text(), QString::fromLatin1(c.unit));
     }
 }
 
@@ -517,19 +551,20 @@ TEST_F(MeasurementsPageTest, SpecialStandardsShowTheLengthUnitInTheLanguageBesid
 }
 
 // A catalogue that cannot be read stops the choice of a standard where it failed: the thread
-// holds the entry chosen, the pitch list is empty and the rest of the choice (the taper value,
-// the cleared measurements) is not made.
+// holds the entry chosen and the rest of the choice (the taper value, the cleared measurements)
+// is not made.
 TEST_F(MeasurementsPageTest, AnUnreadableCatalogueStopsTheStandardChoiceWhereItFailed)
 {
     MakeWizard();
     Next();
     ChooseStandard(QStringLiteral("NPT"));
     ASSERT_EQ(Job().TaperValue, 32);
+    Next();
     ASSERT_EQ(Combo("cboPitch")->count(), 2);
+    Back();
     Job().CatalogueDatabase = nullptr;
     ChooseStandard(QStringLiteral("ISO Metric"));
     EXPECT_EQ(ThreadData().Standard(), QStringLiteral("ISO Metric"));
-    EXPECT_EQ(Combo("cboPitch")->count(), 0);
     EXPECT_EQ(Job().TaperValue, 32);
     EXPECT_TRUE(notifier.messages.isEmpty());
     Job().CatalogueDatabase = m_db.get();

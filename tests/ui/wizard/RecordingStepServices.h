@@ -20,18 +20,10 @@ public:
     bool InchUnitsChecked() const override { return inch; }
     bool ToolTipsChecked() const override { return true; }
     StepFacts Facts() const override { return facts; }
-    void Announce(const StepNews& item) override
-    {
-        news.append(item.kind);
-        if (listener)
-            listener(item);
-    }
     void KillOperation() override { ++kills; }
     void ShowFinishCaption() override { caption = NextCaption::Finish; }
 
     StepFacts facts;
-    // Where the news goes on to (the other steps of a test), if anywhere.
-    std::function<void(const StepNews&)> listener;
     bool nextEnabled = false;
     bool backEnabled = false;
     QList<int> nextRules;
@@ -40,7 +32,6 @@ public:
     NextCaption caption = NextCaption::Next;
     bool blinking = false;
     bool inch = false;
-    QList<StepNews::Kind> news;
     int kills = 0;
 };
 

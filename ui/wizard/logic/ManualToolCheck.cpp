@@ -47,7 +47,6 @@ ManualToolVerdict CheckManualTool(const ManualToolInput& in)
         || in.d2.trimmed().isEmpty() || in.le.trimmed().isEmpty() || in.flutes.trimmed().isEmpty();
     if (anyEmpty || IsZero(in.d2) || IsZero(in.le) || IsZero(in.flutes)) {
         verdict.textId = 1144;
-        verdict.hideFieldsBefore = true;
         return verdict;
     }
     const std::optional<double> d2 = Number(in.d2);
@@ -59,7 +58,6 @@ ManualToolVerdict CheckManualTool(const ManualToolInput& in)
     const double toMM = in.metric ? 1.0 : 25.4;
     if (*le * toMM < in.pitchMM) {
         verdict.textId = 1123;
-        verdict.hideFieldsAfter = in.pitchListShown;
         return verdict;
     }
     if (in.internal) {

@@ -26,8 +26,6 @@ struct ManualToolInput {
 
 struct ManualToolVerdict {
     int textId = 0;                // 0: the tool is usable; else 1144, 1123 or 1071
-    bool hideFieldsBefore = false; // hide the manual fields before going back to the tooling step
-    bool hideFieldsAfter = false;  // hide them after
     bool ok() const { return textId == 0; }
 };
 

@@ -38,6 +38,14 @@ void PathTypeRules::ApplyPathRule(const QString& family, const QString& standard
     ShowPathTypePicture();
 }
 
+void PathTypeRules::PresetPath(const QString& pathType)
+{
+    if (pathType == kPathContinues)
+        SelectPath(PathOption::Continuous);
+    else if (pathType == kPathInterrupted)
+        SelectPath(PathOption::Interrupted);
+}
+
 void PathTypeRules::SelectPath(PathOption option)
 {
     if (option == m_state.path || option == PathOption::None)
@@ -75,6 +83,7 @@ void PathTypeRules::SelectPasses(PassOption option)
 void PathTypeRules::OnPassesChosen(PassOption option)
 {
     clsOperation& operation = OperationData();
+    Job().RadialPasses = option == PassOption::Two ? 2 : 1;
     if (option == PassOption::One) {
         operation.SetFirstPassPercentage(100);
         SetPercentageText(NumberText(operation.FirstPassPercentage()));

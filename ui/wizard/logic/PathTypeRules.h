@@ -41,6 +41,9 @@ public:
     // Selects an option as a click does: its handling runs only when the selection changes.
     void SelectPath(PathOption option);
     void SelectPasses(PassOption option);
+    // The path type a chosen tool presets ("PathContinues" or "PathInterrrupted"), selected as a
+    // click does; any other text changes nothing.
+    void PresetPath(const QString& pathType);
     // Enables or disables one path option.
     void SetPathEnabled(PathOption option, bool enabled);
 

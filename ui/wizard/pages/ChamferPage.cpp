@@ -16,7 +16,7 @@ namespace zq {
 using pages::Named;
 using pages::NumberBoxWidth;
 
-ChamferPage::ChamferPage(const StepContext& context) : WizardPage(context, 7), m_rules(&context.PathRules())
+ChamferPage::ChamferPage(const StepContext& context) : WizardPage(context, 7), m_rules(context.Chamfer())
 {
     // The step's heading (the wizard's caption table fills it) and logos, as on every page.
     AddPageFrame(this, QStringLiteral("lbl(5)"));
@@ -115,13 +115,6 @@ LeaveResult ChamferPage::Leave(int direction)
 void ChamferPage::Hear(const StepNews& news)
 {
     switch (news.kind) {
-    case StepNews::Kind::MeasurementsEntered:
-        FormLoad();
-        break;
-    case StepNews::Kind::PathEntering:
-        m_rules.SetChosenTool(Tool());
-        m_rules.SetChamferOptions();
-        break;
     case StepNews::Kind::ChamferGapDefault:
         FillDefaultChamferGap();
         break;
@@ -173,7 +166,6 @@ void ChamferPage::Refresh()
         m_gapFocusSeen = s.gapFocusRequests;
         pages::FocusAll(m_txtChamferGap);
     }
-    Wizard().Announce({StepNews::Kind::PathRulesChanged});
 }
 
 void ChamferPage::showEvent(QShowEvent* event)

@@ -11,7 +11,8 @@ class QRadioButton;
 
 namespace zq {
 
-// The chamfer choice changes the context's path rules (PathRules).
+// The step shows and changes the job's chamfer choice (the context's Chamfer rules), which
+// changes the path rules; the measurements and path steps' entries run its rules too.
 class ChamferPage : public WizardPage {
     Q_OBJECT
 public:
@@ -22,8 +23,7 @@ public:
     // entry).
     void Enter() override;
     LeaveResult Leave(int direction) override;
-    // The measurements step's entry ("Without chamfer" again), the path step's entry (the
-    // option rule), and the default gap in the units in force (the unit commands).
+    // The default gap in the units in force (the unit commands).
     void Hear(const StepNews& news) override;
     void SetUIStrings() override;
     void Refresh();
@@ -39,7 +39,7 @@ private:
     void SizeBoxes();
     std::optional<ChosenTool> Tool() const { return Wizard().Facts().tool; }
 
-    ChamferRules m_rules;
+    ChamferRules& m_rules;
     int m_dcFocusSeen = 0;
     int m_gapFocusSeen = 0;
     QGroupBox* m_frameWPK;

@@ -187,6 +187,7 @@ void MeasurementsPage::Tell(StepFacts& facts) const
     facts.pitchBoxText = m_txtPitch->text();
     facts.minorDiaText = m_txtDi->text();
     facts.measurementsComplete = NextRuleAllows();
+    facts.standardOfferShown = m_offerShown;
     facts.materialRow = m_grid->ChosenRow();
     facts.unitsBoxTexts[static_cast<int>(UnitsBox::MajorDia)] = m_txtD0->text();
     facts.unitsBoxTexts[static_cast<int>(UnitsBox::Length)] = m_txtLength->text();
@@ -197,49 +198,6 @@ void MeasurementsPage::Hear(const StepNews& news)
 {
     using Kind = StepNews::Kind;
     switch (news.kind) {
-    case Kind::StandardChoosing:
-        m_rememberedPitch = m_cboPitch->currentIndex() >= 0 ? m_cboPitch->currentText() : QString();
-        m_rememberedStandard = Context().Thread().Standard();
-        m_rememberedSize = Context().Thread().NTSIndx();
-        break;
-    case Kind::StandardSettled:
-        // The same conical standard again (the step entered anew, as after Restart) with its
-        // pitch still chosen keeps the nominal size the thread had: the list and the summary
-        // show it, and the thread has its diameters and length again.
-        if (Context().Thread().Taper() && Context().Thread().Standard() == m_rememberedStandard
-            && m_rememberedSize >= 0 && !m_rememberedPitch.isEmpty() && m_cboPitch->currentIndex() >= 0
-            && m_cboPitch->currentText() == m_rememberedPitch) {
-            try {
-                SelectNominalSize(m_rememberedSize);
-            } catch (const std::exception&) {
-            }
-        }
-        break;
-    case Kind::StandardChosen:
-        if (news.number & 1)
-            ShowPitchAndMajorDiameter();
-        if (news.number & 2)
-            WriteBox(m_txtD0, QString());
-        break;
-    case Kind::StandardTaperSet:
-        if (!m_rememberedPitch.isEmpty() && m_rememberedPitch != QStringLiteral("OTHER"))
-            SelectPitch(m_rememberedPitch);
-        WriteBox(m_txtTaperValue, TaperBoxText(Context().Job().TaperValue));
-        break;
-    case Kind::StandardLeft:
-        if (m_cboNTS->currentIndex() != Context().Thread().NTSIndx()) {
-            try {
-                SelectNominalSize(Context().Thread().NTSIndx());
-            } catch (const std::exception&) {
-            }
-        }
-        break;
-    case Kind::PitchListCleared:
-        ClearPitchList();
-        break;
-    case Kind::PitchAppended:
-        AppendPitch(news.text);
-        break;
     case Kind::UnitBox:
         SetUnitBox(news.number, news.text, news.code);
         break;
@@ -339,18 +297,55 @@ void MeasurementsPage::ShowPitchAndMajorDiameter()
     m_cboNTS->hide();
 }
 
-void MeasurementsPage::ClearPitchList()
+void MeasurementsPage::ShowPitchList(const StandardOffer& offer)
 {
-    const QSignalBlocker blocker(m_cboPitch);
-    m_cboPitch->clear();
+    {
+        const QSignalBlocker blocker(m_cboPitch);
+        m_cboPitch->clear();
+        m_cboPitch->addItems(offer.pitches);
+        m_cboPitch->setCurrentIndex(-1);  // filling chooses nothing
+    }
+    if (offer.unit.lengthUnit) {
+        // The box shows the language's word; the code travels beside it.
+        const bool metric = MetricUnits();
+        const QString text = GetText(metric ? 1293 : 1294);
+        for (UnitBox box : {UnitBox::Pitch, UnitBox::MajorDia, UnitBox::Length, UnitBox::MinorDia})
+            SetUnitBox(static_cast<int>(box), text, offer.unit.code);
+    } else if (!offer.unit.code.isEmpty()) {
+        SetUnitBox(static_cast<int>(UnitBox::Pitch), offer.unit.code, offer.unit.code);
+    }
 }
 
-void MeasurementsPage::AppendPitch(const QString& pitchText)
+void MeasurementsPage::ShowStandardOffer()
 {
-    const QSignalBlocker blocker(m_cboPitch);
-    const int before = m_cboPitch->currentIndex();
-    m_cboPitch->addItem(pitchText);
-    m_cboPitch->setCurrentIndex(before);  // adding to an empty list chooses nothing
+    clsThread& thread = Context().Thread();
+    const StandardOffer offer = Wizard().Facts().standardOffer;
+    if (offer.choice != m_offerShown) {
+        m_offerShown = offer.choice;
+        ShowPitchList(offer);
+        if (offer.showsPitchAndDo)
+            ShowPitchAndMajorDiameter();
+        if (offer.emptiesDo)
+            WriteBox(m_txtD0, QString());
+        if (!offer.pitch.isEmpty())
+            SelectPitch(offer.pitch);
+        WriteBox(m_txtTaperValue, TaperBoxText(Context().Job().TaperValue));
+        // The same conical standard again with its pitch kept: the list and the summary show the
+        // nominal size the thread had, and the thread has its diameters and length again.
+        if (offer.nominalSize >= 0 && ChosenPitchText() == offer.pitch) {
+            try {
+                SelectNominalSize(offer.nominalSize);
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    // The nominal size list shows the thread's.
+    if (m_cboNTS->currentIndex() != thread.NTSIndx()) {
+        try {
+            SelectNominalSize(thread.NTSIndx());
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 void MeasurementsPage::SetPitchListVisible(bool visible)
@@ -367,7 +362,6 @@ void MeasurementsPage::ApplyLayout(MeasureFamily family)
     m_cboNTS->setVisible(layout.ntsList);
     m_txtD0->setVisible(!layout.ntsList);
     m_txtUM[1]->setVisible(family != MeasureFamily::Conical);
-    Wizard().Announce({StepNews::Kind::ToolUnitBoxesShown, layout.extraUnitBoxes ? 1 : 0});
     m_lblDefn[4]->setText(layout.doCaption);
     m_lblDefn[1]->setText(layout.row3TextId == 0 ? QStringLiteral("Di") : GetText(layout.row3TextId));
     if (layout.row4TextId > 0)
@@ -410,8 +404,12 @@ void MeasurementsPage::ActivateToolTips(bool really)
 
 void MeasurementsPage::Enter()
 {
+    // What the standard chosen on step 1 offers, shown afresh when another choice was made.
+    ShowStandardOffer();
+
     // The chamfer choice returns to "Without chamfer" with its rules run, as a click runs them.
-    Wizard().Announce({StepNews::Kind::MeasurementsEntered});
+    Context().Chamfer().SetChosenTool(Wizard().Facts().tool);
+    Context().Chamfer().SelectChoice(ChamferRules::Choice::Without);
 
     clsThread& thread = Context().Thread();
     ApplyLayout(MeasureFamilyOf(thread.Standard(), thread.Taper()));
@@ -444,8 +442,8 @@ void MeasurementsPage::Enter()
         WriteBox(m_txtLength, lengthText);
         WriteBox(m_txtDi, EntryLengthText(m_txtDi->text(), thread.MinorDia(), true));
         WriteBox(m_txtPitch, ownText(m_txtPitch));
-        for (int i = 1; i <= 5; ++i)
-            Wizard().SetUnitBox(i, GetText(1293), QStringLiteral("mm"));
+        for (int i = 1; i <= 3; ++i)
+            SetUnitBox(i, GetText(1293), QStringLiteral("mm"));
     }
 
     if (m_family == MeasureFamily::Parallel || m_family == MeasureFamily::Conical) {
@@ -453,8 +451,8 @@ void MeasurementsPage::Enter()
         m_txtUM[0]->setText(unit);
         m_txtUM[0]->setProperty("unitCode", unit);
         const bool inch = Wizard().InchUnitsChecked();
-        for (int i = 1; i <= 5; ++i)
-            Wizard().SetUnitBox(i, GetText(inch ? 1294 : 1293), inch ? QStringLiteral("in") : QStringLiteral("mm"));
+        for (int i = 1; i <= 3; ++i)
+            SetUnitBox(i, GetText(inch ? 1294 : 1293), inch ? QStringLiteral("in") : QStringLiteral("mm"));
     } else {
         m_txtUM[0]->setText(GetText(metric ? 1293 : 1294));
         m_txtUM[0]->setProperty("unitCode", metric ? QStringLiteral("mm") : QStringLiteral("in"));
@@ -529,7 +527,7 @@ void MeasurementsPage::cboPitch_Click()
         const QString chosen = ChosenPitchText();
         if (chosen == kOtherPitch && thread.Taper()) {
             Context().Notify(GetText(1186), MessageIcon::Information, QStringLiteral("OTHER Function"));
-            Context().WriteStandard(thread.Standard());
+            ShowPitchList(Wizard().Facts().standardOffer);
             return;
         }
         if (chosen == kOtherPitch) {

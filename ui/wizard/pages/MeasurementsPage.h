@@ -57,9 +57,13 @@ private:
     void SelectNominalSize(int index);
     // The pitch list and the Do box in place of the typed pitch and the nominal sizes.
     void ShowPitchAndMajorDiameter();
-    // The records' pitch list: emptied and filled without running the pitch choice.
-    void ClearPitchList();
-    void AppendPitch(const QString& pitchText);
+    // The standard's pitch list, filled without choosing a pitch, and its pitch unit (for the
+    // special standards every unit box of the step, in the job's length unit).
+    void ShowPitchList(const StandardOffer& offer);
+    // What the standard chosen on step 1 offers, shown when it is not shown yet: the pitch list
+    // and unit, the Do box, the pitch chosen again, the taper box, the nominal size kept; then
+    // the nominal size list shows the thread's.
+    void ShowStandardOffer();
     // The Next rule on the page as it stands.
     bool NextRuleAllows() const;
     // The materials grid refilled in the shown language, keeping the chosen row.
@@ -89,10 +93,8 @@ private:
     QLabel* m_lblDefn[7] = {};
     QLabel* m_picture = nullptr;
     MaterialsGrid* m_grid = nullptr;
-    // The pitch chosen before another standard was chosen, chosen again after it.
-    QString m_rememberedPitch;
-    QString m_rememberedStandard;  // the thread's standard and nominal size before step 1 chose
-    int m_rememberedSize = -1;
+    // The standard offer shown (its choice count).
+    int m_offerShown = 0;
 
     // Re-entry guards of the handlers.
     bool m_inPitchClick = false;

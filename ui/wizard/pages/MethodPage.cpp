@@ -39,17 +39,15 @@ MethodPage::MethodPage(const StepContext& context) : WizardPage(context, 3)
 
 void MethodPage::Enter()
 {
+    const int threadTypeChoices = Wizard().Facts().threadTypeChoices;
+    if (threadTypeChoices != m_threadTypeChoicesSeen) {
+        m_threadTypeChoicesSeen = threadTypeChoices;
+        ClearMethodChoice();
+    }
     if (!m_options[0]->isChecked() && !m_options[1]->isChecked())
         m_options[0]->setChecked(true);
     m_frame->setEnabled(true);
     m_options[0]->setFocus();
-    Wizard().Announce({StepNews::Kind::ManualToolHidden});
-}
-
-void MethodPage::Hear(const StepNews& news)
-{
-    if (news.kind == StepNews::Kind::ThreadTypeChosen)
-        ClearMethodChoice();
 }
 
 void MethodPage::optMethod_Click(int index)

@@ -13,8 +13,8 @@ class MethodPage : public WizardPage {
 public:
     explicit MethodPage(const StepContext& context);
 
+    // After a thread type was chosen the step forgets its choice and chooses Climb afresh.
     void Enter() override;
-    void Hear(const StepNews& news) override;
 
     void optMethod_Click(int index);
     // Neither option chosen and no picture, without touching the operation record's method: the
@@ -25,6 +25,7 @@ private:
     QGroupBox* m_frame = nullptr;
     QRadioButton* m_options[2] = {nullptr, nullptr};
     QLabel* m_picture = nullptr;
+    int m_threadTypeChoicesSeen = 0;
 };
 
 } // namespace zq

@@ -227,7 +227,6 @@ OperationPage::OperationPage(const StepContext& context) : WizardPage(context, 8
 
 void OperationPage::Tell(StepFacts& facts) const
 {
-    facts.incremental = m_chkIncremental->isChecked();
     facts.entranceFeedText = m_txtEntranceFeed->text();
 }
 
@@ -293,11 +292,7 @@ void OperationPage::Enter()
     if (!verdict.ok()) {
         // Told, and back to the tooling step.
         ShowWarning(GetText(verdict.textId));
-        if (verdict.hideFieldsBefore)
-            Wizard().Announce({StepNews::Kind::ManualToolHidden});
         Wizard().ShowStep(4);
-        if (verdict.hideFieldsAfter)
-            Wizard().Announce({StepNews::Kind::ManualToolHidden});
         return;
     }
     m_rules.SetMaterialName(MaterialNameById(Context().Catalogue(), facts.materialRow + 1));
@@ -312,7 +307,6 @@ void OperationPage::Enter()
     m_lblComment2->setVisible(m_rules.state().noticeVisible);
     m_lblComment2->setText(m_rules.state().noticeText);
     m_grdSpeeds->setFocus();
-    Wizard().Announce({StepNews::Kind::ManualToolHidden});
 }
 
 LeaveResult OperationPage::Leave(int direction)

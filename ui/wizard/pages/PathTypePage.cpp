@@ -96,8 +96,10 @@ PathTypePage::PathTypePage(const StepContext& context) : WizardPage(context, 5),
 
 void PathTypePage::Enter()
 {
-    Wizard().Announce({StepNews::Kind::PathEntering});
+    // The chamfer option rule runs first: it may choose the interrupted path.
     const StepFacts facts = Wizard().Facts();
+    Context().Chamfer().SetChosenTool(facts.tool);
+    Context().Chamfer().SetChamferOptions();
     m_rules.ApplyPathRule(facts.tool ? facts.tool->family : QString(), facts.standardText);
     m_rules.ShowPassesInSummary();
     Refresh();
@@ -110,19 +112,6 @@ LeaveResult PathTypePage::Leave(int direction)
     const bool ok = m_rules.LeaveCheck();
     Refresh();
     return ok ? LeaveResult::Move : LeaveResult::Stay;
-}
-
-void PathTypePage::Tell(StepFacts& facts) const
-{
-    facts.fullPass = m_optFullPass->isChecked();
-}
-
-void PathTypePage::Hear(const StepNews& news)
-{
-    if (news.kind == StepNews::Kind::ToolChosen)
-        PresetPath(news.text);
-    else if (news.kind == StepNews::Kind::PathRulesChanged)
-        Refresh();
 }
 
 void PathTypePage::SetUIStrings()
@@ -159,17 +148,6 @@ void PathTypePage::Refresh()
         m_focusSeen = s.percentageFocusRequests;
         pages::FocusAll(m_txtFirstPassPercentage);
     }
-}
-
-void PathTypePage::PresetPath(const QString& pathType)
-{
-    if (pathType == kPathContinues)
-        m_rules.SelectPath(PathOption::Continuous);
-    else if (pathType == kPathInterrupted)
-        m_rules.SelectPath(PathOption::Interrupted);
-    else
-        return;
-    Refresh();
 }
 
 void PathTypePage::showEvent(QShowEvent* event)

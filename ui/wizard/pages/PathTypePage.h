@@ -18,20 +18,14 @@ public:
     // Built with the form load's "1 pass".
     explicit PathTypePage(const StepContext& context);
 
-    // Page entry: the chamfer-option rule (the chamfer step hears the entry), then the path rule.
+    // Page entry: the chamfer-option rule, then the path rule. The page shows the shared rules
+    // whenever it is shown (the tool step's preset and the chamfer step change them).
     void Enter() override;
     // Next (+1): the percentage check; Back leaves at once.
     LeaveResult Leave(int direction) override;
-    // One full pass or two.
-    void Tell(StepFacts& facts) const override;
-    // The chosen tool's path type, and the rules as another step changed them.
-    void Hear(const StepNews& news) override;
     void SetUIStrings() override;
     // Shows the rules' state (after another step changed it).
     void Refresh();
-    // The path type the chosen tool presets ("PathContinues" or "PathInterrrupted"): the option
-    // is switched on as a click would do it. Any other text changes nothing.
-    void PresetPath(const QString& pathType);
     // Whether "1 pass" is chosen.
     bool FullPassChecked() const;
 

@@ -1,6 +1,7 @@
 #include "ui/wizard/pages/StandardPage.h"
 
 #include "resources/Pictures.h"
+#include "ui/wizard/logic/MeasurementRules.h"
 #include "ui/wizard/logic/ThreadChoices.h"
 #include "ui/wizard/pages/PageFrame.h"
 
@@ -78,25 +79,40 @@ void StandardPage::Enter()
     m_list->setFocus();
 }
 
-LeaveResult StandardPage::Leave(int direction)
-{
-    (void)direction;
-    Wizard().Announce({StepNews::Kind::StandardLeft});
-    return LeaveResult::Move;
-}
-
 void StandardPage::lstStandard_Click()
 {
     QListWidgetItem* item = m_list->currentItem();
     if (!item)
         return;
     m_keepJob = false;
-    Wizard().Announce({StepNews::Kind::StandardChoosing});
 
+    // The pitch and nominal size chosen now: as step 2 shows them once it has shown the last
+    // offer, else what that offer asks it to choose.
     clsThread& thread = Context().Thread();
-    m_appliedSide = thread.EI();
+    const StepFacts facts = Wizard().Facts();
+    const bool offerShown = facts.standardOfferShown == m_offer.choice;
+    const QString chosenPitch = offerShown ? facts.pitchListText : m_offer.pitch;
+    const int chosenSize = offerShown ? thread.NTSIndx() : m_offer.nominalSize;
+    const QString chosenStandard = thread.Standard();
+
+    // The standard is written twice, as the entry chosen and then as its code; each write looks
+    // up what that standard offers. A catalogue that cannot be read stops the choice there,
+    // leaving step 2 an empty pitch list.
     JobState& job = Context().Job();
-    Context().WriteStandard(item->text());
+    StandardOffer offer;
+    offer.choice = m_offer.choice + 1;
+    const auto writeStandard = [&](const QString& standard) {
+        thread.SetStandard(standard);
+        offer.code = standard;
+        offer.pitches.clear();
+        m_offer = offer;
+        offer.pitches = StandardPitchList(Context().Catalogue(), standard, job.SpecialToolingMode);
+        offer.unit = PitchUnitOfStandard(Context().Catalogue(), standard, job.MeasurementUnits == kMetric);
+        m_offer = offer;
+    };
+
+    m_appliedSide = thread.EI();
+    writeStandard(item->text());
     job.TaperValue = -1;
     thread.SetNTSIndx(-1);
     // Clearing Do recomputes the diameters with the pitch still held: an external NPS thread
@@ -107,17 +123,35 @@ void StandardPage::lstStandard_Click()
     const std::optional<StandardEntry> entry = FindStandardEntry(item->text());
     if (!entry)
         return;
-    Context().WriteStandard(entry->code);
+    writeStandard(entry->code);
+    offer.showsPitchAndDo = entry->showsPitchAndDo;
+    offer.emptiesDo = entry->emptiesDo;
+    // The pitch chosen before stays chosen when the new list holds it; the same conical standard
+    // again with its pitch kept keeps its nominal size too.
+    if (!chosenPitch.isEmpty() && chosenPitch != QStringLiteral("OTHER") && offer.pitches.contains(chosenPitch)) {
+        offer.pitch = chosenPitch;
+        if (thread.Taper() && entry->code == chosenStandard && chosenSize >= 0)
+            offer.nominalSize = chosenSize;
+    }
+    m_offer = offer;
 
-    Wizard().Announce({StepNews::Kind::StandardChosen, (entry->showsPitchAndDo ? 1 : 0) | (entry->emptiesDo ? 2 : 0)});
+    // The thread's pitch follows the choice at once, as step 2 shows it when entered: the pitch
+    // chosen again, or none where the Do box is emptied below a shown pitch list.
+    const QString pitchUnit = offer.unit.code.isEmpty() ? thread.PitchUM() : offer.unit.code;
+    const bool pitchListShown = offer.showsPitchAndDo || (offerShown ? facts.pitchListShown : true);
+    if (!offer.pitch.isEmpty() || (offer.emptiesDo && pitchListShown)) {
+        thread.SetPitch(offer.pitch);
+        thread.SetPitchUM(pitchUnit);
+    }
+
     if (entry->taperValue > 0)
         job.TaperValue = entry->taperValue;
+    // The special conical standard's taper line shows the taper set.
+    if (entry->code == QStringLiteral("OTHER CONICAL"))
+        Context().WriteSummary(SummaryKey::Text(1237), TaperSummaryText(job.TaperValue), SummaryToDo::NoChange, 0);
     m_picture->setPixmap(LoadPicture(entry->picture));
     m_picture->setProperty("pictureName", entry->picture);
-    Wizard().Announce({StepNews::Kind::StandardTaperSet});
     thread.SetLength(0);
-    // Settled: the measurements step may choose again the nominal size a conical thread had.
-    Wizard().Announce({StepNews::Kind::StandardSettled});
     Wizard().SetNextEnabled(true);
 }
 
@@ -135,6 +169,7 @@ void StandardPage::Hear(const StepNews& news)
 void StandardPage::Tell(StepFacts& facts) const
 {
     facts.standardText = StandardText();
+    facts.standardOffer = m_offer;
 }
 
 } // namespace zq

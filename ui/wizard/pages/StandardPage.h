@@ -1,5 +1,6 @@
 #pragma once
-// Step 1: the thread standard. Choosing one resets the measurements and prepares step 2.
+// Step 1: the thread standard. Choosing one resets the measurements and makes the offer step 2
+// shows when it is entered (StandardOffer).
 #include "ui/wizard/WizardPage.h"
 
 class QLabel;
@@ -13,7 +14,6 @@ public:
     explicit StandardPage(const StepContext& context);
 
     void Enter() override;
-    LeaveResult Leave(int direction) override;
     void Tell(StepFacts& facts) const override;
     void Hear(const StepNews& news) override;
 
@@ -29,6 +29,7 @@ private:
     // list, other diameters) applies the standard afresh.
     bool m_keepJob = false;
     QString m_appliedSide;
+    StandardOffer m_offer;
 };
 
 } // namespace zq

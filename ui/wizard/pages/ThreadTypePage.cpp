@@ -73,8 +73,13 @@ void ThreadTypePage::lstEIRL_Click()
     Context().Thread().SetRL(type.rl);
     m_picture->setPixmap(LoadPicture(ThreadTypePicture(row)));
     m_picture->setProperty("pictureName", ThreadTypePicture(row));
-    Wizard().Announce({StepNews::Kind::ThreadTypeChosen});
+    ++m_choices;
     Wizard().SetNextEnabled(true);
+}
+
+void ThreadTypePage::Tell(StepFacts& facts) const
+{
+    facts.threadTypeChoices = m_choices;
 }
 
 bool ThreadTypePage::eventFilter(QObject* watched, QEvent* event)

@@ -13,6 +13,8 @@ public:
     explicit ThreadTypePage(const StepContext& context);
 
     void Enter() override;
+    // How many thread types were chosen (the method step chooses afresh after a choice).
+    void Tell(StepFacts& facts) const override;
     void SetUIStrings() override;
 
     // Refills the list in the current language and chooses Internal Right Hand.
@@ -25,6 +27,7 @@ protected:
 private:
     QListWidget* m_list = nullptr;
     QLabel* m_picture = nullptr;
+    int m_choices = 0;
 };
 
 } // namespace zq

@@ -2,6 +2,7 @@
 
 #include "ui/common/frmInfo.h"
 #include "ui/common/frmStatus.h"
+#include "ui/wizard/logic/MeasurementRules.h"
 #include "ui/wizard/logic/UnitsChange.h"
 #include "ui/wizard/pages/PageFrame.h"
 #include "ui/wizard/pages/TextRoom.h"
@@ -10,6 +11,7 @@
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/NumberText.h"
+#include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "resources/Pictures.h"
 
@@ -400,6 +402,17 @@ void ToolingPage::SetUnitBoxesVisible(bool visible)
     m_unitD2->setVisible(visible);
 }
 
+void ToolingPage::ShowUnitBoxesOfTheJob()
+{
+    // The special standards take the job's length unit; the others follow the units menu.
+    const clsThread& thread = Context().Thread();
+    const bool special = LayoutOf(MeasureFamilyOf(thread.Standard(), thread.Taper())).extraUnitBoxes;
+    const bool inch = special ? Context().Job().MeasurementUnits != kMetric : Wizard().InchUnitsChecked();
+    for (int index : {static_cast<int>(UnitBox::Le), static_cast<int>(UnitBox::D2)})
+        SetUnitBox(index, GetText(inch ? 1294 : 1293), inch ? QStringLiteral("in") : QStringLiteral("mm"));
+    SetUnitBoxesVisible(special);
+}
+
 QString ToolingPage::NoticeText() const
 {
     return lblComment[1]->text();
@@ -414,6 +427,8 @@ void ToolingPage::Enter()
     grdTools->hide();
     ShowFamilyFilter(false);
     m_manual = false;
+    HideManualToolFields();
+    ShowUnitBoxesOfTheJob();
 
     if (!m_wait) {
         if (!m_ownWait)
@@ -595,7 +610,8 @@ void ToolingPage::ChooseRow(int row)
         m_manual = false;
         Wizard().SetNextEnabled(true);
     }
-    Wizard().Announce({StepNews::Kind::ToolChosen, 0, view.pathType});
+    // The tool presets the job's path type, as a click on the path step's option would.
+    Context().PathRules().PresetPath(view.pathType);
     QApplication::restoreOverrideCursor();
     m_inChoice = false;
 }
@@ -687,12 +703,6 @@ void ToolingPage::Hear(const StepNews& news)
         break;
     case Kind::UnitBox:
         SetUnitBox(news.number, news.text, news.code);
-        break;
-    case Kind::ToolUnitBoxesShown:
-        SetUnitBoxesVisible(news.number != 0);
-        break;
-    case Kind::ManualToolHidden:
-        HideManualToolFields();
         break;
     case Kind::UnitsBoxRewritten: {
         const auto box = static_cast<UnitsBox>(news.number);

@@ -32,13 +32,15 @@ public:
     void SetCatalogue(IToolCatalogue* catalogue) { m_catalogue = catalogue; }
     void SetPleaseWait(IPleaseWait* wait) { m_wait = wait; }
 
-    // The page's entry: a new search, or the manual fields.
+    // The page's entry: a new search, or the manual fields (shown on that road only). The unit
+    // boxes beside the manual Le and D2 show for the special standards, in the job's units.
     void Enter() override;
     // Leaving with Next (+1) checks the flutes of a tool described by hand.
     LeaveResult Leave(int direction) override;
     // The chosen tool, the manual fields, the plug insert and the notice.
     void Tell(StepFacts& facts) const override;
-    // The unit boxes of the manual fields, their showing, and their hiding.
+    // The units commands: the unit boxes of the manual fields and the Le and D2 boxes rewritten;
+    // Restart.
     void Hear(const StepNews& news) override;
     void BlinkNotice() override;
     // The family code of the chosen tool: column 0 of the grid's current row; "" while the
@@ -72,6 +74,8 @@ private:
     // index changes nothing.
     void SetUnitBox(int index, const QString& text, const QString& unitCode);
     void SetUnitBoxesVisible(bool visible);
+    // The unit boxes as the thread's standard and the job's units have them.
+    void ShowUnitBoxesOfTheJob();
     // The chosen tool's row as the later steps read it; nullopt while no catalogue row is chosen.
     std::optional<ChosenTool> Chosen() const;
     IToolCatalogue& Catalogue();
