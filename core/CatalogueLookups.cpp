@@ -1,8 +1,10 @@
 #include "core/CatalogueLookups.h"
 
 #include "core/CatalogueConnection.h"
+#include "core/CatalogueText.h"
 #include "core/JobState.h"
 #include "core/ProgramMessages.h"
+#include "core/Standards.h"
 
 namespace zq {
 
@@ -52,6 +54,35 @@ QString LookupInsertLeType(const QString& insertOC)
 QString LookupHolderFamily(const QString& holderOC)
 {
     return LookupHolderFamily(Job().CatalogueDatabase, holderOC);
+}
+
+QStringList StandardPitchList(CatalogueConnection* catalogue, const QString& standard, bool otherLast)
+{
+    if (!catalogue)
+        throw CatalogueError(Message(Msg::CatalogueNotOpen));
+    QStringList list;
+    const QueryRows pitches = catalogue->RunStoredQuery(QStringLiteral("Get Pitch from Standard"),
+                                                        {{QStringLiteral("Set Standard"), standard}});
+    for (qsizetype i = 0; i < pitches.size(); ++i) {
+        if (!pitches.row(i).isEmpty())
+            list.append(record::FieldText(pitches.value(i, 0)));
+    }
+    if (otherLast)
+        list.append(kOtherStandard);
+    return list;
+}
+
+StandardPitchUnit PitchUnitOfStandard(CatalogueConnection* catalogue, const QString& standard, bool metric)
+{
+    if (IsOtherStandard(standard))
+        return {metric ? QStringLiteral("mm") : QStringLiteral("in"), true};
+    if (!catalogue)
+        throw CatalogueError(Message(Msg::CatalogueNotOpen));
+    const QueryRows units = catalogue->RunStoredQuery(QStringLiteral("Get UM from Standard"),
+                                                      {{QStringLiteral("Set Standard"), standard}});
+    if (units.isEmpty() || units.row(0).isEmpty())
+        return {};
+    return {record::FieldText(units.value(0, 0)), false};
 }
 
 } // namespace zq

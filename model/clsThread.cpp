@@ -1,13 +1,13 @@
 #include "model/clsThread.h"
 
 #include "core/CatalogueConnection.h"
+#include "core/CatalogueText.h"
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/NumberText.h"
 #include "core/ProgramConstants.h"
 #include "core/ProgramMessages.h"
 #include "core/VbNumbers.h"
-#include "model/CatalogueText.h"
 #include "model/CuttingData.h"
 #include "model/RecordSupport.h"
 
@@ -20,13 +20,7 @@ using record::Line;
 
 namespace {
 
-const QString kOther = QStringLiteral("OTHER");
-const QString kOtherConical = QStringLiteral("OTHER CONICAL");
-
-bool IsOtherStandard(const QString& standard)
-{
-    return standard == kOther || standard == kOtherConical;
-}
+const QString& kOtherConical = kOtherConicalStandard;
 
 CatalogueConnection& Catalogue()
 {
@@ -68,41 +62,6 @@ QString FixedForm(double value)
 constexpr double kNotDeveloped = 9999.0;
 
 } // namespace
-
-bool IsConicalStandard(const QString& standard)
-{
-    return standard == QStringLiteral("NPT") || standard == QStringLiteral("NPTF")
-        || standard == QStringLiteral("BSPT") || standard == kOtherConical;
-}
-
-QStringList StandardPitchList(CatalogueConnection* catalogue, const QString& standard, bool otherLast)
-{
-    if (!catalogue)
-        throw CatalogueError(Message(Msg::CatalogueNotOpen));
-    QStringList list;
-    const QueryRows pitches = catalogue->RunStoredQuery(QStringLiteral("Get Pitch from Standard"),
-                                                        {{QStringLiteral("Set Standard"), standard}});
-    for (qsizetype i = 0; i < pitches.size(); ++i) {
-        if (!pitches.row(i).isEmpty())
-            list.append(record::FieldText(pitches.value(i, 0)));
-    }
-    if (otherLast)
-        list.append(kOther);
-    return list;
-}
-
-StandardPitchUnit PitchUnitOfStandard(CatalogueConnection* catalogue, const QString& standard, bool metric)
-{
-    if (IsOtherStandard(standard))
-        return {metric ? QStringLiteral("mm") : QStringLiteral("in"), true};
-    if (!catalogue)
-        throw CatalogueError(Message(Msg::CatalogueNotOpen));
-    const QueryRows units = catalogue->RunStoredQuery(QStringLiteral("Get UM from Standard"),
-                                                      {{QStringLiteral("Set Standard"), standard}});
-    if (units.isEmpty() || units.row(0).isEmpty())
-        return {};
-    return {record::FieldText(units.value(0, 0)), false};
-}
 
 clsThread& ThreadData()
 {

@@ -4,18 +4,18 @@
 // the data summary; the standard's write reshapes the summary; the major diameter's and the
 // nominal size's writes recompute the minor and the adjusted major diameter. Lengths are
 // millimetres whatever the measurement units. The record reaches no window: what a standard
-// offers the wizard (its pitches and pitch unit) the catalogue functions below give as values.
+// offers the wizard (its pitches and pitch unit) the catalogue look-ups give
+// (core/CatalogueLookups.h).
 #include "core/Notifier.h"
+#include "core/Standards.h"
 
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
 
 namespace zq {
 
-class CatalogueConnection;
 
 class clsThread {
 public:
@@ -109,26 +109,5 @@ private:
 
 // The thread record of this process, created on first use.
 clsThread& ThreadData();
-
-// The conical standards: "NPT", "NPTF", "BSPT" and "OTHER CONICAL".
-bool IsConicalStandard(const QString& standard);
-
-// The pitch choices of a standard as the catalogue lists them ("Get Pitch from Standard"), in
-// its order, each as the catalogue holds it (a number field in the user's number form);
-// "OTHER" last when `otherLast` (special-tooling mode). A catalogue that is missing or cannot be
-// read throws CatalogueError.
-QStringList StandardPitchList(CatalogueConnection* catalogue, const QString& standard, bool otherLast);
-
-// The unit a standard's pitch is given in.
-struct StandardPitchUnit {
-    // "mm", "tpi" or "in"; empty when the catalogue names none.
-    QString code;
-    // True for the special standards "OTHER" and "OTHER CONICAL": their pitch is typed in the
-    // job's length unit ("mm" metric, "in" inch), the unit of every length box as well.
-    bool lengthUnit = false;
-};
-// The catalogue standards' unit comes from "Get UM from Standard"; the special standards read no
-// catalogue. A catalogue that is missing or cannot be read throws CatalogueError.
-StandardPitchUnit PitchUnitOfStandard(CatalogueConnection* catalogue, const QString& standard, bool metric);
 
 } // namespace zq

@@ -2,6 +2,7 @@
 // thread sizes against the published dimensions, the materials and cutting data, the tool range,
 // and the tool searches of the wizard on the common sizes of every standard.
 #include "core/CatalogueConnection.h"
+#include "core/CatalogueLookups.h"
 #include "core/JobState.h"
 #include "model/clsThread.h"
 #include "tests/ui/tooling/ToolingTestSupport.h"

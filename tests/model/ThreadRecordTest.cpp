@@ -1,5 +1,6 @@
 // The thread record: pitch in millimetres, the standard's write, the summary lines of its writes
 // and the conical diameters from the catalogue.
+#include "core/CatalogueLookups.h"
 #include "core/JobState.h"
 #include "core/ProgramMessages.h"
 #include "model/clsThread.h"

@@ -6,6 +6,7 @@
 // the job, and when entered rebuilds itself from the job and from the job as the other steps
 // hold it (StepFacts), as the window gathers it. Only the window tells every step of a change
 // of its own (StepNews: units, load, language, notice, Restart).
+#include "core/CatalogueLookups.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/SummarySink.h"

@@ -1,6 +1,7 @@
 // The Units of Measure and Tooling commands.
 #include "tests/ui/steps/StepsTestSupport.h"
 
+#include "core/CatalogueLookups.h"
 #include "core/JobState.h"
 #include "core/Settings.h"
 #include "model/clsThread.h"

@@ -1,6 +1,7 @@
 #include "ui/wizard/logic/ManualToolCheck.h"
 
 #include "core/JobState.h"
+#include "core/Standards.h"
 #include "core/VbNumbers.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
@@ -24,11 +25,6 @@ bool IsZero(const QString& text)
 {
     const std::optional<double> v = Number(text);
     return v && *v == 0;
-}
-
-bool IsOtherStandard(const QString& standard)
-{
-    return standard == QLatin1String("OTHER") || standard == QLatin1String("OTHER CONICAL");
 }
 
 } // namespace

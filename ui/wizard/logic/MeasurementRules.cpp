@@ -207,16 +207,6 @@ CatalogueConnection* MeasurementRules::Catalogue() const
     return m_catalogue ? m_catalogue : Job().CatalogueDatabase;
 }
 
-QString MeasurementRules::PitchUnitOf(const QString& standard) const
-{
-    CatalogueConnection* catalogue = Catalogue();
-    if (!catalogue)
-        throw CatalogueError(Message(Msg::CatalogueNotOpen));
-    const QueryRows units = catalogue->RunStoredQuery(QStringLiteral("Get UM from Standard"),
-                                                      {{QStringLiteral("Set Standard"), standard}});
-    return units.isEmpty() || units.row(0).isEmpty() ? QString() : units.value(0, 0).toString();
-}
-
 QStringList MeasurementRules::NominalSizes(const QString& standard, const QString& periodPitch, const QString& ei) const
 {
     QStringList sizes;

@@ -128,9 +128,6 @@ class MeasurementRules {
 public:
     explicit MeasurementRules(CatalogueConnection* catalogue = nullptr) : m_catalogue(catalogue) {}
 
-    // The pitch unit code of a standard ("" when the catalogue has none). Throws CatalogueError
-    // when no catalogue is open.
-    QString PitchUnitOf(const QString& standard) const;
     // The nominal thread sizes of a conical standard for a pitch (written with a period) and a
     // thread side; none without a catalogue.
     QStringList NominalSizes(const QString& standard, const QString& periodPitch, const QString& ei) const;

@@ -1,5 +1,6 @@
 #include "ui/wizard/pages/MeasurementsPage.h"
 
+#include "core/CatalogueLookups.h"
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
@@ -447,7 +448,7 @@ void MeasurementsPage::Enter()
     }
 
     if (m_family == MeasureFamily::Parallel || m_family == MeasureFamily::Conical) {
-        const QString unit = m_rules.PitchUnitOf(thread.Standard());
+        const QString unit = PitchUnitOfStandard(Context().Catalogue(), thread.Standard(), metric).code;
         m_txtUM[0]->setText(unit);
         m_txtUM[0]->setProperty("unitCode", unit);
         const bool inch = Wizard().InchUnitsChecked();

@@ -1,5 +1,6 @@
 #include "ui/wizard/pages/StandardPage.h"
 
+#include "core/CatalogueLookups.h"
 #include "resources/Pictures.h"
 #include "ui/wizard/logic/MeasurementRules.h"
 #include "ui/wizard/logic/ThreadChoices.h"

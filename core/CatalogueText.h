@@ -1,5 +1,5 @@
 #pragma once
-// Reading catalogue fields the way the records keep them (not part of the model's interface).
+// Reading catalogue fields the way the records and the look-ups keep them.
 #include "core/VbNumbers.h"
 
 #include <QMetaType>
