@@ -59,11 +59,21 @@ TEST_F(WizardToolingTest, NextFromTheMethodStepSearchesAndTheToolLeadsOn)
     grid->setCurrentIndex(grid->model()->index(2, 1));
     EXPECT_EQ(wizard->Facts().toolFamily, "Coarse Pitch");
     EXPECT_EQ(ToolingData().Holder(), "ZHC12");
+    // The catalogue's prompt stands above the grid while the step is shown; hiding the window
+    // keeps it, another step puts it away until the step is entered again.
+    auto* prompt = wizard->findChild<QLabel*>("lblPickHolder");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_FALSE(prompt->isHidden());
+    wizard->show();
+    wizard->hide();
+    EXPECT_FALSE(prompt->isHidden());
     wizard->NextButton()->click();
     EXPECT_EQ(wizard->Tab(), 5);
+    EXPECT_TRUE(prompt->isHidden());
     // Back runs a new search and chooses the first row again.
     wizard->BackButton()->click();
     EXPECT_EQ(wizard->Tab(), 4);
+    EXPECT_FALSE(prompt->isHidden());
     EXPECT_EQ(ToolingData().Holder(), "WRV12-3");
     EXPECT_EQ(wizard->Facts().toolFamily, "WRV");
 }

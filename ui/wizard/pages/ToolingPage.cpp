@@ -28,6 +28,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QHideEvent>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -400,6 +401,13 @@ void ToolingPage::SetUnitBoxesVisible(bool visible)
 {
     m_unitLe->setVisible(visible);
     m_unitD2->setVisible(visible);
+}
+
+void ToolingPage::hideEvent(QHideEvent* event)
+{
+    if (isHidden())
+        HideManualToolFields();
+    WizardPage::hideEvent(event);
 }
 
 void ToolingPage::ShowUnitBoxesOfTheJob()

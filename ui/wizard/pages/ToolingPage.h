@@ -68,6 +68,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Another step is shown: the manual fields go until the step's entry shows them again (a
+    // hidden window keeps them).
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // The unit boxes of the manual fields: txtUM(4) beside Le and txtUM(5) beside D2. Another
