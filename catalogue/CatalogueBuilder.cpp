@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,6 +13,20 @@
 #include <atomic>
 
 namespace zq::catalogue {
+
+namespace {
+
+// A trigger's body holds statements of its own: its semicolons end the trigger only after END.
+bool InsideTriggerBody(const QString& statement)
+{
+    static const QRegularExpression trigger(QStringLiteral("^CREATE\\s+(TEMP\\s+|TEMPORARY\\s+)?TRIGGER\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression end(QStringLiteral("\\bEND$"), QRegularExpression::CaseInsensitiveOption);
+    const QString text = statement.trimmed();
+    return trigger.match(text).hasMatch() && !end.match(text).hasMatch();
+}
+
+} // namespace
 
 QStringList SplitSqlStatements(const QString& script)
 {
@@ -24,7 +39,7 @@ QStringList SplitSqlStatements(const QString& script)
         const QChar next = i + 1 < script.size() ? script.at(i + 1) : QChar();
         switch (state) {
         case State::Code:
-            if (c == QLatin1Char(';')) {
+            if (c == QLatin1Char(';') && !InsideTriggerBody(current)) {
                 if (!current.trimmed().isEmpty())
                     statements << current.trimmed();
                 current.clear();

@@ -7,8 +7,8 @@
 
 namespace zq::catalogue {
 
-// Splits a script into its statements at the semicolons outside quotes, brackets and comments.
-// Blank statements are dropped.
+// Splits a script into its statements at the semicolons outside quotes, brackets, comments and
+// the bodies of triggers (up to their END). Blank statements are dropped.
 QStringList SplitSqlStatements(const QString& script);
 
 // The SQL a query file stores: the text without its whole-line "--" comments, trimmed.

@@ -193,6 +193,41 @@ CREATE TABLE OffsetData(
     D2        REAL NOT NULL
 );
 
+-- Which inserts the holders of each family take. A tool list walks only the combinations of the
+-- inserts that a holder of its own families takes, not every combination whose insert fits the
+-- thread, so its time follows the tools it lists. The triggers keep the table as holders and
+-- combinations are written, in either order; a pair whose last combination went stays, which
+-- only costs a list a few more rows to walk and never hides a tool.
+CREATE TABLE HolderFamilyInserts(
+    Family     TEXT NOT NULL,
+    InsertCode TEXT NOT NULL,
+    PRIMARY KEY(Family, InsertCode)
+) WITHOUT ROWID;
+
+CREATE TRIGGER CombinationAddedNamesItsFamilyInsert AFTER INSERT ON ToolCombinations
+BEGIN
+    INSERT OR IGNORE INTO HolderFamilyInserts(Family, InsertCode)
+        SELECT h.Family, NEW.InsertCode FROM Holders h WHERE h.Code = NEW.HolderCode;
+END;
+
+CREATE TRIGGER CombinationChangedNamesItsFamilyInsert AFTER UPDATE OF HolderCode, InsertCode ON ToolCombinations
+BEGIN
+    INSERT OR IGNORE INTO HolderFamilyInserts(Family, InsertCode)
+        SELECT h.Family, NEW.InsertCode FROM Holders h WHERE h.Code = NEW.HolderCode;
+END;
+
+CREATE TRIGGER HolderAddedNamesItsFamilyInserts AFTER INSERT ON Holders
+BEGIN
+    INSERT OR IGNORE INTO HolderFamilyInserts(Family, InsertCode)
+        SELECT NEW.Family, c.InsertCode FROM ToolCombinations c WHERE c.HolderCode = NEW.Code;
+END;
+
+CREATE TRIGGER HolderChangedNamesItsFamilyInserts AFTER UPDATE OF Code, Family ON Holders
+BEGIN
+    INSERT OR IGNORE INTO HolderFamilyInserts(Family, InsertCode)
+        SELECT NEW.Family, c.InsertCode FROM ToolCombinations c WHERE c.HolderCode = NEW.Code;
+END;
+
 CREATE INDEX HoldersByFamily ON Holders(Family);
 CREATE INDEX CombinationsByHolder ON ToolCombinations(HolderCode);
 -- The tool lists find the combinations of the inserts that cut the thread and keep those of the

@@ -201,6 +201,7 @@ void CatalogueConnection::Close()
     if (m_connectionName.isEmpty())
         return;
     m_insertCandidate.reset();
+    m_insertCandidates.reset();
     m_memo.reset();
     m_statements.reset();
     {
@@ -240,29 +241,66 @@ void CatalogueConnection::ClearCandidates()
 
 void CatalogueConnection::InsertCandidate(const QueryRows& source, qsizetype row)
 {
+    InsertCandidates(source, {row});
+}
+
+namespace {
+
+// Rows one statement of the candidate copy inserts at most; the last few go one by one.
+constexpr qsizetype kCandidatesPerStatement = 32;
+
+QString CandidateInsertSql(qsizetype rows)
+{
+    QString sql = QStringLiteral("INSERT INTO tmpCourseSolid VALUES");
+    for (qsizetype r = 0; r < rows; ++r)
+        sql += (r == 0 ? QStringLiteral(" ") : QStringLiteral(", ")) + QStringLiteral("(?, ?, ?, '', '', ?, ?, ?, ?, ?)");
+    return sql;
+}
+
+} // namespace
+
+QSqlQuery& CatalogueConnection::CandidateInsert(std::unique_ptr<QSqlQuery>& statement, qsizetype rows)
+{
+    if (!statement) {
+        auto insert = std::make_unique<QSqlQuery>(database());
+        if (!insert->prepare(CandidateInsertSql(rows)))
+            throw CatalogueError(Message(Msg::CandidateTableNotWritten)
+                                     .arg(insert->lastError().text()),
+                                 CatalogueError::Kind::QueryFailed);
+        statement = std::move(insert);
+    }
+    return *statement;
+}
+
+void CatalogueConnection::InsertCandidates(const QueryRows& source, const QList<qsizetype>& rows)
+{
     if (source.fields().size() < 8)
         throw CatalogueError(Message(Msg::ToolRowFields)
                                  .arg(source.fields().size()),
                              CatalogueError::Kind::NoValue);
-    QVariantList values;
-    for (int i = 0; i < 8; ++i)
-        values << source.value(row, i);
+    // Every row is read before anything is written: a row that does not exist writes none.
+    for (const qsizetype row : rows)
+        source.value(row, 7);
     if (m_connectionName.isEmpty())
         throw CatalogueError(Message(Msg::CatalogueNotOpen), CatalogueError::Kind::Closed);
-    if (!m_insertCandidate) {
-        auto insert = std::make_unique<QSqlQuery>(database());
-        if (!insert->prepare(QStringLiteral("INSERT INTO tmpCourseSolid VALUES(?, ?, ?, '', '', ?, ?, ?, ?, ?)")))
-            throw CatalogueError(Message(Msg::CandidateTableNotWritten)
-                                     .arg(insert->lastError().text()),
+    qsizetype next = 0;
+    while (next < rows.size()) {
+        const bool many = rows.size() - next >= kCandidatesPerStatement;
+        QSqlQuery& insert = many ? CandidateInsert(m_insertCandidates, kCandidatesPerStatement)
+                                 : CandidateInsert(m_insertCandidate, 1);
+        const qsizetype count = many ? kCandidatesPerStatement : 1;
+        int position = 0;
+        for (qsizetype r = next; r < next + count; ++r) {
+            const QVariantList& values = source.row(rows.at(r));
+            for (int i = 0; i < 8; ++i)
+                insert.bindValue(position++, values.at(i));
+        }
+        if (!insert.exec())
+            throw CatalogueError(Message(Msg::CandidateNotWritten)
+                                     .arg(insert.lastError().text()),
                                  CatalogueError::Kind::QueryFailed);
-        m_insertCandidate = std::move(insert);
+        next += count;
     }
-    for (int i = 0; i < 8; ++i)
-        m_insertCandidate->bindValue(i, values.at(i));
-    if (!m_insertCandidate->exec())
-        throw CatalogueError(Message(Msg::CandidateNotWritten)
-                                 .arg(m_insertCandidate->lastError().text()),
-                             CatalogueError::Kind::QueryFailed);
 }
 
 CandidateRows CatalogueConnection::SelectCandidates(const CandidateSelection& selection)

@@ -137,6 +137,9 @@ public:
     // Copies row `row` of a tool-list answer: its fields 0 to 7 by position (family, holder,
     // insert, D2, L1, Le, flutes, the further value); the two partner codes are written empty.
     void InsertCandidate(const QueryRows& source, qsizetype row);
+    // Copies the given rows of a tool-list answer, in the order given, as InsertCandidate does one
+    // by one. A row that does not exist writes none of them.
+    void InsertCandidates(const QueryRows& source, const QList<qsizetype>& rows);
     // The candidates by D2, largest first; rows of equal D2 in the order they were inserted.
     CandidateRows SelectCandidates(const CandidateSelection& selection = {});
     void DeleteCandidate(qint64 rowId);
@@ -153,7 +156,9 @@ private:
     CatalogueConnection(QString connectionName, QString filePath);
     QString m_connectionName;
     QString m_filePath;
-    std::unique_ptr<QSqlQuery> m_insertCandidate;  // prepared once, bound for every row
+    std::unique_ptr<QSqlQuery> m_insertCandidate;   // prepared once: one row
+    std::unique_ptr<QSqlQuery> m_insertCandidates;  // prepared once: many rows in one statement
+    QSqlQuery& CandidateInsert(std::unique_ptr<QSqlQuery>& statement, qsizetype rows);
     // Statements prepared once for the connection's life, by their SQL text: the stored query
     // lookup and every stored query run so far (SQLite prepares again by itself after a schema
     // change; a statement is reset after each run, so it holds no lock).

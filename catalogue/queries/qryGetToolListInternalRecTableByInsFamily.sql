@@ -21,5 +21,7 @@ WHERE +h.Family = [familyName]
                        WHERE t.Standard = [Set Standard]
                          AND t.PitchDisp = [Set Pitch_Disp]
                          AND t.PitchUM = [Set Pitch UM_Disp]
-                         AND t.Side IN ('I', 'B'))
+                         AND t.Side IN ('I', 'B')
+                         AND t.InsertCode IN (SELECT p.InsertCode FROM HolderFamilyInserts p
+                                              WHERE p.Family = [familyName]))
 ORDER BY c.D2 DESC, c.HolderCode, c.InsertCode

@@ -12,5 +12,7 @@ WHERE f.Code = 'WRV'
                        WHERE t.Standard = [Set Standard]
                          AND t.PitchDisp = [Set Pitch_Disp]
                          AND t.PitchUM = [Set Pitch UM_Disp]
-                         AND t.Side IN ('I', 'B'))
+                         AND t.Side IN ('I', 'B')
+                         AND t.InsertCode IN (SELECT p.InsertCode FROM HolderFamilyInserts p
+                                              WHERE p.Family = 'WRV'))
 ORDER BY c.D2 DESC, c.HolderCode, c.InsertCode

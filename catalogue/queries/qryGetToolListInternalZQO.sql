@@ -11,5 +11,8 @@ WHERE f.InternalList = 'ZQO'
                        WHERE t.Standard = [Set Standard]
                          AND t.PitchDisp = [Set Pitch_Disp]
                          AND t.PitchUM = [Set Pitch UM_Disp]
-                         AND t.Side IN ('I', 'B'))
+                         AND t.Side IN ('I', 'B')
+                         AND t.InsertCode IN (SELECT p.InsertCode FROM HolderFamilyInserts p
+                                              JOIN ToolFamilies pf ON pf.Code = p.Family
+                                              WHERE pf.InternalList = 'ZQO'))
 ORDER BY c.D2 DESC, c.HolderCode, c.InsertCode

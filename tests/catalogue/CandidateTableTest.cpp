@@ -107,3 +107,33 @@ TEST_F(CandidateTableTest, ShortSourceRowIsAnError)
     EXPECT_THROW(m_db->InsertCandidate(Row("Standard", "A", "a", 1, 1), 1), CatalogueError);  // no such row
     EXPECT_TRUE(m_db->SelectCandidates().rows.isEmpty());
 }
+
+TEST_F(CandidateTableTest, ManyRowsAtOnceAreCopiedInTheOrderGivenAsOneByOne)
+{
+    // More rows than one statement writes, all of one D2 so that the order shows, the values of
+    // every field kept; rows left out of the list are not copied.
+    QList<QVariantList> rows;
+    QList<qsizetype> chosen;
+    for (int r = 0; r < 75; ++r) {
+        rows.append({QStringLiteral("Standard"), QStringLiteral("H%1").arg(r), QStringLiteral("I'%1").arg(r), 10.0,
+                     20.0 + r / 4.0, 1.5, r % 4 + 1, r});
+        if (r % 7 != 3)
+            chosen.prepend(r);  // backwards
+    }
+    const QueryRows answer({"Family", "Holder", "Insert", "D2", "L1", "Le", "Flutes", "ToolID"}, rows);
+    m_db->InsertCandidates(answer, chosen);
+    const CandidateRows copied = m_db->SelectCandidates();
+    ASSERT_EQ(copied.rows.size(), chosen.size());
+    for (qsizetype i = 0; i < chosen.size(); ++i) {
+        const QVariantList& source = rows.at(chosen.at(i));
+        EXPECT_EQ(copied.rows.value(i, "Holder").toString(), source.at(1).toString()) << i;
+        EXPECT_EQ(copied.rows.value(i, "Insert").toString(), source.at(2).toString()) << i;
+        EXPECT_DOUBLE_EQ(copied.rows.value(i, "L1").toDouble(), source.at(4).toDouble()) << i;
+        EXPECT_EQ(copied.rows.value(i, 8).toInt(), source.at(6).toInt()) << i;
+        EXPECT_EQ(copied.rows.value(i, 9).toInt(), source.at(7).toInt()) << i;
+    }
+    // A row that does not exist writes none of the rows asked for.
+    m_db->ClearCandidates();
+    EXPECT_THROW(m_db->InsertCandidates(answer, {0, 1, 75}), CatalogueError);
+    EXPECT_TRUE(m_db->SelectCandidates().rows.isEmpty());
+}

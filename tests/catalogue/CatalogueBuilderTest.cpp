@@ -31,13 +31,18 @@ TEST(CatalogueBuilderTest, SplitsStatementsOutsideQuotesAndComments)
         "CREATE TABLE T(A TEXT);\n"
         "INSERT INTO T VALUES('x;y'), ('it''s; fine');\n"
         "/* block; comment */ INSERT INTO T VALUES(\"q;\");\n"
+        "CREATE TRIGGER Tr AFTER INSERT ON T\nBEGIN\n  INSERT INTO U VALUES(1);\n  DELETE FROM V;\nEND;\n"
+        "create temp trigger Tr2 after delete on T begin delete from U; end;\n"
         "SELECT [a;b] FROM T\n"
         "-- trailing comment only\n");
     const QStringList s = SplitSqlStatements(script);
-    ASSERT_EQ(s.size(), 4);
+    ASSERT_EQ(s.size(), 6);
     EXPECT_TRUE(s.at(1).endsWith(QStringLiteral("('it''s; fine')")));
     EXPECT_TRUE(s.at(2).contains(QStringLiteral("\"q;\"")));
-    EXPECT_TRUE(s.at(3).startsWith(QStringLiteral("SELECT [a;b] FROM T")));
+    // A trigger's body keeps its statements: the trigger ends with its END.
+    EXPECT_EQ(s.at(3), QStringLiteral("CREATE TRIGGER Tr AFTER INSERT ON T\nBEGIN\n  INSERT INTO U VALUES(1);\n  DELETE FROM V;\nEND"));
+    EXPECT_EQ(s.at(4), QStringLiteral("create temp trigger Tr2 after delete on T begin delete from U; end"));
+    EXPECT_TRUE(s.at(5).startsWith(QStringLiteral("SELECT [a;b] FROM T")));
     EXPECT_TRUE(SplitSqlStatements(QStringLiteral("-- nothing\n  \n")).isEmpty());
     EXPECT_EQ(StoredQueryText(QStringLiteral("-- what it does\nSELECT 1\n  -- more\nFROM T;\n")),
               QStringLiteral("SELECT 1\nFROM T"));

@@ -622,4 +622,57 @@ TEST_F(ShippedCatalogueTest, ToolListsReadCombinationsAndHoldersFromCoveringInde
     }
 }
 
+// A list walks only the combinations of the inserts that a holder of its families takes, so the
+// catalogue must know every such pair, however the holders and combinations were written: in the
+// build, or afterwards in either order, or changed. A pair it missed would hide a tool.
+TEST_F(ShippedCatalogueTest, EveryToolStaysListedHoweverItsHolderAndCombinationAreWritten)
+{
+    const QString missingPairs = S(
+        "SELECT COUNT(*) FROM (SELECT DISTINCT h.Family, c.InsertCode FROM ToolCombinations c "
+        "JOIN Holders h ON h.Code = c.HolderCode EXCEPT SELECT Family, InsertCode FROM HolderFamilyInserts)");
+    ASSERT_EQ(Count(missingPairs), 0);
+    // An insert for M16 x 1.5 inside that no straight-flute solid cutter and no helical cutter has.
+    const QueryRows free = Sql(S(
+        "SELECT t.InsertCode FROM InsertThreads t WHERE t.Standard = 'ISO' AND t.PitchDisp = '1.5' "
+        "AND t.PitchUM = 'mm' AND t.Side IN ('I', 'B') AND t.InsertCode NOT IN (SELECT InsertCode "
+        "FROM HolderFamilyInserts WHERE Family IN ('Solid', 'Helical')) ORDER BY 1"));
+    ASSERT_GE(free.size(), 2);
+    const QString insert = free.value(0, 0).toString();
+    const QString other = free.value(1, 0).toString();
+    const QString addHolder = S("INSERT INTO Holders(Code, Family, UMTooling) VALUES ('%1', 'Solid', 'Metric')");
+    const QString addCombination =
+        S("INSERT INTO ToolCombinations(HolderCode, InsertCode, D2, L1, Le, Flutes) VALUES ('%1', '%2', 10, 40, 20, 3)");
+    struct Change {
+        const char* what;
+        QStringList statements;
+        const char* list;
+        const char* holder;
+    };
+    const Change changes[] = {
+        {"holder, then its combination",
+         {addHolder.arg(S("NEW-A")), addCombination.arg(S("NEW-A"), insert)}, "qryGetToolListInternalSolid", "NEW-A"},
+        {"combination, then its holder",
+         {addCombination.arg(S("NEW-B"), insert), addHolder.arg(S("NEW-B"))}, "qryGetToolListInternalSolid", "NEW-B"},
+        {"a combination given another insert",
+         {addHolder.arg(S("NEW-C")), addCombination.arg(S("NEW-C"), insert),
+          S("UPDATE ToolCombinations SET InsertCode = '%1' WHERE HolderCode = 'NEW-C'").arg(other)},
+         "qryGetToolListInternalSolid", "NEW-C"},
+        {"a holder moved to another family",
+         {S("UPDATE Holders SET Family = 'Helical' WHERE Code = 'NEW-A'")}, "qryGetToolListInternalHelical", "NEW-A"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        for (const QString& statement : change.statements)
+            Sql(statement);
+        EXPECT_EQ(Count(missingPairs), 0);
+        const QueryRows list = m_db->RunStoredQuery(
+            S(change.list), {{S("Set D2"), 12.0}, {S("Set UM-Tooling"), S("Metric")}, {S("Set Standard"), S("ISO")},
+                             {S("Set Pitch_Disp"), S("1.5")}, {S("Set Pitch UM_Disp"), S("mm")}});
+        QStringList holders;
+        for (qsizetype r = 0; r < list.size(); ++r)
+            holders << list.value(r, S("Holder")).toString();
+        EXPECT_TRUE(holders.contains(S(change.holder))) << holders.join(S(", ")).toStdString();
+    }
+}
+
 } // namespace

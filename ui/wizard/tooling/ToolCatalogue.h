@@ -12,6 +12,12 @@ public:
     virtual QueryRows RunStoredQuery(const QString& name, const QueryParameters& parameters) = 0;
     virtual void ClearCandidates() = 0;
     virtual void InsertCandidate(const QueryRows& source, qsizetype row) = 0;
+    // The given rows of an answer in their order, as InsertCandidate copies one.
+    virtual void InsertCandidates(const QueryRows& source, const QList<qsizetype>& rows)
+    {
+        for (const qsizetype row : rows)
+            InsertCandidate(source, row);
+    }
     virtual CandidateRows SelectCandidates(const CandidateSelection& selection) = 0;
     virtual void DeleteCandidate(qint64 rowId) = 0;
     virtual QStringList CandidateFamilies() = 0;
@@ -29,6 +35,10 @@ public:
     }
     void ClearCandidates() override { m_db.ClearCandidates(); }
     void InsertCandidate(const QueryRows& source, qsizetype row) override { m_db.InsertCandidate(source, row); }
+    void InsertCandidates(const QueryRows& source, const QList<qsizetype>& rows) override
+    {
+        m_db.InsertCandidates(source, rows);
+    }
     CandidateRows SelectCandidates(const CandidateSelection& selection) override
     {
         return m_db.SelectCandidates(selection);

@@ -72,8 +72,11 @@ QList<qsizetype> RedundantRows(const QStringList& holders, const QStringList& in
 
 void ToolListSearch::CopyAll(const QueryRows& rows)
 {
+    QList<qsizetype> all;
+    all.reserve(rows.size());
     for (qsizetype r = 0; r < rows.size(); ++r)
-        m_catalogue.InsertCandidate(rows, r);
+        all << r;
+    m_catalogue.InsertCandidates(rows, all);
 }
 
 void ToolListSearch::AddToolsByMaxD2(const QString& queryName, double maxD2)
@@ -104,6 +107,7 @@ void ToolListSearch::AddToolsByInsertFamily(const QString& queryName, const QStr
     const QueryRows rows = m_catalogue.RunStoredQuery(queryName, parameters);
     const bool reachTest = familyName == QLatin1String("WP") || familyName == QLatin1String("WPK") ||
                            familyName == QLatin1String("WPT");
+    QList<qsizetype> kept;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         if (reachTest) {
             const double d2 = rows.value(r, QStringLiteral("D2")).toDouble();
@@ -115,8 +119,9 @@ void ToolListSearch::AddToolsByInsertFamily(const QString& queryName, const QStr
             if (!le || *le < thread.Length())
                 continue;
         }
-        m_catalogue.InsertCandidate(rows, r);
+        kept << r;
     }
+    m_catalogue.InsertCandidates(rows, kept);
 }
 
 void ToolListSearch::AddTaperTools(double maxD2)
@@ -219,13 +224,15 @@ CandidateRows ToolListSearch::BuildExternalToolList()
     const QueryRows rows = m_catalogue.RunStoredQuery(first, parameters);
     m_catalogue.ClearCandidates();
     const qsizetype familyField = rows.fieldIndex(QStringLiteral("Family"));
+    QList<qsizetype> kept;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const QVariant family = familyField >= 0 ? rows.value(r, familyField) : QVariant();
         // Multi-pocket tools come from their own list; a row without a family is not copied.
         if (family.isNull() || family.toString() == QLatin1String("WRV"))
             continue;
-        m_catalogue.InsertCandidate(rows, r);
+        kept << r;
     }
+    m_catalogue.InsertCandidates(rows, kept);
     CopyAll(m_catalogue.RunStoredQuery(QStringLiteral("Get Tool List External Taper WRV"), parameters));
     return m_catalogue.SelectCandidates(CandidateSelection());
 }
