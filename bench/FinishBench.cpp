@@ -55,20 +55,7 @@ void BM_FinishConicalNptInternalFanuc(benchmark::State& state)
         state.SkipWithError("the shipped catalogue is not built");
         return;
     }
-    zq::test::SetMetricInternalM16Job(1);
-    zq::Job().TaperValue = 32;
-    zq::clsThread& thread = zq::ThreadData();
-    thread.SetStandard(QStringLiteral("NPT"));
-    thread.SetPitch(QStringLiteral("14"));
-    thread.SetPitchUM(QStringLiteral("tpi"));
-    thread.SetNTS(QStringLiteral("1/2"));
-    zq::clsTooling& tooling = zq::ToolingData();
-    tooling.SetHolder(QStringLiteral("ZQN-160-11"));
-    tooling.SetInsert(QStringLiteral("ZI11-14NPT"));
-    tooling.SetD2(16);
-    tooling.SetL1(40);
-    tooling.SetLe(9.071);
-    tooling.SetShankDiameter(16);
+    zq::test::SetNptInternalJob();
     for (auto _ : state) {
         const zq::FinishResult result = zq::FinishWizard(env.view);
         if (result.outcome != zq::FinishOutcome::Shown) {

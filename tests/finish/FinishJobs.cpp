@@ -125,4 +125,22 @@ void SetInchExternalUNJob()
     operation.SetCoordinatesType(0);  // cleared for an external cylindrical thread
 }
 
+void SetNptInternalJob()
+{
+    SetMetricInternalM16Job(1);
+    Job().TaperValue = 32;
+    clsThread& thread = ThreadData();
+    thread.SetStandard(QStringLiteral("NPT"));
+    thread.SetPitch(QStringLiteral("14"));
+    thread.SetPitchUM(QStringLiteral("tpi"));
+    thread.SetNTS(QStringLiteral("1/2"));
+    clsTooling& tooling = ToolingData();
+    tooling.SetHolder(QStringLiteral("ZQN-160-11"));
+    tooling.SetInsert(QStringLiteral("ZI11-14NPT"));
+    tooling.SetD2(16);
+    tooling.SetL1(40);
+    tooling.SetLe(9.071);
+    tooling.SetShankDiameter(16);
+}
+
 } // namespace zq::test

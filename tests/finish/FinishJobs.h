@@ -98,5 +98,8 @@ void SetMetricInternalM16Job(int passes);
 // 1/2-13 UN external right-hand thread in inch mode, 0.75 in long, a standard inch holder with
 // its 13 UN insert, climb milling, vertical Heidenhain, one pass, absolute coordinates.
 void SetInchExternalUNJob();
+// 1/2-14 NPT internal, taper 1:16, with the taper-pipe holder the tool search offers (ZQN-160-11
+// with its 14 NPT insert: two cycles over the thread), on the M16 job's operation data.
+void SetNptInternalJob();
 
 } // namespace zq::test

@@ -168,26 +168,6 @@ TEST_F(FinishTest, FamilyRuleUsesTheMajorDiameterAndRestoresIt)
     }
 }
 
-// 1/2-14 NPT internal with the taper-pipe holder the tool search offers (ZQN-160-11 with its
-// 14 NPT insert: two cycles over the thread), on the M16 job's operation data.
-void SetNptInternalJob()
-{
-    SetMetricInternalM16Job(1);
-    Job().TaperValue = 32;
-    clsThread& thread = ThreadData();
-    thread.SetStandard(QStringLiteral("NPT"));
-    thread.SetPitch(QStringLiteral("14"));
-    thread.SetPitchUM(QStringLiteral("tpi"));
-    thread.SetNTS(QStringLiteral("1/2"));
-    clsTooling& tooling = ToolingData();
-    tooling.SetHolder(QStringLiteral("ZQN-160-11"));
-    tooling.SetInsert(QStringLiteral("ZI11-14NPT"));
-    tooling.SetD2(16);
-    tooling.SetL1(40);
-    tooling.SetLe(9.071);
-    tooling.SetShankDiameter(16);
-}
-
 // A pass program is the generator's text put through the controller adaptation, commas to
 // periods, the incremental conversion (a conical thread in incremental coordinates only) and the
 // vertical spindle, in this order: the stage functions applied by hand in that order give the pass.
