@@ -272,6 +272,33 @@ void ExpectProgramViewReadable(LaidOutProgram& p)
 
 class OnThisScreen : public ::testing::TestWithParam<const char*> {};
 
+// The language of a locale in force for the job while it lives: LC_ALL set, the program folder's
+// tables read in the local language.
+class LocaleLanguage {
+public:
+    explicit LocaleLanguage(const char* locale)
+        : m_locale("LC_ALL", QByteArray(locale)), m_manager(CreateLanguageManager(m_folder.path()))
+    {
+        if (!m_manager)
+            return;
+        m_manager->SetLocalLanguage(true);
+        Job().LanguageManager = m_manager.get();
+    }
+    ~LocaleLanguage()
+    {
+        if (m_manager)
+            Job().LanguageManager = nullptr;
+    }
+    LocaleLanguage(const LocaleLanguage&) = delete;
+    LocaleLanguage& operator=(const LocaleLanguage&) = delete;
+    bool ok() const { return m_manager != nullptr; }
+
+private:
+    ScopedEnvironment m_locale;
+    TempProgramFolder m_folder;
+    std::unique_ptr<ILanguageManager> m_manager;
+};
+
 std::string LocaleName(const ::testing::TestParamInfo<const char*>& info)
 {
     return std::string(info.param).substr(0, 5);
@@ -428,12 +455,8 @@ TEST_P(OnThisScreen, TheChildrenStayInsideAMainWindowTheUserMadeSmall)
 // The start-up windows and the About window in each language: on the screen, every text whole.
 TEST_P(OnThisScreen, TheStartUpWindowsFitAndShowTheirTextsWhole)
 {
-    ScopedEnvironment language("LC_ALL", QByteArray(GetParam()));
-    TempProgramFolder folder;
-    const std::unique_ptr<ILanguageManager> manager = CreateLanguageManager(folder.path());
-    ASSERT_NE(manager, nullptr);
-    manager->SetLocalLanguage(true);
-    Job().LanguageManager = manager.get();
+    const LocaleLanguage language(GetParam());
+    ASSERT_TRUE(language.ok());
     auto check = [](QWidget& window, const char* what) {
         window.show();
         SettleLayouts();
@@ -462,7 +485,6 @@ TEST_P(OnThisScreen, TheStartUpWindowsFitAndShowTheirTextsWhole)
         units.SetCaptions(GetText(caption), GetText(metric), GetText(inch));
         check(units, "units");
     }
-    Job().LanguageManager = nullptr;
 }
 
 // However short the message, its box is wide enough for the title bar the window system gives
@@ -470,12 +492,8 @@ TEST_P(OnThisScreen, TheStartUpWindowsFitAndShowTheirTextsWhole)
 // px for the four); and the box stays within the screen.
 TEST_P(OnThisScreen, AMessageBoxIsWideEnoughForItsTitle)
 {
-    ScopedEnvironment language("LC_ALL", QByteArray(GetParam()));
-    TempProgramFolder folder;
-    const std::unique_ptr<ILanguageManager> manager = CreateLanguageManager(folder.path());
-    ASSERT_NE(manager, nullptr);
-    manager->SetLocalLanguage(true);
-    Job().LanguageManager = manager.get();
+    const LocaleLanguage language(GetParam());
+    ASSERT_TRUE(language.ok());
     MessageBoxNotifier notifier;
     // Short messages: "Gap must be positive", "Invalid value for first pass", a lone "OK".
     const QString texts[] = {GetText(1103), GetText(1117), QStringLiteral("OK")};
@@ -499,7 +517,6 @@ TEST_P(OnThisScreen, AMessageBoxIsWideEnoughForItsTitle)
             << text.toStdString() << ": " << Describe(box).toStdString();
         EXPECT_LE(box.width(), Screen().width()) << text.toStdString();
     }
-    Job().LanguageManager = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OnThisScreen, ::testing::ValuesIn(kLocales), LocaleName);
