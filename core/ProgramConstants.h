@@ -23,5 +23,7 @@ inline constexpr double kLargestLengthMM = 1.0e6;
 inline constexpr double kLargestTaperValue = 10000;
 // The Z retraction the operation page accepts, in the job's units (the range of its arrows).
 inline constexpr double kLargestRetraction = 1000;
+// The helix cycles a conical thread's program holds at most (one or two loops).
+inline constexpr int kMostTaperCycles = 2;
 
 } // namespace zq

@@ -89,6 +89,11 @@ SummaryLine PitchActualLine(double p, const QString& measurementUnits)
     return TextLine(1238, shown, SummaryToDo::NoChange, 0);
 }
 
+qint16 WholePitches(double Le, double P)
+{
+    return Count16(Int(Val(NumberText(Le / RequirePitch(P), u"."))));
+}
+
 CuttingData::CuttingData(const JobValues& job, SummaryLineSink lines) : m_job(job), m_lines(std::move(lines)) {}
 
 void CuttingData::Write(const SummaryLine& line) const
@@ -178,9 +183,7 @@ qint32 CuttingData::Cycles() const
     if (Length <= Le) {
         count = 1;
     } else {
-        // The whole pitches on the cutting length, through the quotient's 15-digit text, so that
-        // three inch pitches divided by the pitch count 3, not 2.9999999999999996.
-        const double b = Count16(Int(Val(NumberText(Le / RequirePitch(P), u"."))));
+        const double b = WholePitches(Le, P);
         if (m_job.pathType == kPathInterrupted)
             count = CountToReach(Length, P, b * P);
     }

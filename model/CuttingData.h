@@ -18,6 +18,11 @@ using SummaryLineSink = std::function<void(const SummaryLine&)>;
 // The "Pitch Actual" line of a pitch in millimetres, in the job's units.
 SummaryLine PitchActualLine(double pitchMM, const QString& measurementUnits);
 
+// The whole pitches P on a cutting length Le, as the helix cycles count them: the quotient through
+// its 15-digit text, so that three inch pitches divided by the pitch count 3, not
+// 2.9999999999999996. Raises ValueRefused for a pitch that is not positive or a count beyond 16 bits.
+qint16 WholePitches(double Le, double P);
+
 class CuttingData {
 public:
     // `lines` may be empty: the lines are then dropped.

@@ -90,12 +90,14 @@ INSERT INTO KindStandard VALUES
   ('QV', 'ISO'), ('QV', 'UN'), ('QV', 'W'), ('QV', 'NPT'), ('QV', 'NPS'), ('QV', 'NPTF'), ('QV', 'BSPT');
 
 -- Every insert and solid-cutter profile with the kind of tool that takes it. Le is the length of
--- the whole teeth on the tooth row.
+-- the whole teeth on the tooth row, written to a thousandth rounded up, so that it holds every
+-- pitch it is made for: five pitches of 11.5 tpi are 11.0435 mm, written 11.044 (11.043 would
+-- count four).
 CREATE TEMP TABLE InsertGen(Code TEXT PRIMARY KEY, Kind TEXT, IFamily TEXT, IC TEXT, Standard TEXT,
                             LeType TEXT, Le REAL, Conical INTEGER);
 INSERT INTO InsertGen
   SELECT k.Prefix || p.Code, k.Kind, k.IFamily, k.IC, p.Standard, NULL,
-         ROUND(CAST(k.RowLength / p.P AS INTEGER) * p.P, 3), p.Conical
+         CAST(k.RowLength / p.P AS INTEGER) * p.P, p.Conical
   FROM InsertKind k
   JOIN KindStandard ks ON ks.Kind = k.Kind
   JOIN Profile p ON p.Standard = ks.Standard
@@ -106,8 +108,10 @@ INSERT INTO InsertGen VALUES
   ('ZP06-60MF', 'ZI06', 'Standard', '6.0mm', 'ISO', NULL, 2.0, 0),
   ('ZP11-60MF', 'ZI11', 'Standard', '11.0mm', 'ISO', NULL, 3.0, 0),
   ('ZP11-60UF', 'ZI11', 'Standard', '11.0mm', 'UN', NULL, 3.0, 0),
-  ('ZI16-14NPT/ZI16-14NPTF', 'ZI16', 'Standard', '16.0mm', 'NPT', NULL, 14.514, 1),
-  ('ZI16-11.5NPT/ZI16-11.5NPTF', 'ZI16', 'Standard', '16.0mm', 'NPT', NULL, 13.252, 1);
+  ('ZI16-14NPT/ZI16-14NPTF', 'ZI16', 'Standard', '16.0mm', 'NPT', NULL, 14.515, 1),
+  ('ZI16-11.5NPT/ZI16-11.5NPTF', 'ZI16', 'Standard', '16.0mm', 'NPT', NULL, 13.253, 1);
+
+UPDATE InsertGen SET Le = ROUND(ROUND(Le, 3) + CASE WHEN ROUND(Le, 3) < Le - 1e-9 THEN 0.001 ELSE 0 END, 3);
 
 INSERT INTO InsertThreads(InsertCode, Standard, PitchDisp, PitchUM, Side)
   SELECT i.Code, t.Standard, p.PitchDisp, p.PitchUM, t.Side
@@ -310,24 +314,45 @@ INSERT INTO SolidStandard(Family, Standard) VALUES
   ('WPK', 'ISO'), ('WPK', 'UN'),
   ('WPT', 'ISO'), ('WPT', 'UN');
 
+-- The depth of each profile, Factor x P + Add (mm): the deepest form of the threads it cuts. An
+-- ISO or UN profile also cuts the external thread, 17/24 of the sharp-V height H = 0.866 P deep;
+-- the pipe threads of the American form 0.8 P; Whitworth and BSPT 0.6403 P; Pg 0.4691 P;
+-- trapezoidal 0.5 P and its crest clearance (0.15 mm to 1.5 mm pitch, 0.25 to 5, 0.5 to 12, 1
+-- above); Acme 0.5 P and half its minor-diameter allowance, 0.005" (0.010" from 10 tpi coarser).
+CREATE TEMP TABLE ProfileDepth(Code TEXT PRIMARY KEY, Depth REAL);
+INSERT INTO ProfileDepth
+  SELECT Code,
+         CASE
+           WHEN Standard IN ('NPT', 'NPTF', 'NPS') THEN 0.8 * P
+           WHEN Standard IN ('W', 'BSPT') THEN 0.640327 * P
+           WHEN Standard = 'Pg' THEN 0.4691 * P
+           WHEN Standard = 'TR' THEN 0.5 * P + CASE WHEN P <= 1.5 THEN 0.15 WHEN P <= 5 THEN 0.25
+                                                    WHEN P <= 12 THEN 0.5 ELSE 1.0 END
+           WHEN Standard = 'ACME' THEN 0.5 * P + CASE WHEN P < 25.4 / 10 - 1e-9 THEN 0.127 ELSE 0.254 END
+           ELSE 17.0 / 24 * 0.8660254 * P
+         END
+  FROM Profile;
+
 -- A cutter of diameter D2 carries pitches from D2 / 16 up to PitchFactor x D2 + 0.2 mm, and only
--- those its diameter can hold: the profile ground into it, 5/8 of the sharp-V height 0.866 P deep
--- on either side, leaves a core of about half its diameter at least (49 % and up). This keeps the
--- 0.7 mm miniature cutters to the pitches of M1 x 0.25 and its neighbours.
+-- those its diameter can hold: the profile ground into it, its own depth on either side, leaves a
+-- core of about half its diameter at least (49 % and up). This keeps the 0.7 mm miniature cutters
+-- to the pitches of M1 x 0.25 and its neighbours.
 CREATE TEMP TABLE SolidCutter(Holder TEXT, Family TEXT, UM TEXT, Shank REAL, InsertCode TEXT, Standard TEXT,
                               LeType TEXT, D2 REAL, L1 REAL, Le REAL, Flutes INTEGER, ProfileCode TEXT);
 INSERT INTO SolidCutter
   SELECT CASE z.UM WHEN 'Metric' THEN f.PrefixMetric ELSE f.PrefixInch END || z.D2Code || '-' || p.Code || f.HolderSuffix,
          f.Family, z.UM, ROUND(z.Shank, 3), f.InsertPrefix || p.Code || f.InsertSuffix, p.Standard, f.LeType,
          ROUND(z.D2, 3), ROUND(f.ReachD2 * z.D2 + f.ReachAdd, 1),
-         ROUND(CAST((f.RowD2 * z.D2 + f.RowPitches * p.P + 0.001) / p.P AS INTEGER) * p.P, 3),
+         CAST((f.RowD2 * z.D2 + f.RowPitches * p.P + 0.001) / p.P AS INTEGER) * p.P,
          f.Flutes, p.Code
   FROM SolidFamily f
   JOIN SolidSize z ON z.SizeGroup = f.SizeGroup
   JOIN SolidStandard s ON s.Family = f.Family
   JOIN Profile p ON p.Standard = s.Standard
+  JOIN ProfileDepth d ON d.Code = p.Code
   WHERE p.P >= z.D2 / 16 AND p.P <= s.PitchFactor * z.D2 + 0.2 + 1e-9
-    AND z.D2 - 2 * 0.625 * 0.8660254 * p.P >= 0.49 * z.D2;
+    AND z.D2 - 2 * d.Depth >= 0.49 * z.D2;
+UPDATE SolidCutter SET Le = ROUND(ROUND(Le, 3) + CASE WHEN ROUND(Le, 3) < Le - 1e-9 THEN 0.001 ELSE 0 END, 3);
 
 INSERT INTO Holders(Code, Family, UMTooling, ShankDiameter, Pockets, Picture)
   SELECT Holder, Family, UM, Shank, NULL, NULL FROM SolidCutter;
@@ -420,6 +445,7 @@ DROP TABLE SolidSize;
 DROP TABLE SolidFamily;
 DROP TABLE SolidStandard;
 DROP TABLE SolidCutter;
+DROP TABLE ProfileDepth;
 DROP TABLE ToolSize;
 DROP TABLE RangeStart;
 DROP TABLE ThreadRange;

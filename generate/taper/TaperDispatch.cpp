@@ -85,7 +85,7 @@ TaperCall PrepareTaperCall(const TaperRecordValues& v)
     a.Q = BlockKind(v.Q);
     a.teeth = v.TEETH;
     a.cycles = static_cast<double>(v.CYCLES);
-    if (a.cycles > 2) {
+    if (a.cycles > kMostTaperCycles) {
         call.tooManyCycles = true;
         return Refuse(call, TooManyCyclesText(v.side));
     }

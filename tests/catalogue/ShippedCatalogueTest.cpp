@@ -4,6 +4,8 @@
 #include "core/CatalogueConnection.h"
 #include "core/CatalogueLookups.h"
 #include "core/JobState.h"
+#include "core/NumberText.h"
+#include "core/VbNumbers.h"
 #include "model/clsThread.h"
 #include "tests/ui/tooling/ToolingTestSupport.h"
 #include "ui/wizard/tooling/ToolListSearch.h"
@@ -376,6 +378,84 @@ TEST_F(ShippedCatalogueTest, BoreAndRecommendationTablesKeepTheToolInsideTheBore
     EXPECT_EQ(Count(S("SELECT COUNT(*) FROM Recommendations WHERE Standard = '*' AND (D2 > 0.72 * MinThreadDia + 1e-6 OR MinThreadDia > MaxThreadDia)")), 0);
     EXPECT_EQ(Count(S("SELECT COUNT(*) FROM Recommendations WHERE Standard = '*' AND D2 > 0.7201 * MinThreadDia")), 0);
     EXPECT_EQ(Count(S("SELECT COUNT(*) FROM OffsetData WHERE D2 >= MinBore")), 0);
+}
+
+// The pitch of a catalogue thread in millimetres.
+double PitchMM(const QString& pitch, const QString& unit)
+{
+    return unit == S("mm") ? pitch.toDouble() : 25.4 / pitch.toDouble();
+}
+
+// A cutting length is written so that it holds the whole pitches it is made for: the cycle count
+// takes the whole pitches of Le / P (through its 15-digit text), and a length written a thousandth
+// short of five pitches counts four.
+TEST_F(ShippedCatalogueTest, EveryCuttingLengthHoldsItsWholePitches)
+{
+    const QueryRows rows = Sql(S("SELECT DISTINCT c.InsertCode, c.Le, t.PitchDisp, t.PitchUM FROM ToolCombinations c "
+                                 "JOIN InsertThreads t ON t.InsertCode = c.InsertCode"));
+    ASSERT_GT(rows.size(), 1000);
+    QStringList short_;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const double le = rows.value(r, 1).toDouble();
+        const double p = PitchMM(rows.value(r, 2).toString(), rows.value(r, 3).toString());
+        const double pitches = Val(LocalToPeriodDecimal(NumberText(le / p)));
+        const double whole = std::floor(pitches);
+        if (pitches - whole > 0.99)
+            short_ << S("%1: Le %2 for %3 %4 is %5 pitches").arg(rows.value(r, 0).toString(), rows.value(r, 1).toString(),
+                                                             rows.value(r, 2).toString(), rows.value(r, 3).toString(),
+                                                             QString::number(pitches, 'g', 10));
+    }
+    EXPECT_TRUE(short_.isEmpty()) << short_.size() << " rows:\n" << short_.mid(0, 40).join(S("\n")).toStdString();
+    // A cutting length never falls short of one pitch of a thread its insert cuts.
+    QStringList belowOnePitch;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const double le = rows.value(r, 1).toDouble();
+        if (le < PitchMM(rows.value(r, 2).toString(), rows.value(r, 3).toString()))
+            belowOnePitch << rows.value(r, 0).toString() + S(" ") + rows.value(r, 2).toString();
+    }
+    EXPECT_TRUE(belowOnePitch.isEmpty()) << belowOnePitch.join(S("\n")).toStdString();
+}
+
+// The depth a thread's profile goes into a solid cutter, in millimetres: the deepest form of the
+// threads the profile cuts (an ISO or UN profile also cuts the external form, 17/24 of the
+// sharp-V height H = 0.866 P; the pipe threads 0.8 P; Whitworth and BSPT 0.6403 P; trapezoidal
+// 0.5 P with its crest clearance; Acme 0.5 P with half its minor-diameter allowance, 0.005" or,
+// from 10 tpi coarser, 0.010").
+double ProfileDepth(const QString& standard, double p)
+{
+    if (standard == S("NPT") || standard == S("NPTF") || standard == S("NPS"))
+        return 0.8 * p;
+    if (standard == S("W") || standard == S("BSPT"))
+        return 0.640327 * p;
+    if (standard == S("TR"))
+        return 0.5 * p + (p <= 1.5 ? 0.15 : p <= 5 ? 0.25 : p <= 12 ? 0.5 : 1.0);
+    if (standard == S("ACME"))
+        return 0.5 * p + (p < 25.4 / 10 - 1e-9 ? 0.127 : 0.254);
+    if (standard == S("Pg"))
+        return 0.4691 * p;
+    return 17.0 / 24 * 0.8660254 * p;
+}
+
+// A solid cutter keeps a core of at least 49 % of its diameter under the depth of the profile it
+// carries.
+TEST_F(ShippedCatalogueTest, EverySolidCutterKeepsItsCoreUnderItsOwnProfileDepth)
+{
+    const QueryRows rows = Sql(S("SELECT DISTINCT c.HolderCode, c.D2, t.Standard, t.PitchDisp, t.PitchUM "
+                                 "FROM ToolCombinations c JOIN Holders h ON h.Code = c.HolderCode "
+                                 "JOIN InsertThreads t ON t.InsertCode = c.InsertCode "
+                                 "WHERE h.Family IN ('Solid', 'Helical', 'VX1', 'VX3', 'WP', 'WPK', 'WPT')"));
+    ASSERT_GT(rows.size(), 500);
+    QStringList thin;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const double d2 = rows.value(r, 1).toDouble();
+        const QString standard = rows.value(r, 2).toString();
+        const double depth = ProfileDepth(standard, PitchMM(rows.value(r, 3).toString(), rows.value(r, 4).toString()));
+        const double core = (d2 - 2 * depth) / d2;
+        if (core < 0.49)
+            thin << S("%1 (%2 %3): %4 %").arg(rows.value(r, 0).toString(), standard, rows.value(r, 3).toString(),
+                                              QString::number(100 * core, 'f', 1));
+    }
+    EXPECT_TRUE(thin.isEmpty()) << thin.size() << " cutters:\n" << thin.join(S("\n")).toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -141,12 +141,15 @@ TEST_F(ShippedRangeTest, StraightPipeThreadsGetParallelToolsAndTaperPipeThreadsC
         // Not only the coolant-through cutters.
         EXPECT_TRUE(Families(list).contains(QStringLiteral("Solid"))) << Families(list).join(' ').toStdString();
     }
-    // The 8-tpi coarse-pitch insert serves taper pipe threads on both sides.
-    for (const char* ei : {"I", "E"}) {
-        SCOPED_TRACE(ei);
-        Taper(ei, "NPT", "8", "3");
-        EXPECT_TRUE(Families(Search()).contains(QStringLiteral("Coarse Pitch")));
-    }
+    // The 8-tpi coarse-pitch insert serves the taper pipe threads its four pitches cover in the
+    // two cycles of a taper program: the internal 2-1/2" thread (23.7 mm), not the external one
+    // (28.9 mm) nor the internal 3" (25.8 mm), which would need a third.
+    Taper("I", "NPT", "8", "2-1/2");
+    EXPECT_TRUE(Families(Search()).contains(QStringLiteral("Coarse Pitch")));
+    Taper("E", "NPT", "8", "2-1/2");
+    EXPECT_FALSE(Families(Search()).contains(QStringLiteral("Coarse Pitch")));
+    Taper("I", "NPT", "8", "3");
+    EXPECT_FALSE(Families(Search()).contains(QStringLiteral("Coarse Pitch")));
 }
 
 TEST_F(ShippedRangeTest, AcmeTwoThreadsPerInchIsCut)

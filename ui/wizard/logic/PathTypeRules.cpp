@@ -19,22 +19,15 @@ void PathTypeRules::FormLoad()
 
 void PathTypeRules::ApplyPathRule(const QString& family, const QString& standardListText)
 {
-    const QString f = family.toUpper();
     const clsThread& thread = ThreadData();
-    if (thread.Taper()) {
+    const bool taper = thread.Taper();
+    const PathRule rule = PathRuleFor(family, standardListText, taper, thread.PitchMM(), ToolingData().Le());
+    if (rule.continuousDisabled)
         m_state.continuousEnabled = false;
-        SelectPath(PathOption::Interrupted);
-    }
-    if (standardListText.toUpper() == QStringLiteral("OTHER PARALLEL"))
-        SelectPath(PathOption::Interrupted);
-    if (2 * thread.PitchMM() > ToolingData().Le() || f == QStringLiteral("VX1")) {
+    if (rule.interruptedDisabled)
         m_state.interruptedEnabled = false;
-        SelectPath(PathOption::Continuous);
-    }
-    if (f == QStringLiteral("VX3"))
-        SelectPath(PathOption::Continuous);
-    if (f == QStringLiteral("WRV") || f == QStringLiteral("WPK") || f == QStringLiteral("WPT"))
-        SelectPath(PathOption::Interrupted);
+    for (const PathOption option : rule.selections)
+        SelectPath(option);
     ShowPathTypePicture();
 }
 

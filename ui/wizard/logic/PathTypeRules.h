@@ -3,11 +3,11 @@
 // the pass choice and the first-pass percentage. The page widget mirrors the state held here and
 // forwards its clicks and edits.
 #include "ui/wizard/logic/ProgramReset.h"
+#include "ui/wizard/tooling/ToolPathRule.h"
 #include <QString>
 
 namespace zq {
 
-enum class PathOption { None, Continuous, Interrupted };
 enum class PassOption { None, One, Two };
 
 class PathTypeRules {

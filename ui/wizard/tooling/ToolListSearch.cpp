@@ -2,10 +2,14 @@
 
 #include "core/JobState.h"
 #include "core/NumberText.h"
+#include "core/ProgramConstants.h"
 #include "core/VbNumbers.h"
+#include "model/CuttingData.h"
 #include "model/EntryGeometry.h"
+#include "model/ValueRefused.h"
 #include "model/clsThread.h"
 #include "ui/wizard/tooling/ToolLookups.h"
+#include "ui/wizard/tooling/ToolPathRule.h"
 
 #include <algorithm>
 
@@ -50,6 +54,32 @@ double L1FilterLength()
     return Val(LocalToPeriodDecimal(NumberText(x)));
 }
 
+bool ToolMillsThread(const JobValues& thread, const QString& family, double d2, double le)
+{
+    if (thread.ei == QLatin1String("I") && !(d2 < thread.minorDia))
+        return false;
+    try {
+        if (WholePitches(le, thread.pitchMM) < 1)
+            return false;
+        if (!thread.taper)
+            return true;
+        // The cycles as Finish counts them, on the path the path step selects for this tool. The
+        // count does not depend on the hand or the method, which may not be chosen yet.
+        JobValues tool = thread;
+        tool.d2 = d2;
+        tool.le = le;
+        tool.rl = QStringLiteral("R");
+        tool.method = QStringLiteral("Climb");
+        const PathRule rule = PathRuleFor(family, QString(), true, thread.pitchMM, le);
+        if (!rule.selections.isEmpty())
+            tool.pathType = PathTypeOf(rule.selections.back());
+        const qint32 cycles = CuttingData(tool, SummaryLineSink()).Cycles();
+        return cycles >= 1 && cycles <= kMostTaperCycles;
+    } catch (const ValueRefused&) {
+        return false;
+    }
+}
+
 QList<qsizetype> RedundantRows(const QStringList& holders, const QStringList& inserts)
 {
     const QChar slash(u'/');
@@ -76,7 +106,25 @@ void ToolListSearch::CopyAll(const QueryRows& rows)
     all.reserve(rows.size());
     for (qsizetype r = 0; r < rows.size(); ++r)
         all << r;
-    m_catalogue.InsertCandidates(rows, all);
+    CopyMilling(rows, all);
+}
+
+void ToolListSearch::CopyMilling(const QueryRows& rows, const QList<qsizetype>& given)
+{
+    const JobValues thread = ReadRecordValues();
+    const qsizetype family = rows.fieldIndex(QStringLiteral("Family"));
+    const qsizetype d2 = rows.fieldIndex(QStringLiteral("D2"));
+    const qsizetype le = rows.fieldIndex(QStringLiteral("Le"));
+    QList<qsizetype> kept;
+    kept.reserve(given.size());
+    for (const qsizetype r : given) {
+        if (family >= 0 && d2 >= 0 && le >= 0
+            && !ToolMillsThread(thread, rows.value(r, family).toString(), rows.value(r, d2).toDouble(),
+                                rows.value(r, le).toDouble()))
+            continue;
+        kept << r;
+    }
+    m_catalogue.InsertCandidates(rows, kept);
 }
 
 void ToolListSearch::AddToolsByMaxD2(const QString& queryName, double maxD2)
@@ -121,7 +169,7 @@ void ToolListSearch::AddToolsByInsertFamily(const QString& queryName, const QStr
         }
         kept << r;
     }
-    m_catalogue.InsertCandidates(rows, kept);
+    CopyMilling(rows, kept);
 }
 
 void ToolListSearch::AddTaperTools(double maxD2)
@@ -232,7 +280,7 @@ CandidateRows ToolListSearch::BuildExternalToolList()
             continue;
         kept << r;
     }
-    m_catalogue.InsertCandidates(rows, kept);
+    CopyMilling(rows, kept);
     CopyAll(m_catalogue.RunStoredQuery(QStringLiteral("Get Tool List External Taper WRV"), parameters));
     return m_catalogue.SelectCandidates(CandidateSelection());
 }

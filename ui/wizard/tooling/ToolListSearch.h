@@ -3,7 +3,9 @@
 // thread, copied into the candidate table and read back by D2, largest first (rows of equal D2
 // in the order they were found). Internal threads: per family up to the largest D2 the thread
 // allows, then only tools that reach the thread length, without the single-insert rows that a
-// combined insert makes redundant. External threads: the catalogue's external lists.
+// combined insert makes redundant. External threads: the catalogue's external lists. Both leave
+// out every tool that Finish could not mill the thread with (ToolMillsThread).
+#include "model/JobValues.h"
 #include "ui/wizard/tooling/ToolCatalogue.h"
 
 namespace zq {
@@ -37,6 +39,12 @@ double L1FilterLength();
 // and of every left-hand holder (code containing "LH") goes. Texts compare exactly.
 QList<qsizetype> RedundantRows(const QStringList& holders, const QStringList& inserts);
 
+// Whether Finish can mill the thread of `thread` with a listed tool of the family: an internal
+// thread's cutter passes its minor diameter, the cutting length holds at least one whole pitch,
+// and on a conical thread it covers the thread in the cycles the taper programs hold, on the path
+// the path step gives the tool.
+bool ToolMillsThread(const JobValues& thread, const QString& family, double d2, double le);
+
 class ToolListSearch {
 public:
     explicit ToolListSearch(IToolCatalogue& catalogue) : m_catalogue(catalogue) {}
@@ -60,6 +68,9 @@ public:
 
 private:
     void CopyAll(const QueryRows& rows);
+    // Copies the given rows of an answer into the candidate table, leaving out every tool that
+    // cannot mill the thread.
+    void CopyMilling(const QueryRows& rows, const QList<qsizetype>& given);
     IToolCatalogue& m_catalogue;
     FamilyBounds m_bounds;
 };
