@@ -416,48 +416,6 @@ TEST_F(ShippedCatalogueTest, EveryCuttingLengthHoldsItsWholePitches)
     EXPECT_TRUE(belowOnePitch.isEmpty()) << belowOnePitch.join(S("\n")).toStdString();
 }
 
-// The depth a thread's profile goes into a solid cutter, in millimetres: the deepest form of the
-// threads the profile cuts (an ISO or UN profile also cuts the external form, 17/24 of the
-// sharp-V height H = 0.866 P; the pipe threads 0.8 P; Whitworth and BSPT 0.6403 P; trapezoidal
-// 0.5 P with its crest clearance; Acme 0.5 P with half its minor-diameter allowance, 0.005" or,
-// from 10 tpi coarser, 0.010").
-double ProfileDepth(const QString& standard, double p)
-{
-    if (standard == S("NPT") || standard == S("NPTF") || standard == S("NPS"))
-        return 0.8 * p;
-    if (standard == S("W") || standard == S("BSPT"))
-        return 0.640327 * p;
-    if (standard == S("TR"))
-        return 0.5 * p + (p <= 1.5 ? 0.15 : p <= 5 ? 0.25 : p <= 12 ? 0.5 : 1.0);
-    if (standard == S("ACME"))
-        return 0.5 * p + (p < 25.4 / 10 - 1e-9 ? 0.127 : 0.254);
-    if (standard == S("Pg"))
-        return 0.4691 * p;
-    return 17.0 / 24 * 0.8660254 * p;
-}
-
-// A solid cutter keeps a core of at least 49 % of its diameter under the depth of the profile it
-// carries.
-TEST_F(ShippedCatalogueTest, EverySolidCutterKeepsItsCoreUnderItsOwnProfileDepth)
-{
-    const QueryRows rows = Sql(S("SELECT DISTINCT c.HolderCode, c.D2, t.Standard, t.PitchDisp, t.PitchUM "
-                                 "FROM ToolCombinations c JOIN Holders h ON h.Code = c.HolderCode "
-                                 "JOIN InsertThreads t ON t.InsertCode = c.InsertCode "
-                                 "WHERE h.Family IN ('Solid', 'Helical', 'VX1', 'VX3', 'WP', 'WPK', 'WPT')"));
-    ASSERT_GT(rows.size(), 500);
-    QStringList thin;
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        const double d2 = rows.value(r, 1).toDouble();
-        const QString standard = rows.value(r, 2).toString();
-        const double depth = ProfileDepth(standard, PitchMM(rows.value(r, 3).toString(), rows.value(r, 4).toString()));
-        const double core = (d2 - 2 * depth) / d2;
-        if (core < 0.49)
-            thin << S("%1 (%2 %3): %4 %").arg(rows.value(r, 0).toString(), standard, rows.value(r, 3).toString(),
-                                              QString::number(100 * core, 'f', 1));
-    }
-    EXPECT_TRUE(thin.isEmpty()) << thin.size() << " cutters:\n" << thin.join(S("\n")).toStdString();
-}
-
 // ---------------------------------------------------------------------------------------------
 // The tool searches of the wizard on common threads
 

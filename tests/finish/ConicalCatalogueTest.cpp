@@ -121,17 +121,10 @@ TEST_F(ConicalCatalogueTest, EveryCatalogueThreadGivesAProgram)
                         for (int passes : {1, 2}) {
                             Job().PathType = pathType;
                             SetController(QString::fromLatin1(controller.name), controller.index);
-                            clsOperation& operation = OperationData();
-                            operation.SetMethod(QString::fromLatin1(method));
-                            operation.SetV_CuttingSpeed(150);
-                            operation.SetF_FeedPerTooth(Job().MeasurementUnits == kInch ? 0.004 : 0.1);
-                            operation.SetApproach(30);
-                            operation.SetZr_ZAxisRetraction(5);
-                            operation.SetFirstPassPercentage(passes == 2 ? 70 : 100);
                             // The operation page ticks Incremental for an internal thread; an
                             // external conical thread is left absolute here.
-                            Job().RadialPasses = passes;
-                            operation.SetCoordinatesType(t.ei == QLatin1String("I") ? 1 : 0);
+                            SetCatalogueOperation(QString::fromLatin1(method), passes,
+                                                  t.ei == QLatin1String("I") ? 1 : 0);
                             env.notifier.messages.clear();
                             const FinishResult result = FinishWizard(env.view);
                             const bool shown = result.outcome == FinishOutcome::Shown && !result.program.isEmpty();

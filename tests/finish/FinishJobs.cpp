@@ -143,4 +143,17 @@ void SetNptInternalJob()
     tooling.SetShankDiameter(16);
 }
 
+void SetCatalogueOperation(const QString& method, int passes, int coordinatesType)
+{
+    clsOperation& operation = OperationData();
+    operation.SetMethod(method);
+    operation.SetV_CuttingSpeed(150);
+    operation.SetF_FeedPerTooth(Job().MeasurementUnits == kInch ? 0.004 : 0.1);
+    operation.SetApproach(30);
+    operation.SetZr_ZAxisRetraction(5);
+    operation.SetFirstPassPercentage(passes == 2 ? 70 : 100);
+    Job().RadialPasses = passes;
+    operation.SetCoordinatesType(coordinatesType);
+}
+
 } // namespace zq::test

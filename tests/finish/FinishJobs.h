@@ -102,4 +102,9 @@ void SetInchExternalUNJob();
 // with its 14 NPT insert: two cycles over the thread), on the M16 job's operation data.
 void SetNptInternalJob();
 
+// The operation data the catalogue-wide Finish tests cut with: the method, 150 m/min, 0.1 mm (or
+// 0.004 in) a tooth, 30 % approach, 5 retraction, one pass or two (70 % first), and the
+// coordinates type (1: incremental).
+void SetCatalogueOperation(const QString& method, int passes, int coordinatesType);
+
 } // namespace zq::test

@@ -7,7 +7,6 @@
 #include "core/CatalogueConnection.h"
 #include "core/JobState.h"
 #include "generate/finish/FinishRoad.h"
-#include "model/clsOperation.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
 #include "ui/wizard/logic/PathTypeRules.h"
@@ -36,15 +35,8 @@ protected:
     {
         SetController(QStringLiteral("Fanuc"), 0);
         ThreadData().SetRL(QString::fromLatin1(hand));
-        clsOperation& operation = OperationData();
-        operation.SetMethod(QString::fromLatin1(method));
-        operation.SetV_CuttingSpeed(150);
-        operation.SetF_FeedPerTooth(Job().MeasurementUnits == kInch ? 0.004 : 0.1);
-        operation.SetApproach(30);
-        operation.SetZr_ZAxisRetraction(5);
-        Job().RadialPasses = 1;
-        operation.SetFirstPassPercentage(100);
-        operation.SetCoordinatesType(ThreadData().EI() == QLatin1String("I") && ThreadData().Taper() ? 1 : 0);
+        SetCatalogueOperation(QString::fromLatin1(method), 1,
+                              ThreadData().EI() == QLatin1String("I") && ThreadData().Taper() ? 1 : 0);
     }
 
     // The search for the thread the records hold, then every offered row through Finish with

@@ -427,11 +427,33 @@ TEST_F(ShippedRangeTest, EverySmallExternalThreadIsOfferedToolsAtMostTwiceItsMin
                                   << faults.mid(0, 30).join(QLatin1Char('\n')).toStdString();
 }
 
+// The depth a thread's profile goes into a solid cutter, in millimetres: the deepest form of the
+// threads the profile cuts (an ISO or UN profile also cuts the external form, 17/24 of the
+// sharp-V height H = 0.866 P; the pipe threads 0.8 P; Whitworth and BSPT 0.6403 P; trapezoidal
+// 0.5 P with its crest clearance; Acme 0.5 P with half its minor-diameter allowance, 0.005" or,
+// from 10 tpi coarser, 0.010").
+double ProfileDepth(const QString& standard, double p)
+{
+    if (standard == QStringLiteral("NPT") || standard == QStringLiteral("NPTF") || standard == QStringLiteral("NPS"))
+        return 0.8 * p;
+    if (standard == QStringLiteral("W") || standard == QStringLiteral("BSPT"))
+        return 0.640327 * p;
+    if (standard == QStringLiteral("TR"))
+        return 0.5 * p + (p <= 1.5 ? 0.15 : p <= 5 ? 0.25 : p <= 12 ? 0.5 : 1.0);
+    if (standard == QStringLiteral("ACME"))
+        return 0.5 * p + (p < 25.4 / 10 - 1e-9 ? 0.127 : 0.254);
+    if (standard == QStringLiteral("Pg"))
+        return 0.4691 * p;
+    return 17.0 / 24 * 0.8660254 * p;
+}
+
+// A solid cutter keeps a core of at least 49 % of its diameter under the depth of the profile it
+// carries.
 TEST_F(ShippedRangeTest, ACutterCarriesOnlyPitchesThatLeaveItACoreOfAboutHalfItsDiameter)
 {
-    // The 60-degree profile is ground 5/8 of its sharp-V height (0.866 P) deep on either side.
+    // Each profile is ground as deep as the deepest thread it cuts.
     const QueryRows carried = db->Execute(QStringLiteral(
-        "SELECT DISTINCT c.HolderCode, c.D2, t.PitchDisp, t.PitchUM FROM ToolCombinations c"
+        "SELECT DISTINCT c.HolderCode, c.D2, t.PitchDisp, t.PitchUM, t.Standard FROM ToolCombinations c"
         " JOIN Holders h ON h.Code = c.HolderCode JOIN InsertThreads t ON t.InsertCode = c.InsertCode"
         " WHERE h.Family IN ('Solid', 'Helical', 'VX1', 'VX3', 'WP', 'WPK', 'WPT')"));
     ASSERT_GT(carried.size(), 100);
@@ -441,9 +463,13 @@ TEST_F(ShippedRangeTest, ACutterCarriesOnlyPitchesThatLeaveItACoreOfAboutHalfIts
         const double pitch = carried.value(r, 3).toString() == QLatin1String("mm")
                                ? carried.value(r, 2).toDouble()
                                : 25.4 / carried.value(r, 2).toDouble();
-        const double core = d2 - 2 * 0.625 * 0.8660254 * pitch;
+        const QString standard = carried.value(r, 4).toString();
+        const double core = d2 - 2 * ProfileDepth(standard, pitch);
         if (core < 0.49 * d2)
-            thin << QStringLiteral("%1: core %2 of %3").arg(carried.value(r, 0).toString()).arg(core).arg(d2);
+            thin << QStringLiteral("%1 (%2 %3): core %4 % of %5")
+                        .arg(carried.value(r, 0).toString(), standard, carried.value(r, 2).toString())
+                        .arg(100 * core / d2, 0, 'f', 1)
+                        .arg(d2);
     }
     EXPECT_TRUE(thin.isEmpty()) << thin.join(QLatin1Char('\n')).toStdString();
 
