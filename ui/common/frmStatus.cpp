@@ -8,11 +8,15 @@
 #include "ui/common/OrderlyShutDown.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace zq {
 
@@ -65,7 +69,31 @@ void frmStatus::ShowStatus(const QString& strg1, const QString& strg2)
     // closing reach only this window.
     setWindowModality(Qt::ApplicationModal);
     show();
-    QCoreApplication::processEvents();
+    // The caller's search pumps no events, so the window is drawn whole now. A busy window
+    // system puts a window on the screen a while after it was shown; drawn before that, it
+    // would keep only its frame and title until the search is over.
+    if (!OnScreen()) {
+        QEventLoop wait;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, &wait, [&] {
+            if (OnScreen() || waited.elapsed() >= kLongestWaitMilliseconds)
+                wait.quit();
+        });
+        poll.start();
+        wait.exec();
+    }
+    repaint();
+    // The drawing reaches the window system before the caller goes on.
+    QGuiApplication::sync();
+}
+
+bool frmStatus::OnScreen() const
+{
+    const QWindow* window = windowHandle();
+    return window && window->isExposed() && testAttribute(Qt::WA_Mapped);
 }
 
 void frmStatus::CloseStatus()

@@ -16,8 +16,11 @@ class frmStatus : public QDialog {
 public:
     explicit frmStatus(QWidget* parent = nullptr);
 
-    // Shows the two lines without blocking and draws them before the caller goes on.
+    // Shows the two lines without blocking and draws the window whole before the caller goes
+    // on: once the window system has put it on the screen (waiting at most
+    // kLongestWaitMilliseconds for that).
     void ShowStatus(const QString& strg1, const QString& strg2);
+    static constexpr int kLongestWaitMilliseconds = 1000;
     // Closes the window. What the user did while the caller was busy is delivered first, while
     // the other windows are still blocked: a click on Cancel is answered, any other click or key
     // is dropped.
@@ -36,6 +39,8 @@ public slots:
     void reject() override { Cancel(); }
 
 private:
+    bool OnScreen() const;
+
     QLabel* m_lines[2] = {nullptr, nullptr};
 };
 

@@ -5,10 +5,13 @@
 #include "ui/common/DialogTwips.h"
 #include "ui/main/LanguageApplication.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QWindow>
 
 namespace zq {
 
@@ -38,6 +41,7 @@ frmDisclaimer::frmDisclaimer(QWidget* parent)
     logo->setPixmap(LoadPicture(QStringLiteral("Logo Zelvane")));
 
     auto* proceed = new QPushButton(GetText(1308), this);
+    m_continue = proceed;
     proceed->setObjectName(QStringLiteral("cmdContinue"));
     proceed->setGeometry(TwRect(5640, 1320, 1215, 495));
     QFont buttonFont(QStringLiteral("Arial"));
@@ -66,6 +70,56 @@ frmDisclaimer::frmDisclaimer(QWidget* parent)
     const int need = proceed->sizeHint().width();
     if (need > proceed->width())
         proceed->setGeometry(proceed->geometry().adjusted(proceed->width() - need, 0, 0, 0));
+
+    m_settle.setInterval(25);
+    connect(&m_settle, &QTimer::timeout, this, &frmDisclaimer::WaitForTheScreen);
+}
+
+void frmDisclaimer::showEvent(QShowEvent* event)
+{
+    m_takesAnswer = false;
+    m_continue->setEnabled(false);
+    m_onScreen.invalidate();
+    m_shown.start();
+    m_settle.start();
+    QDialog::showEvent(event);
+}
+
+void frmDisclaimer::hideEvent(QHideEvent* event)
+{
+    m_settle.stop();
+    m_takesAnswer = false;
+    QDialog::hideEvent(event);
+}
+
+void frmDisclaimer::WaitForTheScreen()
+{
+    const QWindow* window = windowHandle();
+    if (window && window->isExposed() && testAttribute(Qt::WA_Mapped) && !m_onScreen.isValid())
+        m_onScreen.start();
+    // A window system that never says the window is on the screen does not keep it from taking
+    // an answer for good.
+    const bool settled = m_onScreen.isValid() ? m_onScreen.elapsed() >= kSettleMilliseconds
+                                              : m_shown.elapsed() >= kLongestWaitMilliseconds;
+    if (!settled)
+        return;
+    m_settle.stop();
+    // What the window system holds for the program by now was sent before the window could be
+    // read: it is delivered here, while Continue is still disabled, and goes nowhere.
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
+    if (!isVisible())
+        return;
+    m_takesAnswer = true;
+    m_continue->setEnabled(true);
+    m_continue->setDefault(true);
+    m_continue->setFocus(Qt::OtherFocusReason);
+}
+
+void frmDisclaimer::reject()
+{
+    if (m_takesAnswer)
+        QDialog::reject();
 }
 
 QString frmDisclaimer::AgreementText()

@@ -102,6 +102,8 @@ TEST(Screenshots, EveryPageInTheChosenLanguages)
             about.grab().save(QStringLiteral("%1/%2-about.png").arg(folder, locale));
             frmDisclaimer licence(&main);
             licence.show();
+            // As it is read: Continue takes the answer a moment after the window is shown.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return licence.TakesAnswer(); }));
             Settle();
             licence.grab().save(QStringLiteral("%1/%2-licence.png").arg(folder, locale));
         }

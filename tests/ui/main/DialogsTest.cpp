@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -74,13 +75,16 @@ TEST(Dialogs, KeysOnTheSplashOfStartUpDoNothingAndEnterPressesOkOfTheAboutWindow
     splash.activateWindow();
     QApplication::processEvents();
     auto* disclaimer = splash.findChild<QPushButton*>(QStringLiteral("cmdDisclaimer"));
-    // Every licence that opens is counted and closed with Esc.
+    // Every licence that opens is counted and closed with Esc, pressed until it takes it.
     int licences = 0;
+    QPointer<QWidget> counted;
     QTimer closer;
     closer.setInterval(10);
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            ++licences;
+            if (modal != counted)
+                ++licences;
+            counted = modal;
             QTest::keyClick(modal, Qt::Key_Escape);
         }
     });
@@ -114,10 +118,20 @@ TEST(Dialogs, LicenceTextJoinsThePartsWithBlankLinesAndTheAddressLineByLine)
     frmDisclaimer licence;
     EXPECT_EQ(licence.windowTitle(), QStringLiteral("Disclaimer"));
     EXPECT_EQ(licence.findChild<QPushButton*>(QStringLiteral("cmdContinue"))->text(), QStringLiteral("Continue"));
-    AnswerNextModal([](QWidget* modal) {
-        QTest::keyClick(modal, Qt::Key_Escape);  // Esc presses Continue
+    auto* proceed = licence.findChild<QPushButton*>(QStringLiteral("cmdContinue"));
+    bool tookAnswer = false;
+    AnswerNextModal([&](QWidget* modal) {
+        // Once the window takes an answer, Continue is the default button and Esc presses it.
+        tookAnswer = QTest::qWaitFor([&] { return licence.TakesAnswer(); });
+        EXPECT_TRUE(proceed->isEnabled());
+        EXPECT_TRUE(proceed->isDefault());
+        EXPECT_TRUE(proceed->hasFocus());
+        QTest::keyClick(modal, Qt::Key_Escape);
+        if (!tookAnswer)
+            licence.done(QDialog::Rejected);  // the test goes on
     });
     licence.exec();
+    EXPECT_TRUE(tookAnswer);
     EXPECT_FALSE(licence.isVisible());
 }
 

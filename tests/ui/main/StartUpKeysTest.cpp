@@ -10,10 +10,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace zq;
 using namespace zq::test;
@@ -76,7 +83,135 @@ private:
     int m_onQuestion = 0;
 };
 
+// Input for the licence window, queued for it as the window system queues it.
+using LicenceInput = std::function<void(QWidget* licence)>;
+
+void QueueKeyFor(QWidget* licence, Qt::Key key, const QString& text = QString())
+{
+    QWindow* window = licence->windowHandle();
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+}
+
+void QueueClickOnContinue(QWidget* licence)
+{
+    auto* button = licence->findChild<QPushButton*>(QStringLiteral("cmdContinue"));
+    const QPoint at = button->rect().center();
+    const QPointF local = button->mapTo(licence, at);
+    const QPointF global = button->mapToGlobal(at);
+    QWindow* window = licence->windowHandle();
+    QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+}
+
+// Watches the licence window of a first start: queues `early` input for it as it appears (when it
+// is shown and again when it is put on the screen), as a key pressed a moment before reaches a
+// window that just opened; queues `chosen` input, as a user who has seen it, from a moment on
+// until it closes. Tells which of the two closed it. The unit questions are answered with the
+// metric system.
+class LicenceOnAFirstStart : public QObject {
+public:
+    LicenceOnAFirstStart(LicenceInput early, LicenceInput chosen)
+        : m_early(std::move(early)), m_chosen(std::move(chosen))
+    {
+        qApp->installEventFilter(this);
+        m_user.setInterval(50);
+        QObject::connect(&m_user, &QTimer::timeout, [this] { Act(); });
+        m_user.start();
+    }
+    ~LicenceOnAFirstStart() override { qApp->removeEventFilter(this); }
+
+    int shown = 0;               // licence windows that opened
+    int earlyDelivered = 0;      // early keys and clicks that reached the open licence
+    bool closedEarly = false;    // closed before the user's chosen input was queued
+    bool closedByChoice = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow()
+            && widget->objectName() == QStringLiteral("frmDisclaimer")) {
+            m_licence = widget;
+            ++shown;
+            m_shownFor.start();
+            m_exposedOnce = false;
+            m_early(widget);
+        } else if (m_licence && watched == m_licence->windowHandle()) {
+            if (event->type() == QEvent::Expose && !m_exposedOnce && m_licence->windowHandle()->isExposed()) {
+                m_exposedOnce = true;
+                m_early(m_licence);
+            }
+            if (!m_choiceQueued && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
+                ++earlyDelivered;
+        } else if (event->type() == QEvent::Hide && widget && widget == m_licence) {
+            (m_choiceQueued ? closedByChoice : closedEarly) = true;
+        }
+        return false;
+    }
+
+private:
+    void Act()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (modal->objectName() == QStringLiteral("frmMeasurments")) {
+            modal->findChild<QAbstractButton*>(QStringLiteral("optUM(0)"))->click();
+            modal->findChild<QAbstractButton*>(QStringLiteral("cmdOK"))->click();
+        } else if (modal == m_licence && m_shownFor.elapsed() > 600) {
+            // A user reads before choosing; the choice is made again until the window goes.
+            m_choiceQueued = true;
+            m_chosen(modal);
+        }
+    }
+
+    LicenceInput m_early;
+    LicenceInput m_chosen;
+    QPointer<QWidget> m_licence;
+    QElapsedTimer m_shownFor;
+    bool m_exposedOnce = false;
+    bool m_choiceQueued = false;
+    QTimer m_user;
+};
+
 } // namespace
+
+// A key or a click already on its way when the licence window opens reaches it after it appeared,
+// before anyone could read it: it does not close the licence. Once it is shown, the same key or
+// click does.
+TEST(StartUpKeys, InputQueuedAsTheLicenceOpensDoesNotCloseItAChoiceAfterwardsDoes)
+{
+    struct Case {
+        const char* what;
+        LicenceInput input;
+    };
+    const Case cases[] = {
+        {"Return", [](QWidget* w) { QueueKeyFor(w, Qt::Key_Return, QStringLiteral("\r")); }},
+        {"Enter", [](QWidget* w) { QueueKeyFor(w, Qt::Key_Enter, QStringLiteral("\r")); }},
+        {"Space on Continue", [](QWidget* w) { QueueKeyFor(w, Qt::Key_Space, QStringLiteral(" ")); }},
+        {"Esc", [](QWidget* w) { QueueKeyFor(w, Qt::Key_Escape); }},
+        {"a click on Continue", [](QWidget* w) { QueueClickOnContinue(w); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartUpFixture f;
+        f.environment.dialogs = nullptr;  // the program's own start-up windows
+        f.environment.splashMilliseconds = 0;
+        std::unique_ptr<ProgramSession> session;
+        LicenceOnAFirstStart licence(c.input, c.input);
+        session = f.Start();
+        ASSERT_EQ(session->outcome, StartUpOutcome::Running) << session->error.toStdString();
+        EXPECT_EQ(licence.shown, 1);
+        // Both early ones reached the open window, and it stayed.
+        EXPECT_GE(licence.earlyDelivered, 2);
+        EXPECT_FALSE(licence.closedEarly);
+        EXPECT_TRUE(licence.closedByChoice);
+        EXPECT_EQ(f.Setting(kSectionOptions, QStringLiteral("UM")), QStringLiteral("Metric"));
+    }
+}
 
 TEST(StartUpKeys, ReturnOnTheSplashTheLicenceAndTheQuestionsNeverEndsTheProgram)
 {

@@ -1,7 +1,7 @@
-// What the user does while the tooling step searches the catalogue, as start-up builds the
-// program: the please-wait window is the only window that takes input then. A click or a key
-// meant for another window is dropped, never kept and run once the search is over; the
-// window's own Cancel still asks.
+// What the user sees and does while the tooling step searches the catalogue, as start-up builds
+// the program: the please-wait window is drawn whole before the search starts, and it is the only
+// window that takes input then. A click or a key meant for another window is dropped, never kept
+// and run once the search is over; the window's own Cancel still asks.
 #include "tests/ui/realwindows/RealWindows.h"
 
 #include "ui/common/frmStatus.h"
@@ -11,11 +11,17 @@
 #include "ui/wizard/tooling/ToolCatalogue.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMap>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -64,6 +70,87 @@ void QueueKey(QWidget* window, Qt::Key key)
     QCoreApplication::postEvent(window->windowHandle(), new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
 }
 
+// The widget whose window `window` is, if any.
+QWidget* WidgetOf(const QObject* window)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == window)
+            return widget;
+    return nullptr;
+}
+
+// A busy window system: the window named `name` is shown, yet put on the screen only `delay`
+// milliseconds later (its first expose arrives late).
+class LateWindowSystem : public QObject {
+public:
+    LateWindowSystem(QString name, int delay) : m_name(std::move(name)), m_delay(delay)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~LateWindowSystem() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_held || event->type() != QEvent::Expose || !watched->isWindowType())
+            return false;
+        const QWidget* owner = WidgetOf(watched);
+        if (!owner || owner->objectName() != m_name)
+            return false;
+        m_held = true;
+        QPointer<QWindow> window = static_cast<QWindow*>(watched);
+        QTimer::singleShot(m_delay, qApp, [window] {
+            if (!window)
+                return;
+            QExposeEvent late(QRegion(QRect(QPoint(), window->size())));
+            QCoreApplication::sendEvent(window, &late);
+        });
+        return true;
+    }
+
+private:
+    QString m_name;
+    int m_delay;
+    bool m_held = false;
+};
+
+// The paint events the parts of the window named `name` received, by the parts' names.
+class PaintsIn : public QObject {
+public:
+    explicit PaintsIn(QString name) : m_name(std::move(name)) { qApp->installEventFilter(this); }
+    ~PaintsIn() override { qApp->removeEventFilter(this); }
+    int Of(const QString& part) const { return m_paints.value(part); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            const auto* widget = static_cast<QWidget*>(watched);
+            if (widget->window()->objectName() == m_name)
+                ++m_paints[widget->objectName()];
+        }
+        return false;
+    }
+
+private:
+    QString m_name;
+    QMap<QString, int> m_paints;
+};
+
+// Whether `area` of `image` holds more than one colour (something is drawn there).
+bool HoldsADrawing(const QImage& image, const QRect& area)
+{
+    const QRect inside = area.intersected(image.rect());
+    if (inside.isEmpty())
+        return false;
+    const QRgb first = image.pixel(inside.topLeft());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (image.pixel(x, y) != first)
+                return true;
+    return false;
+}
+
 class InputDuringTheToolSearch : public ::testing::Test {
 protected:
     void SetUp() override
@@ -89,6 +176,48 @@ protected:
     ToolingPage* page = nullptr;
     std::unique_ptr<CatalogueWithAUser> catalogue;
 };
+
+// The search pumps no events: what the window shows during it is what was drawn before it.
+TEST_F(InputDuringTheToolSearch, ThePleaseWaitWindowIsDrawnWholeBeforeTheSearchStarts)
+{
+    for (const int late : {300, 0}) {
+        SCOPED_TRACE(late ? "put on the screen late" : "put on the screen at once");
+        std::unique_ptr<LateWindowSystem> windowSystem;
+        if (late)
+            windowSystem = std::make_unique<LateWindowSystem>(QStringLiteral("frmStatus"), late);
+        PaintsIn paints(QStringLiteral("frmStatus"));
+        bool looked = false;
+        ASSERT_NO_FATAL_FAILURE(SearchWhile([&] {
+            looked = true;
+            auto* status = app.main->findChild<frmStatus*>();
+            ASSERT_NE(status, nullptr);
+            ASSERT_TRUE(status->isVisible());
+            EXPECT_EQ(status->lbl(0)->text(), QStringLiteral("Please Wait"));
+            EXPECT_EQ(status->lbl(1)->text(), QStringLiteral("searching for the right tool"));
+            // What the screen holds of the window.
+            const QPixmap shown = status->screen()->grabWindow(status->winId());
+            const QImage screen = shown.toImage();
+            const qreal ratio = shown.devicePixelRatio();
+            for (const char* name : {"lbl(0)", "lbl(1)", "cmdCancel"}) {
+                SCOPED_TRACE(name);
+                auto* part = status->findChild<QWidget*>(QString::fromLatin1(name));
+                ASSERT_NE(part, nullptr);
+                EXPECT_TRUE(part->isVisible());
+                EXPECT_FALSE(part->geometry().isEmpty());
+                EXPECT_TRUE(status->rect().contains(part->geometry()));
+                EXPECT_GE(paints.Of(QString::fromLatin1(name)), 1);
+                const QRect drawn = part->geometry();
+                EXPECT_TRUE(HoldsADrawing(screen, QRect(drawn.topLeft() * ratio, drawn.size() * ratio)));
+            }
+        }));
+        ASSERT_TRUE(looked);
+        app.back->click();
+        app.back->click();
+        app.back->click();
+        app.back->click();
+        ASSERT_EQ(app.wizard->Tab(), 0);
+    }
+}
 
 TEST_F(InputDuringTheToolSearch, AClickOrAKeyForTheWizardOrTheMenusIsDroppedNotRunAfterwards)
 {
