@@ -394,14 +394,20 @@ bool CatalogueIsSound(zq::CatalogueConnection& catalogue)
 
 // The pitch step offers a catalogue standard's own pitches only (the special standards take a
 // typed pitch): a refusal naming the job file's pitch when it is not one of them; "" otherwise.
-// Throws CatalogueError when the catalogue cannot answer.
+// The list writes its pitches as the catalogue holds them, with a period; a job written with the
+// comma may give the same pitch with its comma. Throws CatalogueError when the catalogue cannot
+// answer.
 QString PitchNotOffered(const Runner& r, zq::CatalogueConnection* catalogue)
 {
     const QString standard = zq::ThreadData().Standard();
     if (!r.Has("Thread", "Pitch") || zq::IsOtherStandard(standard))
         return QString();
     const QString pitch = r.Text("Thread", "Pitch");
-    if (zq::StandardPitchList(catalogue, standard, false).contains(pitch))
+    QString periodPitch = pitch;
+    if (r.Text("Job", "DecimalSeparator") == QLatin1String(","))
+        periodPitch.replace(QLatin1Char(','), QLatin1Char('.'));
+    const QStringList offered = zq::StandardPitchList(catalogue, standard, false);
+    if (offered.contains(pitch) || offered.contains(periodPitch))
         return QString();
     return QStringLiteral("The value of [Thread] Pitch is not a pitch of the standard %1: \"%2\".")
         .arg(standard, pitch);

@@ -1,5 +1,6 @@
 // The job runner's own failures: a catalogue it cannot read and a program it cannot write are each
 // told in one message of its own on standard error, with status 2 and nothing on standard output.
+// And the pitch check of its job file, which takes a listed pitch in the job's own separator.
 #include "tests/support/TestEnvironment.h"
 
 #include <QByteArray>
@@ -140,6 +141,44 @@ TEST(RunnerFailures, AProgramThatCannotBeWrittenIsReportedWithStatus2)
         << run.err.toStdString();
     EXPECT_TRUE(run.err.endsWith(".\n")) << run.err.toStdString();
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+}
+
+// A catalogue standard's pitch is one of its list's pitches, which the list writes with a period; a
+// job written with the comma may give it with its comma and gets the same program. A pitch the list
+// does not hold as such ("1.50") is refused.
+TEST(RunnerFailures, AListedPitchMayBeWrittenWithTheJobsComma)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    QFile golden(GoldenJob("finish-fanuc-m16-wpk-two-passes-chamfer"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QString job = QString::fromUtf8(golden.readAll());
+    ASSERT_TRUE(job.contains(QStringLiteral("\nPitch=1.5\n")));
+    ASSERT_TRUE(job.contains(QStringLiteral("\nDecimalSeparator=.\n")));
+    QFile expectedFile(
+        QDir(SourceFolder()).filePath(QStringLiteral("tests/golden/finish-fanuc-m16-wpk-two-passes-chamfer.nc")));
+    ASSERT_TRUE(expectedFile.open(QIODevice::ReadOnly));
+    const QByteArray expected = expectedFile.readAll();
+    const QString catalogue = QDir(ProgramFolder()).filePath(QStringLiteral("ZQCNCGen.db"));
+
+    QString comma = job;
+    comma.replace(QStringLiteral("\nDecimalSeparator=.\n"), QStringLiteral("\nDecimalSeparator=,\n"))
+        .replace(QStringLiteral("\nPitch=1.5\n"), QStringLiteral("\nPitch=1,5\n"));
+    const QString commaJob = QDir(work.path()).filePath(QStringLiteral("comma.job"));
+    ASSERT_TRUE(WriteFile(commaJob, comma.toUtf8()));
+    const RunnerRun withComma = RunRunner({commaJob, QStringLiteral("--catalogue"), catalogue}, work.path());
+    EXPECT_EQ(withComma.status, 0) << withComma.err.toStdString();
+    EXPECT_EQ(withComma.out, expected);
+
+    QString unlisted = job;
+    unlisted.replace(QStringLiteral("\nPitch=1.5\n"), QStringLiteral("\nPitch=1.50\n"));
+    const QString unlistedJob = QDir(work.path()).filePath(QStringLiteral("unlisted.job"));
+    ASSERT_TRUE(WriteFile(unlistedJob, unlisted.toUtf8()));
+    const RunnerRun refused = RunRunner({unlistedJob, QStringLiteral("--catalogue"), catalogue}, work.path());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(QString::fromUtf8(refused.err),
+              QStringLiteral("The value of [Thread] Pitch is not a pitch of the standard ISO: \"1.50\".\n"));
+    EXPECT_TRUE(refused.out.isEmpty());
 }
 
 } // namespace
