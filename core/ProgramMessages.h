@@ -65,6 +65,7 @@ namespace zq {
     X(ChamferNoPath, 3057)              \
     X(ChamferNoRoom, 3058)              \
     X(CycleCountUnknown, 3059)          \
+    X(ChamferNotOffered, 3060)          \
     X(PitchCountOutOfRange, 3070)       \
     X(LengthShorterThanPitch, 3071)     \
     X(TooManyHelixCycles, 3072)         \

@@ -16,4 +16,14 @@ QString ChamferNoRoomText(double Di)
     return Message(Msg::ChamferNoRoom).arg(NumberText(Di));
 }
 
+bool ChamferPathOffered(const QString& ei, const QString& family)
+{
+    return ei != QLatin1String("E") && family == kChamferingFamily;
+}
+
+QString ChamferNotOfferedText()
+{
+    return Message(Msg::ChamferNotOffered);
+}
+
 } // namespace zq

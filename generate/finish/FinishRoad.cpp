@@ -201,6 +201,8 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const JobValues& job, const
 bool CheckFinishInputs(JobValues& job)
 {
     job = ReadJobValues();
+    // The catalogue's facts about the tool first: the chamfer rules ask for its family.
+    ReadCatalogueFacts(job);
     // Typed conical diameters and taper the measurements page would not have let through.
     if (const std::optional<Refusal> refused = CheckTypedConicalInputs(job)) {
         ShowRefusal(*refused);
@@ -240,8 +242,15 @@ bool CheckFinishInputs(JobValues& job)
                     MessageIcon::Critical, GetProductName());
         return false;
     }
-    // The chamfer step's rules, for a thread that gets the chamfer path.
-    if (job.chamferPath && job.ei != QLatin1String("E")) {
+    // The chamfer step's rules, for a job that asks for the chamfer path.
+    if (job.chamferPath) {
+        // The step offers the path only on an internal thread with a chamfering tool. A holder
+        // the catalogue does not know is a tool described by hand, which the user vouches for.
+        const QString family = job.holderFamily.isEmpty() ? kChamferingFamily : job.holderFamily;
+        if (!ChamferPathOffered(job.ei, family)) {
+            ShowMessage(ChamferNotOfferedText(), MessageIcon::Critical, GetProductName());
+            return false;
+        }
         const double di = job.minorDia;
         if (job.chamferLargeDiameter < di) {
             ShowMessage(GetText(1074) + NumberText(di), MessageIcon::Critical, GetProductName());
@@ -251,6 +260,11 @@ bool CheckFinishInputs(JobValues& job)
         if (!(job.chamferLargeDiameter <= kLargestDiameterMM)) {
             const double largest = job.measurementUnits == kInch ? kLargestDiameterMM / kMmPerInch : kLargestDiameterMM;
             ShowMessage(GetText(1041) + NumberText(largest), MessageIcon::Critical, GetProductName());
+            return false;
+        }
+        // The gap box takes no negative gap (nor anything that is not a number).
+        if (!(job.chamferGap >= 0)) {
+            ShowMessage(GetText(1103), MessageIcon::Critical, GetProductName());
             return false;
         }
         if (!ChamferHasRoom(job.d2, job.chamferGap, di)) {
@@ -338,11 +352,11 @@ FinishResult FinishWizard(IFinishView& view, const std::function<QDateTime()>& n
 
     // The job, read and checked once; the catalogue's facts about its tool read once.
     JobValues jobValues;
-    if (!CheckFinishInputs(jobValues))
-        return stop();
     try {
-        ReadCatalogueFacts(jobValues);
+        if (!CheckFinishInputs(jobValues))
+            return stop();
     } catch (const CatalogueError& e) {
+        result.catalogueUnreadable = true;
         return stop(StopRefusal(QString::fromUtf8(e.what())));
     }
     if (!ProgramNumbersWritable(jobValues))

@@ -92,9 +92,14 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const JobValues& job, const
 // Refuses, with the wizard pages' own messages, a job that no page would have let through:
 // typed conical diameters or taper that cannot be used (TypedConical.h), a value of the job that
 // is not a finite number in its range or not a known choice (JobCheck.h), a first-pass percentage
-// outside the path page's range, a chamfer diameter below the minor diameter, a chamfer path with
-// no room for the tool between the thread axis and the bore.
-// `job` receives the job's values as read. Returns false after the message.
+// outside the path page's range, and the chamfer page's rules: a chamfer path only on an internal
+// thread and, for a catalogue tool, only with one of the chamfering family; a chamfer diameter
+// not below the minor diameter; a gap not negative; room for the tool between the thread axis and
+// the bore. A tool described by hand (a holder the catalogue does not know) may take the chamfer
+// path: its edge is the user's to know.
+// `job` receives the job's values as read, with the catalogue's facts about the tool, which are
+// read before the checks. Returns false after the message; throws CatalogueError when the
+// catalogue cannot answer.
 bool CheckFinishInputs(JobValues& job);
 
 // The height at which the tool path starts: the "Z" word of the line after the first line that
@@ -121,6 +126,8 @@ enum class FinishOutcome {
 struct FinishResult {
     FinishOutcome outcome = FinishOutcome::Stopped;
     QString program;  // the program shown (empty when stopped)
+    // Stopped because the catalogue could not answer for the tool (its message was shown).
+    bool catalogueUnreadable = false;
 };
 
 // The Finish button. `now` gives the moment of the stamp (the clock when empty).

@@ -8,6 +8,7 @@
 #include "core/Version.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
+#include "model/RetractionHeight.h"
 #include "model/clsTooling.h"
 
 #include <cmath>
@@ -67,8 +68,10 @@ std::optional<Refusal> CheckJobValues(const JobValues& job)
     if (job.pathType != kPathContinues && job.pathType != kPathInterrupted)
         return FieldProblem(1266);
     // The measurements step: pitch, Do, Di and the length, all above 0; a taper that is a number.
+    // No pitch is longer than the longest length a program is written for: a typed pitch of 1e300
+    // wrote helix lines of hundreds of digits.
     if (!Positive(job.pitchMM) || !Positive(job.majorDia) || !Positive(job.minorDia) || !Positive(job.length)
-        || (job.taper && !std::isfinite(job.taperValue)))
+        || job.pitchMM > kLargestLengthMM || (job.taper && !std::isfinite(job.taperValue)))
         return FieldProblem(1140);
     if (job.taper && job.taperValue > kLargestTaperValue)
         return FieldProblem(1237);
@@ -98,7 +101,9 @@ std::optional<Refusal> CheckJobValues(const JobValues& job)
         return Warning(1226);
     if (!Positive(job.cuttingSpeed))
         return FieldProblem(1261);
-    if (!Positive(job.zr) || job.zr > kLargestRetraction)
+    // A retraction the program would write as zero is no retraction.
+    if (!Positive(job.zr) || job.zr > kLargestRetraction
+        || !RetractionWrittenAboveZero(job.zr, job.measurementUnits == kInch, job.taper))
         return FieldProblem(1264);
     return std::nullopt;
 }

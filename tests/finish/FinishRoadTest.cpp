@@ -516,7 +516,8 @@ TEST_F(FinishTest, LeftHandHolderNotice)
 }
 
 // The chamfer path goes in after the merge; its time uses the feeds it stored and the start
-// height of the program; an external thread gets neither path nor time.
+// height of the program. An external thread is refused the path with the chamfer page's rule,
+// rather than given a program without the path it asked for.
 TEST_F(FinishTest, ChamferPathAndItsTime)
 {
     SetOtherThread(QStringLiteral("I"), 12, 10, 12);
@@ -555,12 +556,14 @@ TEST_F(FinishTest, ChamferPathAndItsTime)
     EXPECT_DOUBLE_EQ(OperationData().CuttingTime(), pass.cuttingTime + tc);
 
     env.view = RecordingView();
+    env.notifier.messages.clear();
     SetOtherThread(QStringLiteral("E"), 12, 10, 12);
-    PassProgram external;
-    ASSERT_TRUE(GeneratePass(external, true, FinishJobValues()));
-    ASSERT_EQ(FinishWizard(env.view).outcome, FinishOutcome::Shown);
-    EXPECT_EQ(env.view.program, external.program);
-    EXPECT_EQ(OperationData().CuttingTime(), external.cuttingTime);
+    ASSERT_EQ(FinishWizard(env.view).outcome, FinishOutcome::Stopped);
+    EXPECT_EQ(env.view.programShown, 0);
+    EXPECT_EQ(OperationData().CuttingTime(), 0);
+    ASSERT_EQ(env.notifier.messages.size(), 1);
+    EXPECT_EQ(env.notifier.messages[0].text, ChamferNotOfferedText());
+    EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Critical);
 }
 
 // Finish refuses what only the pages check, with the pages' own messages, before any pass is
@@ -574,6 +577,7 @@ TEST_F(FinishTest, RefusesWhatOnlyThePagesCheck)
         double chamferDiameter;  // 0: no chamfer path
         double gap;
         QString message;
+        const char* holder = "WPKM100-1.5ISO";  // a chamfering tool, unless a case names another
     };
     const Case cases[] = {
         {"percentage above 100", 120, 0, 0, QStringLiteral("Invalid value for percentage. Should be less than 100.")},
@@ -582,10 +586,15 @@ TEST_F(FinishTest, RefusesWhatOnlyThePagesCheck)
         {"chamfer inside the bore", 70, 13.5, 0.2, QStringLiteral("Dc Chamfer diameter must be greater than Di ")},
         // D2 11.5 + 2 x 1.5 = 14.5 is not below Di 14.376: the chamfer circle would have no radius.
         {"no room for the chamfer circle", 70, 18, 1.5, QString()},
+        // A negative gap drove the chamfer circle beyond the chamfer diameter.
+        {"negative gap", 70, 18, -0.5, QStringLiteral("Gap must be positive")},
+        // The standard holder has no chamfering edge: the page offers it no chamfer path.
+        {"chamfer with a standard holder", 70, 18, 0.2, ChamferNotOfferedText(), "ZM115-06"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetMetricInternalM16Job(2);
+        ToolingData().SetHolder(QString::fromLatin1(c.holder));
         OperationData().SetFirstPassPercentage(c.percentage);
         ToolingData().SetWPKPathType(c.chamferDiameter > 0 ? QStringLiteral("With Chamfer") : QString());
         ToolingData().SetChamferLargeDiameter(c.chamferDiameter);
@@ -600,7 +609,7 @@ TEST_F(FinishTest, RefusesWhatOnlyThePagesCheck)
         ASSERT_EQ(env.notifier.messages.size(), 1);
         // The minor diameter follows the text as the pages write it.
         const QString expected = c.message.isEmpty() ? ChamferNoRoomText(ThreadData().MinorDia())
-            : c.chamferDiameter > 0                  ? c.message + NumberText(ThreadData().MinorDia())
+            : c.message.endsWith(QLatin1Char(' '))   ? c.message + NumberText(ThreadData().MinorDia())
                                                      : c.message;
         EXPECT_EQ(env.notifier.messages[0].text, expected);
         EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Critical);
@@ -671,6 +680,9 @@ TEST_F(FinishTest, ChamferTimeStartsWhereThePathStartsForEveryController)
         SetMetricInternalM16Job(1);
         SetController(QString::fromLatin1(names[index]), index);
         clsTooling& tooling = ToolingData();
+        // The M16 job's tool, described by hand: the catalogue's standard holder of the same size
+        // has no chamfering edge and is refused the path.
+        tooling.SetHolder(QStringLiteral("Default"));
         tooling.SetWPKPathType(QStringLiteral("With Chamfer"));
         tooling.SetChamferLargeDiameter(18);
         tooling.SetChamferGap(0.2);

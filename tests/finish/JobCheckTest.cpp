@@ -98,6 +98,20 @@ TEST(JobCheckTest, EveryBadValueIsRefusedWithItsStepsMessage)
         {"D2 above Di", [](JobValues& v) { v.d2 = 14.11; }, QStringLiteral("D2 must be less the Di")},
         {"D2 1000 in M16", [](JobValues& v) { v.d2 = 1000; }, QStringLiteral("D2 must be less the Di")},
         {"L1 beyond a kilometre", [](JobValues& v) { v.l1 = 1e300; }, Field("L1")},
+        // A typed pitch of 1e300 wrote helix lines hundreds of characters long.
+        {"pitch beyond a kilometre", [](JobValues& v) { v.pitchMM = 1.000001e6; }, Field("Pitch, Do, Di, Length")},
+        {"pitch 1e300", [](JobValues& v) { v.pitchMM = 1e300; }, Field("Pitch, Do, Di, Length")},
+        // Retractions that the programs write as "Z0.000" or "Z0.0000": straight metric programs
+        // write three decimals of a millimetre, straight inch programs four of an inch, conical
+        // programs four of their unit.
+        {"Zr 0.0004 mm, straight", [](JobValues& v) { v.zr = 0.0004; }, Field("Zr - Z axis retraction")},
+        {"Zr 1e-300 mm, straight", [](JobValues& v) { v.zr = 1e-300; }, Field("Zr - Z axis retraction")},
+        {"Zr 0.00004 in, straight",
+         [](JobValues& v) { v.measurementUnits = QStringLiteral("Inch"); v.zr = 0.00004; },
+         Field("Zr - Z axis retraction")},
+        {"Zr 0.00004 mm, conical",
+         [](JobValues& v) { v.taper = true; v.taperValue = 1000; v.zr = 0.00004; },
+         Field("Zr - Z axis retraction")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,6 +134,11 @@ TEST(JobCheckTest, TheRangesIncludeTheirEnds)
         [](JobValues& v) { v.d2 = v.minorDia; },
         [](JobValues& v) { v.ei = QStringLiteral("E"); v.d2 = 1000; },
         [](JobValues& v) { v.taper = true; v.taperValue = 1000; v.zr = 0.001; },
+        [](JobValues& v) { v.pitchMM = 1e6; },
+        // The smallest retractions each program writes above zero (a half rounds away from zero).
+        [](JobValues& v) { v.zr = 0.0005; },
+        [](JobValues& v) { v.measurementUnits = QStringLiteral("Inch"); v.zr = 0.00005; },
+        [](JobValues& v) { v.taper = true; v.taperValue = 1000; v.zr = 0.0004; },
     };
     for (const auto& edge : edges) {
         JobValues v = GoodJob();

@@ -14,10 +14,12 @@
 // Numbers use "." and are read exactly. The program goes to standard output byte for byte; with
 // --state the four taper X values after the call go to standard error, one "Name=value" line each
 // in the shortest form that reads back to the same double. Exit status 0 written, 1 refused (the
-// message on standard error), 2 a file that cannot be read.
+// message on standard error), 2 a file that cannot be read, or standard output that cannot be
+// written (a full disk).
 #include "GeneratorMode.h"
 #include "EnglishTexts.h"
 #include "InputFile.h"
+#include "StandardOutput.h"
 
 #include "core/ILanguageManager.h"
 #include "core/JobState.h"
@@ -333,8 +335,10 @@ int RunGeneratorModeIfAsked(const QStringList& arguments)
         PrintError(outcome.refusal);
         return 1;
     }
-    const QByteArray bytes = outcome.program.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    if (const QString failed = WriteProgramToStandardOutput(outcome.program.toUtf8()); !failed.isEmpty()) {
+        PrintError(failed);
+        return 2;
+    }
     if (printState) {
         PrintError("TaperExitX1=" + Shortest(state.TaperExitX1));
         PrintError("TaperExitX2=" + Shortest(state.TaperExitX2));

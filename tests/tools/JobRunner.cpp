@@ -2,11 +2,19 @@
 // zqcnc-job --generator ARGSFILE [--state]   (one taper member or the taper dispatch: GeneratorMode.cpp)
 //
 // Runs the wizard's Finish on one job without a window (one or two radial passes, their merge, the
-// chamfer path) and writes the program it shows, byte for byte, to standard output. When Finish
-// stops, the message texts go to standard error and the runner ends with status 1; so does a job
-// whose file names a key the runner does not know or gives one twice, or holds a value it cannot
-// read (each named on standard error, nothing run). A job file that cannot be read at all, or
-// that is larger than a few megabytes, ends with status 2.
+// chamfer path) and writes the program it shows, byte for byte, to standard output. It refuses
+// what no wizard step would let through: Finish's own checks, and before them the choices only a
+// step's list offers (a catalogue standard's pitch is one of its pitches).
+//
+// Exit status, with nothing on standard output unless it is 0:
+//   0  the program is written.
+//   1  the job is refused: Finish stopped (its message texts on standard error), or the job file
+//      holds a line that is not key=value, a key the runner does not know or gives twice, a value
+//      it cannot read or a choice no step offers (each named on standard error, nothing run).
+//   2  a file cannot be read or written: the job file (unreadable, or larger than a few
+//      megabytes), the catalogue (missing, damaged or not a catalogue, whatever the damage: one
+//      message naming the file as given), or standard output (a full disk: the program written
+//      in part is reported, never passed off as a program).
 //
 // The job file is INI text with the sections [Job], [Thread], [Tooling] and [Operation], one
 // key=value a line; a key left out keeps the record's start value. Numbers use ".", except the
@@ -14,10 +22,13 @@
 // program folder's ZQCNCGen.db (ZQ_PROGRAM_DIR, else the folder beside build/bin), read from a
 // private copy.
 #include "core/CatalogueConnection.h"
+#include "core/CatalogueLookups.h"
 #include "core/ILanguageManager.h"
+#include "core/JobEnums.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/NumberText.h"
+#include "core/Standards.h"
 #include "core/VbNumbers.h"
 #include "generate/finish/FinishRoad.h"
 #include "model/ValueRefused.h"
@@ -29,6 +40,7 @@
 #include "EnglishTexts.h"
 #include "GeneratorMode.h"
 #include "InputFile.h"
+#include "StandardOutput.h"
 #include "generate/taper/TaperDispatch.h"
 
 #include <QCoreApplication>
@@ -57,9 +69,10 @@ void PrintError(const QString& text)
     std::fputc('\n', stderr);
 }
 
-// Reads the sections and their keys; a key given twice in one section is named in `repeated`
-// (once), since the runner cannot tell which of its values the job means.
-InputFileRead ReadJobFile(const QString& path, JobFile* job, QStringList* repeated)
+// Reads the sections and their keys; a key given twice in one section is named in `lineProblems`
+// (once), since the runner cannot tell which of its values the job means, and so is a line that is
+// neither a section, a comment nor key=value (a job that runs without it would run another job).
+InputFileRead ReadJobFile(const QString& path, JobFile* job, QStringList* lineProblems)
 {
     QByteArray content;
     const InputFileRead read = ReadInputFile(path, &content);
@@ -68,8 +81,8 @@ InputFileRead ReadJobFile(const QString& path, JobFile* job, QStringList* repeat
     content.replace("\r\n", "\n");
     QString section;
     const QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
-    for (QString line : lines) {
-        line = line.trimmed();
+    for (qsizetype number = 1; number <= lines.size(); ++number) {
+        const QString line = lines[number - 1].trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
@@ -77,14 +90,17 @@ InputFileRead ReadJobFile(const QString& path, JobFile* job, QStringList* repeat
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0)
+        if (eq <= 0) {
+            *lineProblems << QStringLiteral("Line %1 of the job file is not a key=value line: \"%2\".")
+                                 .arg(QString::number(number), line);
             continue;
+        }
         const QString key = line.left(eq).trimmed();
         Section& values = (*job)[section];
         if (values.count(key)) {
             const QString problem = QStringLiteral("The key [%1] %2 is given more than once in the job file.").arg(section, key);
-            if (!repeated->contains(problem))
-                *repeated << problem;
+            if (!lineProblems->contains(problem))
+                *lineProblems << problem;
         }
         values[key] = line.mid(eq + 1).trimmed();
     }
@@ -209,6 +225,12 @@ QStringList JobFileProblems(const JobFile& job)
         : QStringLiteral(".");
     if (separator != QLatin1String(".") && separator != QLatin1String(","))
         problems << QStringLiteral("The value of [Job] DecimalSeparator cannot be read: \"%1\".").arg(separator);
+    // The tooling units are one of the two unit systems the Options menu offers.
+    if (job.count(QStringLiteral("Job")) && job.at(QStringLiteral("Job")).count(QStringLiteral("ToolingUnits"))) {
+        const QString units = job.at(QStringLiteral("Job")).at(QStringLiteral("ToolingUnits"));
+        if (!zq::UnitsOf(units))
+            problems << QStringLiteral("The value of [Job] ToolingUnits cannot be read: \"%1\".").arg(units);
+    }
     for (const char* key : {"Incremental"}) {
         const auto s = job.find(QStringLiteral("Job"));
         if (s == job.end())
@@ -357,6 +379,40 @@ void ApplyJob(const Runner& r)
     ChooseCoordinates(r);
 }
 
+// Whether the catalogue reads from end to end: SQLite's own check walks every page, so damage in a
+// table the job happens to read late is found before anything is run.
+bool CatalogueIsSound(zq::CatalogueConnection& catalogue)
+{
+    try {
+        const zq::QueryRows answer = catalogue.Execute(QStringLiteral("PRAGMA quick_check"));
+        return answer.size() == 1 && answer.value(0, qsizetype{0}).toString() == QLatin1String("ok")
+            && !catalogue.StoredQueryNames().isEmpty();
+    } catch (const zq::CatalogueError&) {
+        return false;
+    }
+}
+
+// The pitch step offers a catalogue standard's own pitches only (the special standards take a
+// typed pitch): a refusal naming the job file's pitch when it is not one of them; "" otherwise.
+// The list writes its pitches as the catalogue holds them, with a period; a job written with the
+// comma may give the same pitch with its comma. Throws CatalogueError when the catalogue cannot
+// answer.
+QString PitchNotOffered(const Runner& r, zq::CatalogueConnection* catalogue)
+{
+    const QString standard = zq::ThreadData().Standard();
+    if (!r.Has("Thread", "Pitch") || zq::IsOtherStandard(standard))
+        return QString();
+    const QString pitch = r.Text("Thread", "Pitch");
+    QString periodPitch = pitch;
+    if (r.Text("Job", "DecimalSeparator") == QLatin1String(","))
+        periodPitch.replace(QLatin1Char(','), QLatin1Char('.'));
+    const QStringList offered = zq::StandardPitchList(catalogue, standard, false);
+    if (offered.contains(pitch) || offered.contains(periodPitch))
+        return QString();
+    return QStringLiteral("The value of [Thread] Pitch is not a pitch of the standard %1: \"%2\".")
+        .arg(standard, pitch);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -373,8 +429,8 @@ int main(int argc, char** argv)
             jobPath = args[i];
     }
     JobFile jobFile;
-    QStringList repeated;
-    const InputFileRead read = ReadJobFile(jobPath, &jobFile, &repeated);
+    QStringList lineProblems;
+    const InputFileRead read = ReadJobFile(jobPath, &jobFile, &lineProblems);
     if (read == InputFileRead::TooLarge) {
         PrintError(InputFileTooLargeText(jobPath));
         return 2;
@@ -383,7 +439,7 @@ int main(int argc, char** argv)
         PrintError(QStringLiteral("usage: zqcnc-job JOBFILE [--catalogue FILE]: the job file cannot be read"));
         return 2;
     }
-    if (const QStringList problems = repeated + JobFileProblems(jobFile); !problems.isEmpty()) {
+    if (const QStringList problems = lineProblems + JobFileProblems(jobFile); !problems.isEmpty()) {
         for (const QString& problem : problems)
             PrintError(problem);
         return 1;
@@ -393,15 +449,29 @@ int main(int argc, char** argv)
     const QString separator = runner.Text("Job", "DecimalSeparator");
     zq::SetDecimalSeparatorOverride(separator.isEmpty() ? QStringLiteral(".") : separator);
 
-    // The catalogue is read from a private copy, so the program folder is never changed.
+    // The catalogue is read from a private copy, so the program folder is never changed. It is
+    // named as the user gave it, never as the copy.
     QTemporaryDir work;
     std::unique_ptr<zq::CatalogueConnection> catalogue;
     const QString catalogueFile = CatalogueFile(cataloguePath);
     const QString copy = work.filePath(QStringLiteral("ZQCNCGen.db"));
     if (!work.isValid() || !QFile::copy(catalogueFile, copy)) {
-        PrintError(QStringLiteral("The catalogue %1 cannot be read.").arg(catalogueFile));
+        PrintError(QStringLiteral("The catalogue \"%1\" cannot be read.").arg(catalogueFile));
         return 2;
     }
+    const auto catalogueUnreadable = [&catalogueFile] {
+        PrintError(QStringLiteral("The catalogue \"%1\" cannot be read: it is damaged or not a catalogue.")
+                       .arg(catalogueFile));
+        return 2;
+    };
+    try {
+        catalogue = zq::CatalogueConnection::Open(copy);
+    } catch (const zq::CatalogueError&) {
+        return catalogueUnreadable();
+    }
+    if (!CatalogueIsSound(*catalogue))
+        return catalogueUnreadable();
+
     CollectingNotifier notifier;
     EnglishTexts english;
     zq::SetNotifier(&notifier);
@@ -412,24 +482,22 @@ int main(int argc, char** argv)
     JobView view;
     zq::FinishResult result;
     try {
-        catalogue = zq::CatalogueConnection::Open(copy);
-    } catch (const zq::CatalogueError& e) {
-        // The catalogue is named as the user gave it, not as the private copy.
-        PrintError(e.description().replace(copy, catalogueFile));
-        return 1;
-    }
-    try {
         zq::Job().CatalogueDatabase = catalogue.get();
         ApplyJob(runner);
+        if (const QString problem = PitchNotOffered(runner, catalogue.get()); !problem.isEmpty()) {
+            PrintError(problem);
+            return 1;
+        }
         result = zq::FinishWizard(view);
-    } catch (const zq::CatalogueError& e) {
-        PrintError(QString::fromUtf8(e.what()));
-        return 1;
+    } catch (const zq::CatalogueError&) {
+        return catalogueUnreadable();
     } catch (const zq::ValueRefused& e) {
         PrintError(e.description());
         return 1;
     }
     zq::Job().CatalogueDatabase = nullptr;
+    if (result.catalogueUnreadable)
+        return catalogueUnreadable();
     if (result.outcome != zq::FinishOutcome::Shown) {
         for (const QString& message : notifier.messages)
             PrintError(message);
@@ -437,7 +505,9 @@ int main(int argc, char** argv)
             PrintError(QStringLiteral("Finish stopped without a message."));
         return 1;
     }
-    const QByteArray bytes = view.program.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    if (const QString failed = WriteProgramToStandardOutput(view.program.toUtf8()); !failed.isEmpty()) {
+        PrintError(failed);
+        return 2;
+    }
     return 0;
 }

@@ -7,9 +7,8 @@ file(WRITE "${work}/given/broken catalogue.db"
   "this is not a database, just some text that fills the header of the file.....")
 execute_process(COMMAND ${RUNNER} ${GOLDEN_DIR}/ctl-mazatrol.job --catalogue "given/broken catalogue.db"
   WORKING_DIRECTORY ${work} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status TIMEOUT 60)
-set(expected "The catalogue database \"given/broken catalogue.db\" is damaged or not a database: ")
-string(FIND "${err}" "${expected}" at)
-if(NOT status EQUAL 1 OR NOT at EQUAL 0)
+set(expected "The catalogue \"given/broken catalogue.db\" cannot be read: it is damaged or not a catalogue.\n")
+if(NOT status EQUAL 2 OR NOT err STREQUAL expected)
   message(FATAL_ERROR "status ${status}; the message does not name the catalogue as given:\n${err}")
 endif()
 string(FIND "${err}" "ZQCNCGen.db" copyNamed)

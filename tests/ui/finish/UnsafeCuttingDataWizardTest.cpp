@@ -1,6 +1,7 @@
 // The wizard's own boxes bring no program a machine should not run: a feed per tooth typed so
-// small that the program's feeds round to nothing, and a retraction beyond the arrows' range, are
-// refused at Finish with one message each, and no program is shown.
+// small that the program's feeds round to nothing, a retraction beyond the arrows' range and one
+// the program would write as zero are refused at Finish with one message each, and no program is
+// shown.
 #include "WizardDriving.h"
 #include "tests/ui/main/StartUpTestSupport.h"
 
@@ -39,6 +40,8 @@ TEST(UnsafeCuttingDataWizard, FinishRefusesWhatTheBoxesWouldWriteUnsafely)
     const Typed cases[] = {
         {"feed per tooth that rounds to nothing", "txtFeed", "0.0000000001"},
         {"retraction above the arrows' range", "txtRetraction", "5000"},
+        // Millimetres with three decimals: the last rapid would read "Z0.000", the top of the part.
+        {"retraction that the program writes as zero", "txtRetraction", "0.0004"},
     };
     for (const Typed& c : cases) {
         SCOPED_TRACE(c.what);

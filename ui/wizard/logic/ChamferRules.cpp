@@ -65,7 +65,7 @@ void ChamferRules::SetChamferOptions()
     SelectChoice(Choice::Without);
     m_state.optionsEnabled = false;
     const QString family = m_tool ? m_tool->family : QString();
-    if (ThreadData().EI() == QStringLiteral("E") || family != QStringLiteral("WPK"))
+    if (!ChamferPathOffered(ThreadData().EI(), family))
         return;
     SelectChoice(Choice::With);
     m_state.optionsEnabled = true;

@@ -6,6 +6,7 @@
 #include "core/NumberText.h"
 #include "core/ProgramConstants.h"
 #include "core/VbNumbers.h"
+#include "model/RetractionHeight.h"
 #include "model/ValueRefused.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
@@ -333,9 +334,11 @@ OperationBox OperationRules::CheckLeave(int direction, bool finishCaption)
         ShowFieldProblem(1261);
         return OperationBox::Speed;
     }
-    // A typed retraction too: a rapid move past the arrows' top is no retraction a machine makes.
+    // A typed retraction too: a rapid move past the arrows' top is no retraction a machine makes,
+    // and neither is one so small that the program writes it as zero.
     const std::optional<double> retraction = PositiveNumber(m_state.retractionText);
-    if (!retraction || *retraction > kRetractionSpinner.maximum) {
+    if (!retraction || *retraction > kRetractionSpinner.maximum
+        || !RetractionWrittenAboveZero(*retraction, !Metric(), ThreadData().Taper())) {
         ShowFieldProblem(1264);
         return OperationBox::Retraction;
     }

@@ -104,8 +104,9 @@ public:
     // The checks made when the step is left with Back (-1) or Finish (+1), first failure wins:
     // the entry feed (ValidateEntranceFeed); then, only while the Next button reads "&Finish",
     // the feed per tooth (no number above 0: message 1226 and 0.1 put into the box); then, for
-    // Finish, the cutting speed and the retraction (no number above 0, or one above the arrows'
-    // range: the "problem with one of the fields" message naming the value). Returns the box to
+    // Finish, the cutting speed and the retraction (no number above 0, one above the arrows'
+    // range, or a retraction the program would write as zero: the "problem with one of the
+    // fields" message naming the value). Returns the box to
     // put the focus in, or None when the step may be left. For Finish the records then hold
     // exactly the numbers the boxes show.
     OperationBox CheckLeave(int direction, bool finishCaption);
