@@ -3,6 +3,7 @@
 // state. The splash window's own wait is left out (it is a fixed pause, not work). Every run
 // starts from fresh per-user settings, so the first-run questions are asked each time, in a copy
 // of the program folder, offscreen.
+#include "bench/BenchSupport.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/Settings.h"
@@ -10,15 +11,15 @@
 #include "ui/main/StartUp.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 namespace {
+
+using zq::bench::CopyFolder;
+using zq::bench::SilentMessages;
 
 class AnsweringDialogs final : public zq::IStartUpDialogs {
 public:
@@ -32,28 +33,6 @@ public:
     }
     int questions = 0;
 };
-
-class SilentMessages final : public zq::INotifier {
-public:
-    void ShowMessage(const QString& text, zq::MessageIcon, const QString&) override { last = text; }
-    QString last;
-};
-
-bool CopyFolder(const QString& from, const QString& to)
-{
-    const QDir source(from);
-    if (!source.exists())
-        return false;
-    QDirIterator it(source.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + u'/' + source.relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
 
 void BM_StartUpToMainWindow(benchmark::State& state)
 {

@@ -6,6 +6,7 @@
 //
 // Offscreen unless QT_QPA_PLATFORM says otherwise; run under a real X server (xvfb-run with
 // QT_QPA_PLATFORM=xcb) it measures the windows as a desktop draws them.
+#include "bench/BenchSupport.h"
 #include "core/JobState.h"
 #include "core/Notifier.h"
 #include "core/Settings.h"
@@ -17,9 +18,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -33,39 +31,9 @@
 
 namespace {
 
-double ResidentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0.0;
-}
-
-class SilentMessages final : public zq::INotifier {
-public:
-    void ShowMessage(const QString& text, zq::MessageIcon, const QString&) override { last = text; }
-    QString last;
-};
-
-bool CopyFolder(const QString& from, const QString& to)
-{
-    const QDir source(from);
-    if (!source.exists())
-        return false;
-    QDirIterator it(source.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = to + u'/' + source.relativeFilePath(file);
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(file, target))
-            return false;
-    }
-    return true;
-}
+using zq::bench::CopyFolder;
+using zq::bench::ResidentMiB;
+using zq::bench::SilentMessages;
 
 void Settle()
 {

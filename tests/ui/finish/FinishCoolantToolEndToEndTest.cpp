@@ -2,7 +2,7 @@
 // widgets (tool chosen in the tool grid, the chamfer page passed through), Finish, and the
 // program shown compared with the golden program of the same job, whose lines were derived by
 // hand and by an independent calculator.
-#include "WizardDriving.h"
+#include "WizardWalk.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/main/StartUpTestSupport.h"
 
@@ -137,10 +137,7 @@ void WalkToFinish(StartUpFixture& f, MDIForm1& main, const Walk& w)
 TEST(FinishEndToEnd, InternalIsoM6CoolantChamferingCutterTwoPassesFanuc)
 {
     StartUpFixture f;
-    f.Set(kSectionOptions, QStringLiteral("UM"), QStringLiteral("Metric"));
-    f.Set(kSectionOptions, QStringLiteral("UMTooling"), QStringLiteral("Metric"));
-    f.Set(kSectionOptions, QStringLiteral("WhatsNew"), QStringLiteral("False"));
-    std::unique_ptr<ProgramSession> session = f.Start();
+    std::unique_ptr<ProgramSession> session = StartMetric(f);
     ASSERT_EQ(session->outcome, StartUpOutcome::Running);
     MDIForm1& main = *session->mainWindow;
     auto* program = Find<frmCNCProgram>(&main, QStringLiteral("frmCNCProgram"));
@@ -162,10 +159,7 @@ TEST(FinishEndToEnd, InternalIsoM6CoolantChamferingCutterTwoPassesFanuc)
 TEST(FinishEndToEnd, InternalIsoM16ChamferingCutterTwoPassesWithChamferFanuc)
 {
     StartUpFixture f;
-    f.Set(kSectionOptions, QStringLiteral("UM"), QStringLiteral("Metric"));
-    f.Set(kSectionOptions, QStringLiteral("UMTooling"), QStringLiteral("Metric"));
-    f.Set(kSectionOptions, QStringLiteral("WhatsNew"), QStringLiteral("False"));
-    std::unique_ptr<ProgramSession> session = f.Start();
+    std::unique_ptr<ProgramSession> session = StartMetric(f);
     ASSERT_EQ(session->outcome, StartUpOutcome::Running);
     MDIForm1& main = *session->mainWindow;
     auto* program = Find<frmCNCProgram>(&main, QStringLiteral("frmCNCProgram"));

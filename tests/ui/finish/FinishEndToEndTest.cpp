@@ -1,6 +1,6 @@
 // A machinist's first program: the real program started on a copy of its folder, the wizard
 // walked with the mouse's choices, Finish, then the results saved.
-#include "WizardDriving.h"
+#include "WizardWalk.h"
 #include "tests/ui/main/StartUpTestSupport.h"
 
 #include "core/ILanguageManager.h"
@@ -48,10 +48,7 @@ void Type(QLineEdit* box, const QString& text)
 TEST(FinishEndToEnd, InternalIsoM16TwoPassesFanuc)
 {
     StartUpFixture f;
-    f.Set(kSectionOptions, QStringLiteral("UM"), QStringLiteral("Metric"));
-    f.Set(kSectionOptions, QStringLiteral("UMTooling"), QStringLiteral("Metric"));
-    f.Set(kSectionOptions, QStringLiteral("WhatsNew"), QStringLiteral("False"));
-    std::unique_ptr<ProgramSession> session = f.Start();
+    std::unique_ptr<ProgramSession> session = StartMetric(f);
     ASSERT_EQ(session->outcome, StartUpOutcome::Running);
     MDIForm1& main = *session->mainWindow;
     auto* wizard = Find<frmZQWizard>(&main, QStringLiteral("frmZQWizard"));

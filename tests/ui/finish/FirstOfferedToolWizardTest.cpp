@@ -2,7 +2,7 @@
 // window for taper pipe threads whose first row Finish once refused (a cutting length that could
 // not cover the thread in the two cycles of a taper program), the first row goes through Finish
 // with the pages' own values and gives a program.
-#include "WizardDriving.h"
+#include "WizardWalk.h"
 #include "tests/ui/main/StartUpTestSupport.h"
 
 #include "core/JobState.h"
@@ -43,10 +43,7 @@ TEST(FirstOfferedToolWizard, TheFirstToolOfferedForATaperPipeThreadGivesAProgram
     for (const PipeThread& t : threads) {
         SCOPED_TRACE(std::string(t.external ? "external " : "internal ") + t.standard + " " + t.size + "-" + t.pitch);
         StartUpFixture f;
-        f.Set(kSectionOptions, QStringLiteral("UM"), QStringLiteral("Metric"));
-        f.Set(kSectionOptions, QStringLiteral("UMTooling"), QStringLiteral("Metric"));
-        f.Set(kSectionOptions, QStringLiteral("WhatsNew"), QStringLiteral("False"));
-        std::unique_ptr<ProgramSession> session = f.Start();
+        std::unique_ptr<ProgramSession> session = StartMetric(f);
         ASSERT_EQ(session->outcome, StartUpOutcome::Running);
         MDIForm1& main = *session->mainWindow;
         auto* wizard = Find<frmZQWizard>(&main, QStringLiteral("frmZQWizard"));
@@ -56,21 +53,11 @@ TEST(FirstOfferedToolWizard, TheFirstToolOfferedForATaperPipeThreadGivesAProgram
         const auto stuck = [&] { return f.messages.messages.value(0).text.toStdString(); };
 
         // Right hand, internal or external, then the standard.
-        QListWidget* types = Find<QListWidget>(wizard, QStringLiteral("lstEIRL"));
-        int row = -1;
-        for (int r = 0; r < types->count() && row < 0; ++r)
-            if (types->item(r)->text().contains(QStringLiteral("External"), Qt::CaseInsensitive) == t.external)
-                row = r;
+        const int row = ThreadTypeRow(wizard, t.external);
         ASSERT_GE(row, 0);
-        types->setCurrentRow(row);
-        next->click();
-        ASSERT_EQ(wizard->Tab(), 1) << stuck();
-        QListWidget* standards = Find<QListWidget>(wizard, QStringLiteral("lstStandard"));
-        const QList<QListWidgetItem*> found = standards->findItems(QString::fromLatin1(t.standard), Qt::MatchExactly);
-        ASSERT_FALSE(found.isEmpty());
-        standards->setCurrentItem(found.first());
-        next->click();
-        ASSERT_EQ(wizard->Tab(), 2) << stuck();
+        ChooseStandard(wizard, next, row, t.standard);
+        if (HasFatalFailure())
+            return;
 
         // Pitch, size and the first material.
         QComboBox* pitch = Find<QComboBox>(wizard, QStringLiteral("cboPitch"));

@@ -4,7 +4,7 @@
 // they come, Fanuc, Finish. The program shown must be the job runner's program for the golden job
 // that holds the same values, byte for byte; that job's beginning and end were derived by hand.
 // With ZQ_GRAB_PROGRAM_VIEW set to a file name the program view is saved there as a picture.
-#include "WizardDriving.h"
+#include "WizardWalk.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/main/StartUpTestSupport.h"
 
@@ -99,10 +99,7 @@ RunnerResult RunJob(const char* name)
 TEST(FinishEndToEnd, HalfInchNptInternalClimbFanucAsANewUserWalksItIsTheJobRunnersProgram)
 {
     StartUpFixture f;
-    f.Set(kSectionOptions, QStringLiteral("UM"), QStringLiteral("Metric"));
-    f.Set(kSectionOptions, QStringLiteral("UMTooling"), QStringLiteral("Metric"));
-    f.Set(kSectionOptions, QStringLiteral("WhatsNew"), QStringLiteral("False"));
-    std::unique_ptr<ProgramSession> session = f.Start();
+    std::unique_ptr<ProgramSession> session = StartMetric(f);
     ASSERT_EQ(session->outcome, StartUpOutcome::Running);
     MDIForm1& main = *session->mainWindow;
     auto* wizard = Find<frmZQWizard>(&main, QStringLiteral("frmZQWizard"));

@@ -2,7 +2,7 @@
 // page proposes for the small solid cutter of M4 x 0.7 in steel and the feed the program is written
 // with, and the external 1/16" taper pipe size, which the measurements page refuses at once.
 // With ZQ_GRAB_OPERATION_PAGE set to a file name the operation page is saved there as a picture.
-#include "WizardDriving.h"
+#include "WizardWalk.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/ui/main/StartUpTestSupport.h"
 
@@ -32,31 +32,6 @@
 
 using namespace zq;
 using namespace zq::test;
-
-namespace {
-
-std::unique_ptr<ProgramSession> StartMetric(StartUpFixture& f)
-{
-    f.Set(kSectionOptions, QStringLiteral("UM"), QStringLiteral("Metric"));
-    f.Set(kSectionOptions, QStringLiteral("UMTooling"), QStringLiteral("Metric"));
-    f.Set(kSectionOptions, QStringLiteral("WhatsNew"), QStringLiteral("False"));
-    return f.Start();
-}
-
-void ChooseStandard(frmZQWizard* wizard, QPushButton* next, int typeRow, const char* standard)
-{
-    Find<QListWidget>(wizard, QStringLiteral("lstEIRL"))->setCurrentRow(typeRow);
-    next->click();
-    ASSERT_EQ(wizard->Tab(), 1);
-    QListWidget* standards = Find<QListWidget>(wizard, QStringLiteral("lstStandard"));
-    const QList<QListWidgetItem*> found = standards->findItems(QString::fromLatin1(standard), Qt::MatchExactly);
-    ASSERT_FALSE(found.isEmpty()) << standard;
-    standards->setCurrentItem(found.first());
-    next->click();
-    ASSERT_EQ(wizard->Tab(), 2);
-}
-
-} // namespace
 
 TEST(SmallThreadsWizard, M4InSteelIsProposedAFeedItsSmallSolidCutterCarriesAndTheProgramIsFedFromIt)
 {
@@ -162,11 +137,7 @@ TEST(SmallThreadsWizard, ExternalSixteenthInchTaperPipeIsRefusedWhenItsSizeIsCho
         ASSERT_NE(wizard, nullptr);
         QPushButton* next = Find<QPushButton>(wizard, QStringLiteral("cmdChangeTab(1)"));
         // External right hand.
-        QListWidget* types = Find<QListWidget>(wizard, QStringLiteral("lstEIRL"));
-        int external = -1;
-        for (int r = 0; r < types->count() && external < 0; ++r)
-            if (types->item(r)->text().contains(QStringLiteral("External"), Qt::CaseInsensitive))
-                external = r;
+        const int external = ThreadTypeRow(wizard, true);
         ASSERT_GE(external, 0);
         ChooseStandard(wizard, next, external, standard);
         if (HasFatalFailure())

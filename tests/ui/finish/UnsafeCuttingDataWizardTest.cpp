@@ -2,7 +2,7 @@
 // small that the program's feeds round to nothing, a retraction beyond the arrows' range and one
 // the program would write as zero are refused at Finish with one message each, and no program is
 // shown.
-#include "WizardDriving.h"
+#include "WizardWalk.h"
 #include "tests/ui/main/StartUpTestSupport.h"
 
 #include "core/ILanguageManager.h"
@@ -46,10 +46,7 @@ TEST(UnsafeCuttingDataWizard, FinishRefusesWhatTheBoxesWouldWriteUnsafely)
     for (const Typed& c : cases) {
         SCOPED_TRACE(c.what);
         StartUpFixture f;
-        f.Set(kSectionOptions, QStringLiteral("UM"), QStringLiteral("Metric"));
-        f.Set(kSectionOptions, QStringLiteral("UMTooling"), QStringLiteral("Metric"));
-        f.Set(kSectionOptions, QStringLiteral("WhatsNew"), QStringLiteral("False"));
-        std::unique_ptr<ProgramSession> session = f.Start();
+        std::unique_ptr<ProgramSession> session = StartMetric(f);
         ASSERT_EQ(session->outcome, StartUpOutcome::Running);
         MDIForm1& main = *session->mainWindow;
         auto* wizard = Find<frmZQWizard>(&main, QStringLiteral("frmZQWizard"));
