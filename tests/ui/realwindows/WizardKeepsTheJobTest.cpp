@@ -11,12 +11,14 @@
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
+#include "tests/support/JobReset.h"
 #include "ui/main/FrmTree.h"
 #include "ui/main/frmCNCProgram.h"
 #include "ui/wizard/frmZQWizard.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -216,6 +218,141 @@ TEST(RestartKeepsTheJob, AnotherStandardAfterRestartStartsItsMeasurementsAfresh)
     EXPECT_EQ(ThreadData().MajorDia(), 0.0);
     EXPECT_EQ(ThreadData().Length(), 0.0);
     EXPECT_FALSE(app.next->isEnabled());
+}
+
+// ---- Restart brings back only what still holds ------------------------------------------------
+
+// A job walked from the thread type list to the operation step: the thread, then the tool of the
+// list whose family, holder and insert match (each left out when null).
+struct ToolJob {
+    const char* name;
+    int threadType;        // row of the thread type list: 0 internal, 2 external right hand
+    const char* standard;  // as the standard list shows it
+    const char* pitch;     // written with "."; the list may show the user's separator
+    const char* size;      // the nominal size of a taper pipe thread; null: Do 16 and length 20 typed
+    const char* family;
+    const char* holder;
+    const char* insert;
+};
+
+const ToolJob kNpt2InchExternalInsert{"2\" NPT external, WRV500-4 / QV11.5NPT", 2, "NPT", "11.5", "2", nullptr,
+                                      "WRV500-4", "QV11.5NPT"};
+const ToolJob kM16x15InternalSolid{"M16 x 1.5 internal, WPKM100-1.5ISO", 0, "ISO Metric", "1.5", nullptr, nullptr,
+                                   "WPKM100-1.5ISO", nullptr};
+const ToolJob kM16x1InternalSolid{"M16 x 1 internal, the first chamfering cutter", 0, "ISO Metric", "1", nullptr, "WPK",
+                                  nullptr, nullptr};
+
+void ChooseListedNumber(RealProgram& app, const QString& list, const char* number)
+{
+    auto* box = app.Find<QComboBox>(list);
+    QString text = QString::fromLatin1(number);
+    if (box->findText(text) < 0)
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    ASSERT_NO_FATAL_FAILURE(ChooseInList(app, list, text));
+}
+
+// From the thread type step (page 0) to the operation step, changing only what the job names.
+void WalkToolJob(RealProgram& app, const ToolJob& job)
+{
+    ASSERT_EQ(app.wizard->Tab(), 0);
+    ASSERT_NO_FATAL_FAILURE(ChooseType(app, job.threadType));
+    ASSERT_NO_FATAL_FAILURE(ChooseStandard(app, QString::fromLatin1(job.standard)));
+    ASSERT_NO_FATAL_FAILURE(ChooseListedNumber(app, QStringLiteral("cboPitch"), job.pitch));
+    if (job.size) {
+        ASSERT_NO_FATAL_FAILURE(ChooseInList(app, QStringLiteral("cboNTS"), QString::fromLatin1(job.size)));
+    } else {
+        TypeInto(app.Box(QStringLiteral("txtD0")), QStringLiteral("16"));
+        TypeInto(app.Box(QStringLiteral("txtLength")), QStringLiteral("20"));
+    }
+    app.next->click();
+    ASSERT_EQ(app.wizard->Tab(), 3) << app.fixture.messages.messages.value(0).text.toStdString();
+    app.Find<QAbstractButton>(QStringLiteral("optMethod(0)"))->click();
+    app.next->click();
+    ASSERT_EQ(app.wizard->Tab(), 4);
+    auto* tools = app.Find<QTableView>(QStringLiteral("grdTools"));
+    const auto matches = [&](int r, int column, const char* wanted) {
+        return !wanted || tools->model()->index(r, column).data().toString() == QString::fromLatin1(wanted);
+    };
+    int row = -1;
+    for (int r = 0; r < tools->model()->rowCount() && row < 0; ++r)
+        if (matches(r, 0, job.family) && matches(r, 1, job.holder) && matches(r, 2, job.insert))
+            row = r;
+    ASSERT_GE(row, 0) << "the tool is not offered";
+    tools->setCurrentIndex(tools->model()->index(row, 1));
+    for (int i = 0; i < 4 && app.wizard->Tab() != 8; ++i)
+        app.next->click();
+    ASSERT_EQ(app.wizard->Tab(), 8) << app.fixture.messages.messages.value(0).text.toStdString();
+    app.Activate();
+}
+
+// What the operation step shows.
+struct OperationShown {
+    QString carbide, speed, feed, feedLabel, retraction, entranceFeed;
+};
+
+OperationShown ShownOperation(RealProgram& app)
+{
+    return {app.Box(QStringLiteral("txtCarbide"))->text(), app.Box(QStringLiteral("txtSpeed"))->text(),
+            app.Box(QStringLiteral("txtFeed"))->text(), app.Find<QLabel>(QStringLiteral("lblFeed"))->text(),
+            app.Box(QStringLiteral("txtRetraction"))->text(), app.Box(QStringLiteral("txtEntranceFeed"))->text()};
+}
+
+void ExpectSameOperation(const OperationShown& shown, const OperationShown& fresh)
+{
+    EXPECT_EQ(shown.carbide, fresh.carbide);
+    EXPECT_EQ(shown.speed, fresh.speed);
+    EXPECT_EQ(shown.feed, fresh.feed);
+    EXPECT_EQ(shown.feedLabel, fresh.feedLabel);
+    EXPECT_EQ(shown.retraction, fresh.retraction);
+    EXPECT_EQ(shown.entranceFeed, fresh.entranceFeed);
+}
+
+// Two tools whose speeds grids list the same rows (the solid chamfering cutter and the WRV insert
+// both offer K20, NQB and NQX at the same speeds) recommend different feeds. After Restart the
+// second tool's operation step is entered as after a fresh start, and Finish writes the fresh
+// start's program.
+TEST(RestartKeepsTheJob, AnotherToolWithTheSameSpeedsRowsIsEnteredAsAfterAFreshStart)
+{
+    struct Case {
+        const char* locale;
+        ToolJob first;
+        ToolJob second;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", kNpt2InchExternalInsert, kM16x15InternalSolid},
+        {"fr_FR.UTF-8", kM16x1InternalSolid, kNpt2InchExternalInsert},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + ": " + c.first.name + ", then " + c.second.name);
+        OperationShown fresh;
+        QString freshProgram;
+        {
+            ResetJob();  // a new process: the records as they start
+            RealProgram app(c.locale);
+            ASSERT_TRUE(app.Start());
+            ASSERT_NO_FATAL_FAILURE(WalkToolJob(app, c.second));
+            fresh = ShownOperation(app);
+            app.Finish();
+            ASSERT_TRUE(Job().ProgramGenerated) << app.fixture.messages.messages.value(0).text.toStdString();
+            freshProgram = ProgramText(app);
+        }
+        ResetJob();
+        RealProgram app(c.locale);
+        ASSERT_TRUE(app.Start());
+        ASSERT_NO_FATAL_FAILURE(WalkToolJob(app, c.first));
+        const OperationShown first = ShownOperation(app);
+        ASSERT_NE(first.feed, fresh.feed) << "the two tools recommend the same feed";
+        app.Finish();
+        ASSERT_TRUE(Job().ProgramGenerated) << app.fixture.messages.messages.value(0).text.toStdString();
+        ASSERT_EQ(app.next->text(), GetText(1023));
+        app.next->click();  // Restart
+
+        ASSERT_NO_FATAL_FAILURE(WalkToolJob(app, c.second));
+        ExpectSameOperation(ShownOperation(app), fresh);
+        app.Finish();
+        ASSERT_TRUE(Job().ProgramGenerated) << app.fixture.messages.messages.value(0).text.toStdString();
+        EXPECT_EQ(ProgramText(app), freshProgram);
+    }
 }
 
 // ---- No placeholder in the summary -------------------------------------------------------------

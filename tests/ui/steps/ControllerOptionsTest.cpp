@@ -6,6 +6,9 @@
 #include "model/clsThread.h"
 #include "ui/wizard/logic/ControllerOptions.h"
 
+#include <optional>
+#include <vector>
+
 namespace zq::test {
 namespace {
 
@@ -101,6 +104,48 @@ TEST_F(ControllerOptionsTest, IncrementalTable)
         EXPECT_EQ(options.state().incrementalTicked, c.ticked);
         EXPECT_EQ(options.state().incrementalEnabled, c.enabled);
         EXPECT_EQ(OperationData().CoordinatesType(), c.ticked ? 1 : 0);
+    }
+}
+
+// The tick an internal thread always gets is no choice made for an external conical thread: the
+// latter gets the tick last left on an external conical thread (none at first), whatever thread
+// came between.
+TEST_F(ControllerOptionsTest, AnExternalConicalThreadGetsOnlyItsOwnTick)
+{
+    struct Step {
+        const char* ei;
+        const char* standard;
+        std::optional<bool> userTick;  // the user's click after the entry, if any
+        bool ticked;                   // the tick the entry gives
+    };
+    struct Case {
+        const char* label;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"internal parallel, then external NPT", {{"I", "ISO", {}, true}, {"E", "NPT", {}, false}}},
+        {"internal NPT, then external BSPT", {{"I", "NPT", {}, true}, {"E", "BSPT", {}, false}}},
+        {"external NPT ticked, internal parallel, external NPT again",
+         {{"E", "NPT", true, false}, {"I", "ISO", {}, true}, {"E", "NPT", {}, true}}},
+        {"external NPT cleared after a tick, internal NPT, external NPTF",
+         {{"E", "NPT", true, false}, {"E", "NPT", false, true}, {"I", "NPT", {}, true}, {"E", "NPTF", {}, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ControllerOptions options;
+        options.SetProgramReset(&host);
+        options.ClickController(0);
+        int n = 0;
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(++n);
+            ThreadData().SetEI(QString::fromLatin1(step.ei));
+            ThreadData().SetStandard(QString::fromLatin1(step.standard));
+            options.UpdateCoordinatesOption();
+            EXPECT_EQ(options.state().incrementalTicked, step.ticked);
+            EXPECT_EQ(OperationData().CoordinatesType(), step.ticked ? 1 : 0);
+            if (step.userTick)
+                options.SetIncrementalTicked(*step.userTick);
+        }
     }
 }
 

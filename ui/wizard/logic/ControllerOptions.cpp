@@ -68,14 +68,21 @@ void ControllerOptions::UpdateCoordinatesOption()
     } else if (!conical) {
         m_state.incrementalTicked = false;
         m_state.incrementalEnabled = false;
+    } else {
+        // An external conical thread keeps the enabled state of the box's last use and the tick
+        // last left on an external conical thread: not the tick an internal thread always gets,
+        // which would turn its program incremental unasked.
+        m_state.incrementalTicked = m_externalConicalTick;
     }
-    // An external conical thread keeps the tick and the enabled state of its last use.
     IncrementalClicked();
 }
 
 void ControllerOptions::SetIncrementalTicked(bool ticked)
 {
     m_state.incrementalTicked = ticked;
+    const clsThread& thread = ThreadData();
+    if (thread.EI() != QStringLiteral("I") && thread.Taper())
+        m_externalConicalTick = ticked;
     IncrementalClicked();
 }
 

@@ -46,6 +46,8 @@ private:
     void PaintSelected();
 
     State m_state;
+    // The tick last left on an external conical thread.
+    bool m_externalConicalTick = false;
 };
 
 } // namespace zq

@@ -130,17 +130,53 @@ void OperationRules::EnterPage(const QString& toolCode, const QString& toolingNo
     m_state.noticeText = Job().FinePitchNotice ? toolingNotice : QString();
 }
 
-bool OperationRules::RestoreTyped(const State& kept)
+OperationRules::Basis OperationRules::CurrentBasis() const
 {
-    if (m_state.speeds.fields() != kept.speeds.fields() || m_state.speeds.rowsList() != kept.speeds.rowsList())
+    const clsTooling& tooling = ToolingData();
+    const clsThread& thread = ThreadData();
+    const JobState& job = Job();
+    Basis b;
+    b.holder = tooling.Holder();
+    b.insert = tooling.Insert();
+    b.d2 = tooling.D2();
+    b.flutes = tooling.NumberOfInserts();
+    b.material = m_material;
+    b.side = thread.EI();
+    b.hand = thread.RL();
+    b.standard = thread.Standard();
+    b.pitch = thread.pitch();
+    b.pitchUnit = thread.PitchUM();
+    b.size = thread.NTS();
+    b.majorDia = thread.MajorDia();
+    b.minorDia = thread.MinorDia();
+    b.length = thread.Length();
+    b.taper = thread.Taper();
+    b.taperValue = job.TaperValue;
+    b.measurementUnits = job.MeasurementUnits;
+    b.toolingUnits = job.ToolingUnits;
+    return b;
+}
+
+OperationRules::Kept OperationRules::Keep() const
+{
+    return Kept{m_state, CurrentBasis()};
+}
+
+bool OperationRules::RestoreTyped(const Kept& kept)
+{
+    // A feed settled for one tool is no feed for another, even where both list the same speeds.
+    if (!(kept.basis == CurrentBasis()))
         return false;
-    if (kept.currentRow != m_state.currentRow)
-        ChooseSpeedsRow(kept.currentRow);
-    if (kept.speedText != m_state.speedText)
-        SetSpeedText(kept.speedText);
-    SetFeedText(kept.feedText);
-    SetRetractionText(kept.retractionText);
-    SetEntranceFeedText(kept.entranceFeedText);
+    const State& typed = kept.state;
+    if (m_state.speeds.fields() != typed.speeds.fields() || m_state.speeds.rowsList() != typed.speeds.rowsList())
+        return false;
+    if (typed.currentRow != m_state.currentRow)
+        ChooseSpeedsRow(typed.currentRow);
+    if (typed.speedText != m_state.speedText)
+        SetSpeedText(typed.speedText);
+    SetFeedText(typed.feedText);
+    SetRetractionText(typed.retractionText);
+    SetEntranceFeedText(typed.entranceFeedText);
     return true;
 }
 

@@ -96,10 +96,40 @@ public:
     // Writes the entry-feed box's number into the operation record (the cutting time reads it).
     void StoreEntranceFeedPercent() const;
     void SetDefaultEntranceFeed() { SetEntranceFeedText(QStringLiteral("30.0")); }
+    // What the step's values are worked out from: the tool (holder, insert, D2 and flutes), the
+    // material, the thread, and the units the boxes show them in.
+    struct Basis {
+        QString holder;
+        QString insert;
+        double d2 = 0.0;
+        qint16 flutes = 0;
+        QString material;
+        QString side;
+        QString hand;
+        QString standard;
+        QString pitch;
+        QString pitchUnit;
+        QString size;
+        double majorDia = 0.0;
+        double minorDia = 0.0;
+        double length = 0.0;
+        bool taper = false;
+        double taperValue = 0.0;
+        QString measurementUnits;
+        QString toolingUnits;
+        bool operator==(const Basis&) const = default;
+    };
+    // The step as it stands, with what its values were worked out from.
+    struct Kept {
+        State state;
+        Basis basis;
+    };
+    Kept Keep() const;
     // After Restart: the speeds row and the typed speed, feed, retraction and entry feed of
-    // `kept` again, when the grid offers the same speeds (the same tool and material). False
-    // when it does not: the entry's own choices stand.
-    bool RestoreTyped(const State& kept);
+    // `kept` again, while everything they were worked out from is unchanged and the grid offers
+    // the same speeds. False otherwise: the entry's own choices stand (the speeds row the step
+    // chooses, the recommended minimum feed).
+    bool RestoreTyped(const Kept& kept);
 
     // The checks made when the step is left with Back (-1) or Finish (+1), first failure wins:
     // the entry feed (ValidateEntranceFeed); then, only while the Next button reads "&Finish",
@@ -119,6 +149,8 @@ public:
     void StepRetraction(int steps);
 
 private:
+    Basis CurrentBasis() const;
+
     IProgramReset* m_reset = nullptr;
     void ShowRecommendedFeed();
     void ShowSpindleSpeed();

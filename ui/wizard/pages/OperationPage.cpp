@@ -239,7 +239,7 @@ void OperationPage::Hear(const StepNews& news)
         ShowNotice(news.text);
     } else if (news.kind == StepNews::Kind::Restarted) {
         m_keepTyped = true;
-        m_kept = m_rules.state();
+        m_kept = m_rules.Keep();
     }
 }
 
@@ -296,8 +296,8 @@ void OperationPage::Enter()
     }
     m_rules.SetMaterialName(MaterialNameById(Context().Catalogue(), facts.materialRow + 1));
     m_rules.EnterPage(facts.tool ? facts.tool->insert : QString(), facts.toolingNotice);
-    // After Restart the step shows what the user settled on it, while the tool and the material
-    // offer the same speeds.
+    // After Restart the step shows what the user settled on it, while the tool, the material and
+    // the thread it was settled for are unchanged.
     if (m_keepTyped)
         m_keepTyped = m_rules.RestoreTyped(m_kept);
     m_controllers.UpdateCoordinatesOption();
@@ -324,7 +324,7 @@ LeaveResult OperationPage::Leave(int direction)
     const OperationBox wrong = m_rules.CheckLeave(direction, finishCaption);
     Refresh();
     if (m_keepTyped)
-        m_kept = m_rules.state();
+        m_kept = m_rules.Keep();
     QLineEdit* box = nullptr;
     switch (wrong) {
     case OperationBox::None:

@@ -55,9 +55,9 @@ private:
 
     OperationRules m_rules;
     // Set by Restart: what the step held then (and whenever it is left since), shown again on
-    // entry while the grid offers the same speeds.
+    // entry while the tool, the material and the thread it was settled for are unchanged.
     bool m_keepTyped = false;
-    OperationRules::State m_kept;
+    OperationRules::Kept m_kept;
     ControllerOptions m_controllers;
     QTableWidget* m_grdSpeeds;
     QLineEdit* m_txtCarbide;
