@@ -10,6 +10,7 @@
 #include "ui/wizard/logic/OperationRules.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace zq::test {
@@ -290,6 +291,76 @@ TEST_F(OperationRulesTest, InsertToolEntryChoosesTheLastRowAndTheRecommendedFeed
 
     rules.ChooseSpeedsRow(0);  // K10: no K10 row, the "*" range
     EXPECT_EQ(rules.state().feedText, QStringLiteral("0.0500"));
+}
+
+// After Restart the values typed on the step come back only for the tool, material and thread they
+// were settled for: any change enters the step afresh with the recommended minimum feed, even
+// where the speeds grid lists the same rows.
+TEST_F(OperationRulesTest, TypedValuesComeBackOnlyForWhatTheyWereSettledFor)
+{
+    struct Case {
+        const char* label;
+        std::function<void()> change;
+        bool restored;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, true},
+        {"another holder", [] { ToolingData().SetHolder(QStringLiteral("ZH16-2")); }, false},
+        {"another insert", [] { ToolingData().SetInsert(QStringLiteral("ZI2.0ISO")); }, false},
+        {"another cutting diameter", [] { ToolingData().SetD2(16); }, false},
+        {"other flutes", [] { ToolingData().SetNumberOfInserts(3); }, false},
+        {"another side", [] { ThreadData().SetEI(QStringLiteral("E")); }, false},
+        {"another hand", [] { ThreadData().SetRL(QStringLiteral("L")); }, false},
+        {"another major diameter", [] { (void)ThreadData().SetMajorDia(20); }, false},
+        {"another minor diameter", [] { ThreadData().SetMinorDia(17); }, false},
+        {"another length", [] { ThreadData().SetLength(30); }, false},
+        {"another pitch", [] { ThreadData().SetPitch(QStringLiteral("2")); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ToolingData().SetHolder(QStringLiteral("ZH12-2"));
+        ToolingData().SetInsert(QStringLiteral("ZI1.5ISO"));
+        ToolingData().SetD2(12);
+        ToolingData().SetNumberOfInserts(2);
+        ThreadData().SetEI(QStringLiteral("I"));
+        ThreadData().SetRL(QStringLiteral("R"));
+        ThreadData().SetPitch(QStringLiteral("1.5"));
+        (void)ThreadData().SetMajorDia(16);
+        ThreadData().SetMinorDia(14.376);
+        ThreadData().SetLength(20);
+        OperationRules rules;
+        rules.SetProgramReset(&host);
+        rules.SetMaterialName(kSteel);
+        rules.EnterPage(QStringLiteral("ZI1.5ISO"), QString());
+        rules.ChooseSpeedsRow(1);
+        rules.SetSpeedText(QStringLiteral("150"));
+        rules.SetFeedText(QStringLiteral("0.11"));
+        rules.SetRetractionText(QStringLiteral("50"));
+        rules.SetEntranceFeedText(QStringLiteral("40"));
+        const OperationRules::Kept kept = rules.Keep();
+
+        c.change();
+        rules.EnterPage(QStringLiteral("ZI1.5ISO"), QString());
+        EXPECT_EQ(rules.RestoreTyped(kept), c.restored);
+        const OperationRules::State& s = rules.state();
+        EXPECT_EQ(s.currentRow, c.restored ? 1 : 2);
+        EXPECT_EQ(s.speedText, c.restored ? QStringLiteral("150") : QStringLiteral("180"));
+        EXPECT_EQ(s.feedText, c.restored ? QStringLiteral("0.11") : QStringLiteral("0.06"));
+        EXPECT_DOUBLE_EQ(OperationData().F_FeedPerTooth(), c.restored ? 0.11 : 0.06);
+        EXPECT_EQ(OperationData().Zr_ZAxisRetraction(), c.restored ? 50 : 200);
+        EXPECT_EQ(s.entranceFeedText, c.restored ? QStringLiteral("40") : QStringLiteral("30.0"));
+    }
+    // Another material, whose grid lists the same rows.
+    OperationRules rules;
+    rules.SetProgramReset(&host);
+    rules.SetMaterialName(kSteel);
+    rules.EnterPage(QStringLiteral("ZI1.5ISO"), QString());
+    rules.SetFeedText(QStringLiteral("0.11"));
+    OperationRules::Kept kept = rules.Keep();
+    kept.basis.material = QStringLiteral("P2 Low-alloy steel");
+    rules.EnterPage(QStringLiteral("ZI1.5ISO"), QString());
+    EXPECT_FALSE(rules.RestoreTyped(kept));
+    EXPECT_EQ(rules.state().feedText, QStringLiteral("0.06"));
 }
 
 TEST_F(OperationRulesTest, InchEntryAndNoSpeeds)
