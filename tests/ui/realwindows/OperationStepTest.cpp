@@ -194,11 +194,7 @@ void WalkToManualTool(RealProgram& app)
     TypeInto(app.Box(QStringLiteral("txtD0")), QStringLiteral("16"));
     TypeInto(app.Box(QStringLiteral("txtDi")), QStringLiteral("14"));
     TypeInto(app.Box(QStringLiteral("txtLength")), QStringLiteral("20"));
-    app.next->click();
-    ASSERT_EQ(app.wizard->Tab(), 3) << app.fixture.messages.messages.value(0).text.toStdString();
-    app.Find<QAbstractButton>(QStringLiteral("optMethod(0)"))->click();
-    app.next->click();
-    ASSERT_EQ(app.wizard->Tab(), 4);
+    ASSERT_NO_FATAL_FAILURE(app.ClimbToTooling());
     ASSERT_TRUE(app.Box(QStringLiteral("txtD2"))->isVisible());
 }
 

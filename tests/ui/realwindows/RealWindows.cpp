@@ -82,8 +82,13 @@ void RealProgram::WalkToTooling()
     pitch->setCurrentIndex(pitch->findText(QStringLiteral("1.5")));
     TypeInto(Box(QStringLiteral("txtD0")), QStringLiteral("16"));
     TypeInto(Box(QStringLiteral("txtLength")), QStringLiteral("20"));
+    ASSERT_NO_FATAL_FAILURE(ClimbToTooling());
+}
+
+void RealProgram::ClimbToTooling()
+{
     next->click();
-    ASSERT_EQ(wizard->Tab(), 3);
+    ASSERT_EQ(wizard->Tab(), 3) << fixture.messages.messages.value(0).text.toStdString();
     Find<QAbstractButton>(QStringLiteral("optMethod(0)"))->click();
     next->click();
     ASSERT_EQ(wizard->Tab(), 4);

@@ -51,6 +51,8 @@ public:
     // The thread steps for an internal right-hand ISO thread M16 x 1.5, 20 long, with the
     // material row as it stands after load; then Next to the tooling step.
     void WalkToTooling();
+    // From the measurements step: Next, the climb method, Next; on the tooling step.
+    void ClimbToTooling();
     // The first tool of the "Standard" family, one radial pass, then on to the operation step.
     void WalkToOperation();
     // Next pressed on the operation step (Finish).

@@ -264,11 +264,7 @@ void WalkToolJob(RealProgram& app, const ToolJob& job)
         TypeInto(app.Box(QStringLiteral("txtD0")), QStringLiteral("16"));
         TypeInto(app.Box(QStringLiteral("txtLength")), QStringLiteral("20"));
     }
-    app.next->click();
-    ASSERT_EQ(app.wizard->Tab(), 3) << app.fixture.messages.messages.value(0).text.toStdString();
-    app.Find<QAbstractButton>(QStringLiteral("optMethod(0)"))->click();
-    app.next->click();
-    ASSERT_EQ(app.wizard->Tab(), 4);
+    ASSERT_NO_FATAL_FAILURE(app.ClimbToTooling());
     auto* tools = app.Find<QTableView>(QStringLiteral("grdTools"));
     const auto matches = [&](int r, int column, const char* wanted) {
         return !wanted || tools->model()->index(r, column).data().toString() == QString::fromLatin1(wanted);
