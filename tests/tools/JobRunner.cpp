@@ -17,8 +17,10 @@
 //      in part is reported, never passed off as a program).
 //
 // The job file is INI text with the sections [Job], [Thread], [Tooling] and [Operation], one
-// key=value a line; a key left out keeps the record's start value. Numbers use ".", except the
-// thread's Pitch, which is the pitch text in the job's decimal separator. The catalogue is the
+// key=value a line; a key left out keeps the record's start value. Numbers use "." as the point
+// and nothing else: a comma in a number is refused (it is neither a point nor a thousands
+// separator here), whatever the job's DecimalSeparator. Only the thread's Pitch, the pitch text
+// as the wizard shows it, is written in the job's decimal separator. The catalogue is the
 // program folder's ZQCNCGen.db (ZQ_PROGRAM_DIR, else the folder beside build/bin), read from a
 // private copy.
 #include "core/CatalogueConnection.h"
@@ -187,10 +189,13 @@ bool IsCountKey(const QString& section, const QString& key)
 }
 
 // A number of the job file: "." as the point, nothing else around it. MinorDia may be left empty.
+// No group separator is taken: "0,100" is not a hundred, whatever the job's decimal separator.
 bool ReadNumber(const QString& text, double* value)
 {
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    *value = QLocale::c().toDouble(text, &ok);
+    *value = c.toDouble(text, &ok);
     return ok;
 }
 
