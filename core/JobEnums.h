@@ -1,6 +1,6 @@
 #pragma once
 // The text values that the records hold as enumerations ("I"/"E", "R"/"L", "Climb"/"Conventional",
-// "Metric"/"Inch", the helix path modes) as types, for code that branches on them. The records keep their texts; these
+// "Metric"/"Inch", the helix path modes, the chamfer path choice) as types, for code that branches on them. The records keep their texts; these
 // are read from them at the edge.
 #include <QString>
 
@@ -43,6 +43,21 @@ inline std::optional<MillingMethod> MethodOf(const QString& text)
         return MillingMethod::Climb;
     if (text == QLatin1String("Conventional"))
         return MillingMethod::Conventional;
+    return std::nullopt;
+}
+
+// The chamfer path choice of the tooling record: exactly "With Chamfer" switches it on; "Without
+// Chamfer" and the record's empty start value leave it off.
+enum class ChamferPathChoice { Without, With };
+inline const QString kWithChamfer = QStringLiteral("With Chamfer");
+inline const QString kWithoutChamfer = QStringLiteral("Without Chamfer");
+
+inline std::optional<ChamferPathChoice> ChamferPathOf(const QString& text)
+{
+    if (text == kWithChamfer)
+        return ChamferPathChoice::With;
+    if (text == kWithoutChamfer || text.isEmpty())
+        return ChamferPathChoice::Without;
     return std::nullopt;
 }
 

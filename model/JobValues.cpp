@@ -1,6 +1,7 @@
 #include "model/JobValues.h"
 
 #include "core/CatalogueLookups.h"
+#include "core/JobEnums.h"
 #include "core/JobState.h"
 #include "model/clsOperation.h"
 #include "model/clsThread.h"
@@ -39,7 +40,8 @@ JobValues Read(bool pitchLine)
     v.numberOfInserts = tooling.NumberOfInserts();
     v.effectiveInserts = tooling.EffectiveInserts();
     v.holder = tooling.Holder();
-    v.chamferPath = tooling.WPKPathType() == QLatin1String("With Chamfer");
+    v.chamferPathType = tooling.WPKPathType();
+    v.chamferPath = ChamferPathOf(v.chamferPathType) == ChamferPathChoice::With;
     v.chamferLargeDiameter = tooling.ChamferLargeDiameter();
     v.chamferGap = tooling.ChamferGap();
     const clsOperation& operation = OperationData();

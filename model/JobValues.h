@@ -36,6 +36,7 @@ struct JobValues {
     qint16 effectiveInserts = 0;
     QString holder;
     bool chamferPath = false;         // the chamfer path is chosen ("With Chamfer")
+    QString chamferPathType;          // the record's text of that choice (Finish refuses one it does not know)
     double chamferLargeDiameter = 0.0;
     double chamferGap = 0.0;
     // The catalogue's family of the holder ("" for none or unknown) and the inserts that cut (the

@@ -1,6 +1,7 @@
 #include "model/clsTooling.h"
 
 #include "core/ILanguageManager.h"
+#include "core/JobEnums.h"
 #include "core/VbNumbers.h"
 #include "model/RecordSupport.h"
 
@@ -46,7 +47,7 @@ void clsTooling::SetChamferLargeDiameter(double value)
 void clsTooling::SetWPKPathType(const QString& value)
 {
     m_wpkPathType = value;
-    Line(1254, GetText(value == QStringLiteral("With Chamfer") ? 1005 : 1006), SummaryToDo::NoChange, 0);
+    Line(1254, GetText(ChamferPathOf(value) == ChamferPathChoice::With ? 1005 : 1006), SummaryToDo::NoChange, 0);
 }
 
 void clsTooling::SetNumberOfInserts(qint16 value)

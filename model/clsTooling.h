@@ -27,7 +27,8 @@ public:
     void SetChamferLargeDiameter(double value);
     qint16 Pockets() const { return m_pockets; }
     void SetPockets(qint16 value) { m_pockets = value; }
-    // "With Chamfer" switches the chamfer path on; anything else leaves it off.
+    // "With Chamfer" switches the chamfer path on; "Without Chamfer" and "" leave it off (ChamferPathOf);
+    // Finish refuses any other text.
     QString WPKPathType() const { return m_wpkPathType; }
     void SetWPKPathType(const QString& value);
     // Flutes or inserts of the tool.

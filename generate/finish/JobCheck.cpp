@@ -90,6 +90,9 @@ std::optional<Refusal> CheckJobValues(const JobValues& job)
         return FieldProblem(1248);
     if (job.effectiveInserts < 0)
         return FieldProblem(1249);
+    // The chamfer step offers two choices; another text would silently mean no chamfer.
+    if (!ChamferPathOf(job.chamferPathType))
+        return FieldProblem(1254);
     // The operation step, in the order its Finish checks them.
     if (!MethodOf(job.method))
         return FieldProblem(1260);

@@ -36,16 +36,6 @@ const TaperMember* ChooseMember(const TaperRecordValues& v)
     return FindTaperMember(v.side, *units, *hand, *method, v.IsHeidenhain ? Dialect::Heidenhain : Dialect::Iso);
 }
 
-qint32 WholeSpeed(double n)
-{
-    const double whole = Int(n);
-    if (!(whole >= std::numeric_limits<qint32>::min()))
-        return std::numeric_limits<qint32>::min();
-    if (whole > std::numeric_limits<qint32>::max())
-        return std::numeric_limits<qint32>::max();
-    return static_cast<qint32>(whole);
-}
-
 qint16 BlockKind(double q)
 {
     const int whole = RoundToInt(q);
@@ -81,7 +71,9 @@ TaperCall PrepareTaperCall(const TaperRecordValues& v)
     TaperCall call;
     TaperArgs& a = call.args;
     a.T = v.TaperValue;
-    a.N = WholeSpeed(v.N_SpindleSpeed);
+    // The whole part, as the summary shows it and the straight programs write it, however large:
+    // Finish refuses a speed with more digits than a program writes before any pass.
+    a.N = Int(v.N_SpindleSpeed);
     a.Q = BlockKind(v.Q);
     a.teeth = v.TEETH;
     a.cycles = static_cast<double>(v.CYCLES);

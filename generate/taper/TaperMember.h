@@ -25,7 +25,7 @@ struct TaperArgs {
     double Rmaj = 0.0;          // major radius
     double pitch = 0.0;         // pitch
     double T = 0.0;             // taper: 1 / tan of the half cone angle
-    qint32 N = 0;               // spindle speed, whole
+    double N = 0.0;             // spindle speed, its whole part (not bounded by any integer type)
     double approachFeed = 0.0;  // Fa
     double feed = 0.0;          // F
     double Rt = 0.0;            // tool radius

@@ -79,6 +79,10 @@ TEST(JobCheckTest, EveryBadValueIsRefusedWithItsStepsMessage)
         {"shank negative", [](JobValues& v) { v.shankDiameter = -1; }, Field("D")},
         {"no inserts", [](JobValues& v) { v.numberOfInserts = 0; }, Field("Total Flutes")},
         {"effective negative", [](JobValues& v) { v.effectiveInserts = -1; }, Field("Effective Inserts")},
+        // The chamfer step's two choices are the record's only texts: another one (even "with
+        // chamfer") used to mean no chamfer without a word.
+        {"chamfer path", [](JobValues& v) { v.chamferPathType = QStringLiteral("Chamfer"); }, Field("Chamfer path")},
+        {"chamfer path in other case", [](JobValues& v) { v.chamferPathType = QStringLiteral("with chamfer"); }, Field("Chamfer path")},
         {"method", [](JobValues& v) { v.method = QStringLiteral("climb"); }, Field("Method")},
         {"entry feed 0", [](JobValues& v) { v.entranceFeedPercent = 0; }, QStringLiteral("You can't insert entrance feed = 0")},
         {"entry feed NaN", [nan](JobValues& v) { v.entranceFeedPercent = nan; }, QStringLiteral("Invalid value for entrance feed.")},
@@ -135,6 +139,10 @@ TEST(JobCheckTest, TheRangesIncludeTheirEnds)
         [](JobValues& v) { v.ei = QStringLiteral("E"); v.d2 = 1000; },
         [](JobValues& v) { v.taper = true; v.taperValue = 1000; v.zr = 0.001; },
         [](JobValues& v) { v.pitchMM = 1e6; },
+        // The chamfer step's choices, and the record's start value (no chamfer).
+        [](JobValues& v) { v.chamferPathType = QStringLiteral("With Chamfer"); v.chamferPath = true; },
+        [](JobValues& v) { v.chamferPathType = QStringLiteral("Without Chamfer"); },
+        [](JobValues& v) { v.chamferPathType.clear(); },
         // The smallest retractions each program writes above zero (a half rounds away from zero).
         [](JobValues& v) { v.zr = 0.0005; },
         [](JobValues& v) { v.measurementUnits = QStringLiteral("Inch"); v.zr = 0.00005; },

@@ -168,8 +168,9 @@ zq::taper::TaperArgs GeneratorArgs(const zq::taper::TaperMember& member, const s
     a.pitch = number("pitch");
     a.T = number("T");
     {
-        const auto n = ParseWhole<qint32>(items[i++]);
-        if (!n)
+        // Any whole number, as the dispatch hands the whole part of the speed however large.
+        const auto n = ParseNumber(items[i++]);
+        if (!n || std::trunc(*n) != *n)
             throw Failure{"args: N is not a whole number"};
         a.N = *n;
     }

@@ -17,9 +17,12 @@
 //      in part is reported, never passed off as a program).
 //
 // The job file is INI text with the sections [Job], [Thread], [Tooling] and [Operation], one
-// key=value a line; a key left out keeps the record's start value. Numbers use ".", except the
-// thread's Pitch, which is the pitch text in the job's decimal separator. The catalogue is the
-// program folder's ZQCNCGen.db (ZQ_PROGRAM_DIR, else the folder beside build/bin), read from a
+// key=value a line; a key left out keeps the record's start value. Numbers use "." as the point
+// and nothing else: a comma in a number is refused (it is neither a point nor a thousands
+// separator here), whatever the job's DecimalSeparator. Only the thread's Pitch, the pitch text
+// as the wizard shows it, is written in the job's decimal separator. ChamferPath is "With
+// Chamfer" or "Without Chamfer", in any case, or empty for none; Finish refuses any other text
+// with the chamfer step's message. The catalogue is the program folder's ZQCNCGen.db (ZQ_PROGRAM_DIR, else the folder beside build/bin), read from a
 // private copy.
 #include "core/CatalogueConnection.h"
 #include "core/CatalogueLookups.h"
@@ -187,10 +190,13 @@ bool IsCountKey(const QString& section, const QString& key)
 }
 
 // A number of the job file: "." as the point, nothing else around it. MinorDia may be left empty.
+// No group separator is taken: "0,100" is not a hundred, whatever the job's decimal separator.
 bool ReadNumber(const QString& text, double* value)
 {
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    *value = QLocale::c().toDouble(text, &ok);
+    *value = c.toDouble(text, &ok);
     return ok;
 }
 
@@ -315,6 +321,17 @@ void ChooseCoordinates(const Runner& r)
             r.Text("Job", "Incremental").compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
 }
 
+// The chamfer step's choice as its option button writes it into the record: the job file may name
+// it in any case ("with chamfer"). Any other text goes to the record as given, for Finish to
+// refuse as a choice no step offers.
+QString ChamferChoice(const QString& text)
+{
+    for (const QString& choice : {zq::kWithChamfer, zq::kWithoutChamfer})
+        if (text.compare(choice, Qt::CaseInsensitive) == 0)
+            return choice;
+    return text;
+}
+
 // Sets the job state and writes the records in the wizard's order.
 void ApplyJob(const Runner& r)
 {
@@ -360,7 +377,7 @@ void ApplyJob(const Runner& r)
     r.IfNumber("Tooling", "NumberOfInserts", [&](double v) { tooling.SetNumberOfInserts(static_cast<qint16>(v)); });
     r.IfNumber("Tooling", "EffectiveInserts", [&](double v) { tooling.SetEffectiveInserts(static_cast<qint16>(v)); });
     r.IfNumber("Tooling", "ShankDiameter", [&](double v) { tooling.SetShankDiameter(v); });
-    r.IfText("Tooling", "ChamferPath", [&](const QString& v) { tooling.SetWPKPathType(v); });
+    r.IfText("Tooling", "ChamferPath", [&](const QString& v) { tooling.SetWPKPathType(ChamferChoice(v)); });
     r.IfNumber("Tooling", "ChamferDiameter", [&](double v) { tooling.SetChamferLargeDiameter(v); });
     r.IfNumber("Tooling", "ChamferGap", [&](double v) { tooling.SetChamferGap(v); });
 

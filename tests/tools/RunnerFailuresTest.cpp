@@ -1,6 +1,7 @@
 // The job runner's own failures: a catalogue it cannot read and a program it cannot write are each
 // told in one message of its own on standard error, with status 2 and nothing on standard output.
-// And the pitch check of its job file, which takes a listed pitch in the job's own separator.
+// And the pitch check of its job file, which takes a listed pitch in the job's own separator, and
+// its reading of the chamfer choice.
 #include "tests/support/TestEnvironment.h"
 
 #include <QByteArray>
@@ -179,6 +180,65 @@ TEST(RunnerFailures, AListedPitchMayBeWrittenWithTheJobsComma)
     EXPECT_EQ(QString::fromUtf8(refused.err),
               QStringLiteral("The value of [Thread] Pitch is not a pitch of the standard ISO: \"1.50\".\n"));
     EXPECT_TRUE(refused.out.isEmpty());
+}
+
+// The job file names the chamfer step's choice in any case, as it names the coordinates type:
+// "with chamfer" cuts the chamfer of finish-fanuc-metric-chamfer.nc, "without chamfer" and an
+// empty value cut none (the program of the job without the key). Any other text is a choice no
+// step offers, refused by Finish with the step's message, never a program without the chamfer.
+TEST(RunnerFailures, TheChamferChoiceIsReadInAnyCaseAndAnyOtherTextIsRefused)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    QFile golden(GoldenJob("finish-fanuc-metric-chamfer"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QString job = QString::fromUtf8(golden.readAll());
+    const QString chosen = QStringLiteral("\nChamferPath=With Chamfer\n");
+    ASSERT_TRUE(job.contains(chosen));
+    QFile chamferFile(QDir(SourceFolder()).filePath(QStringLiteral("tests/golden/finish-fanuc-metric-chamfer.nc")));
+    ASSERT_TRUE(chamferFile.open(QIODevice::ReadOnly));
+    const QByteArray withChamfer = chamferFile.readAll();
+    const QString catalogue = QDir(ProgramFolder()).filePath(QStringLiteral("ZQCNCGen.db"));
+    int jobs = 0;
+    const auto run = [&](const QString& replacement) {
+        QString text = job;
+        text.replace(chosen, replacement);
+        const QString path = QDir(work.path()).filePath(QStringLiteral("chamfer%1.job").arg(++jobs));
+        EXPECT_TRUE(WriteFile(path, text.toUtf8()));
+        return RunRunner({path, QStringLiteral("--catalogue"), catalogue}, work.path());
+    };
+    const RunnerRun none = run(QStringLiteral("\n"));
+    ASSERT_EQ(none.status, 0) << none.err.toStdString();
+    ASSERT_NE(none.out, withChamfer);
+
+    struct Case {
+        const char* value;
+        QByteArray program;  // empty: refused
+    };
+    const Case cases[] = {
+        {"With Chamfer", withChamfer},
+        {"with chamfer", withChamfer},
+        {"WITH CHAMFER", withChamfer},
+        {"Without Chamfer", none.out},
+        {"without chamfer", none.out},
+        {"", none.out},
+        {"Chamfer", {}},
+        {"With Chamfers", {}},
+        {"yes", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const RunnerRun result = run(QStringLiteral("\nChamferPath=%1\n").arg(QString::fromUtf8(c.value)));
+        if (c.program.isEmpty()) {
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(QString::fromUtf8(result.err),
+                      QStringLiteral("There is a problem with one of the fields: \nChamfer path\nPlease check it again.\n"));
+            EXPECT_TRUE(result.out.isEmpty());
+        } else {
+            EXPECT_EQ(result.status, 0) << result.err.toStdString();
+            EXPECT_EQ(result.out.toStdString(), c.program.toStdString());
+        }
+    }
 }
 
 } // namespace

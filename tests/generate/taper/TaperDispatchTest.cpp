@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <string>
 
 using namespace zq;
 using namespace zq::taper;
@@ -214,6 +215,37 @@ TEST_F(TaperDispatchTest, WholeNumbersAreTakenAsTheRecordsRoundThem)
         const TaperCall call = PrepareTaperCall(v);
         EXPECT_EQ(call.args.N, c.wholeN);
         EXPECT_EQ(call.args.Q, c.blockKind);
+    }
+}
+
+// Every member writes the whole part of the spindle speed, as the straight programs and the
+// summary do, also beyond the largest 32-bit whole number (once written as S2147483647).
+TEST_F(TaperDispatchTest, EveryMemberWritesTheWholeSpindleSpeedTheSummaryShows)
+{
+    struct Speed {
+        double rpm;
+        const char* written;
+    };
+    const Speed speeds[] = {{2500.9, "2500"}, {2147483648.5, "2147483648"}, {2652582430.1131, "2652582430"},
+                            {1e14 + 0.5, "100000000000000"}};
+    for (const TaperMember& member : TaperMembers()) {
+        for (const Speed& speed : speeds) {
+            SCOPED_TRACE(std::string(member.name) + " " + speed.written);
+            TaperRecordValues v = Values(member.side);
+            v.MeasurementUnits = member.units == UnitSystem::Inch ? QStringLiteral("Inch") : QStringLiteral("Metric");
+            v.RL = member.hand == ThreadHand::Left ? QStringLiteral("L") : QStringLiteral("R");
+            v.Method = member.method == MillingMethod::Climb ? QStringLiteral("Climb") : QStringLiteral("Conventional");
+            v.IsHeidenhain = member.dialect == Dialect::Heidenhain;
+            v.N_SpindleSpeed = speed.rpm;
+            const TaperCall call = PrepareTaperCall(v);
+            ASSERT_TRUE(call.refusal.isEmpty()) << call.refusal.toStdString();
+            ASSERT_EQ(call.member, &member);
+            TaperXValues state;
+            const TaperOutcome out = RunTaperCall(call, state);
+            ASSERT_TRUE(out.written) << out.refusal.toStdString();
+            const QString word = QStringLiteral(" S%1\r\n").arg(QLatin1String(speed.written));
+            EXPECT_EQ(out.program.count(word), 1) << out.program.left(300).toStdString();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/CatalogueConnection.h"
 #include "core/ILanguageManager.h"
+#include "core/JobEnums.h"
 #include "core/JobState.h"
 #include "core/NumberText.h"
 #include "core/ProgramConstants.h"
@@ -85,7 +86,7 @@ void ChamferRules::OnChoice(Choice choice)
     if (choice == Choice::With) {
         if (m_path)
             m_path->SelectPath(PathOption::Interrupted);
-        tooling.SetWPKPathType(QStringLiteral("With Chamfer"));
+        tooling.SetWPKPathType(kWithChamfer);
         // The gap in force joins the path's lines in the summary: it was filled in long before
         // (the default of the form's load), possibly before the summary was last rebuilt.
         tooling.SetChamferGap(tooling.ChamferGap());
@@ -101,7 +102,7 @@ void ChamferRules::OnChoice(Choice choice)
         m_path->SetPathEnabled(PathOption::Continuous, true);
     }
     FillDefaultChamferGap();
-    tooling.SetWPKPathType(QStringLiteral("Without Chamfer"));
+    tooling.SetWPKPathType(kWithoutChamfer);
     SetDcText(QString());
     m_state.dcMaxText.clear();
     m_state.boxesEnabled = false;
@@ -236,7 +237,7 @@ void ChamferRules::SetDcText(const QString& text)
 
 bool ChamferRules::LeaveCheck()
 {
-    if (ToolingData().WPKPathType() != QStringLiteral("With Chamfer"))
+    if (ChamferPathOf(ToolingData().WPKPathType()) != ChamferPathChoice::With)
         return true;
     double dc = BoxNumber(m_state.dcText);
     if (InchMode())
