@@ -70,6 +70,18 @@ bool ProgramNumbersWritable(const JobValues& job)
     return true;
 }
 
+// The shank the chamfer limits are worked out from: the catalogue's for its holder; for a tool
+// described by hand (a holder the catalogue does not know), the shank given with it when it is a
+// length. None when neither is known: then no limit can be worked out.
+std::optional<double> ChamferShank(const JobValues& job)
+{
+    if (job.catalogueShankDiameter)
+        return std::isfinite(*job.catalogueShankDiameter) ? job.catalogueShankDiameter : std::nullopt;
+    if (job.holderFamily.isEmpty() && std::isfinite(job.shankDiameter) && job.shankDiameter > 0)
+        return job.shankDiameter;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<JobValues> PassValues(const JobValues& job, bool firstPass, const SummaryLineSink& lines,
@@ -258,14 +270,29 @@ bool CheckFinishInputs(JobValues& job)
         }
         // No chamfer is larger than the largest diameter a program is written for.
         if (!(job.chamferLargeDiameter <= kLargestDiameterMM)) {
-            const double largest = job.measurementUnits == kInch ? kLargestDiameterMM / kMmPerInch : kLargestDiameterMM;
-            ShowMessage(GetText(1041) + NumberText(largest), MessageIcon::Critical, GetProductName());
+            ShowMessage(ChamferTooLargeText(kLargestDiameterMM, job.measurementUnits == kInch), MessageIcon::Critical,
+                        GetProductName());
             return false;
         }
         // The gap box takes no negative gap (nor anything that is not a number).
         if (!(job.chamferGap >= 0)) {
             ShowMessage(GetText(1103), MessageIcon::Critical, GetProductName());
             return false;
+        }
+        // The largest gap and chamfer diameter the step works out for the tool and the thread,
+        // wherever the tool's shank is known. The largest diameter follows the gap in force.
+        if (const std::optional<double> shank = ChamferShank(job)) {
+            const bool inch = job.measurementUnits == kInch;
+            const ChamferLimits limits = ChamferLimitsOf(job.d2, *shank, job.majorDia, di, job.chamferGap);
+            if (limits.largestGap && job.chamferGap > *limits.largestGap) {
+                ShowMessage(ChamferGapTooLargeText(*limits.largestGap, inch), MessageIcon::Critical, GetProductName());
+                return false;
+            }
+            if (job.chamferLargeDiameter > limits.largestDiameter) {
+                ShowMessage(ChamferTooLargeText(limits.largestDiameter, inch), MessageIcon::Critical,
+                            GetProductName());
+                return false;
+            }
         }
         if (!ChamferHasRoom(job.d2, job.chamferGap, di)) {
             ShowMessage(ChamferNoRoomText(di), MessageIcon::Critical, GetProductName());
