@@ -20,6 +20,7 @@
 #include "generate/finish/JobCheck.h"
 #include "generate/finish/TypedConical.h"
 #include "generate/taper/TaperDispatch.h"
+#include "model/CuttingLength.h"
 #include "model/CuttingTime.h"
 #include "model/MillableThread.h"
 #include "model/ValueRefused.h"
@@ -252,6 +253,12 @@ bool CheckFinishInputs(JobValues& job)
         };
         ShowMessage(Message(Msg::ThreadLongerThanReach).arg(length(job.length), length(job.l1)),
                     MessageIcon::Critical, GetProductName());
+        return false;
+    }
+    // The edge must hold one whole pitch (the operation step checks a tool described by hand; a
+    // stored job or the job runner can bring any length, on any path and thread).
+    if (!CuttingLengthCoversPitch(job.le, job.pitchMM)) {
+        ShowMessage(GetText(1123), MessageIcon::Exclamation, GetProductName());
         return false;
     }
     // The chamfer step's rules, for a job that asks for the chamfer path.

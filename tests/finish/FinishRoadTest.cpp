@@ -676,6 +676,51 @@ TEST_F(FinishTest, RefusesAChamferBeyondWhatTheShankAllows)
     }
 }
 
+// The edge must hold one whole pitch on every path and thread, as the operation step asks of a
+// tool described by hand. Before, the interrupted path refused it with a message of its own, the
+// continuous path turned around the thread a pitch deeper each turn with the shorter edge, and a
+// conical thread ran into the taper member's thread-length rule.
+TEST_F(FinishTest, RefusesACuttingLengthShorterThanThePitch)
+{
+    struct Case {
+        const char* what;
+        void (*job)();
+        const QString* pathType;  // nullptr: as the job sets it
+        double le;                // mm
+        bool refused;
+    };
+    const auto m16 = [] { SetMetricInternalM16Job(1); };
+    const Case cases[] = {
+        {"M16 x 1.5 interrupted, Le 1.4", m16, &kPathInterrupted, 1.4, true},
+        {"M16 x 1.5 continuous, Le 1.4", m16, &kPathContinues, 1.4, true},
+        {"M16 x 1.5 interrupted, Le exactly one pitch", m16, &kPathInterrupted, 1.5, false},
+        // 14 tpi: a pitch of 25.4 / 14 = 1.8143 mm.
+        {"1/2-14 NPT, Le 1.8", SetNptInternalJob, nullptr, 1.8, true},
+        // 13 tpi: a pitch of 25.4 / 13 = 1.9538 mm; the record holds millimetres in inch mode too.
+        {"1/2-13 UN in inch mode, Le 1.9 mm", SetInchExternalUNJob, nullptr, 1.9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.job();
+        if (c.pathType)
+            Job().PathType = *c.pathType;
+        ToolingData().SetLe(c.le);
+        env.view = RecordingView();
+        env.notifier.messages.clear();
+        const FinishResult result = FinishWizard(env.view);
+        if (!c.refused) {
+            EXPECT_EQ(result.outcome, FinishOutcome::Shown)
+                << (env.notifier.messages.isEmpty() ? std::string() : env.notifier.messages[0].text.toStdString());
+            continue;
+        }
+        EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
+        EXPECT_EQ(env.view.programShown, 0);
+        ASSERT_EQ(env.notifier.messages.size(), 1);
+        EXPECT_EQ(env.notifier.messages[0].text.toStdString(), "Le must be bigger than pitch.");
+        EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Exclamation);
+    }
+}
+
 TEST_F(FinishTest, RefusesAThreadLongerThanTheToolReaches)
 {
     struct Case {
