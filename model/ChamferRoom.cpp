@@ -22,6 +22,10 @@ ChamferLimits ChamferLimitsOf(double D2, double S, double Do, double Di, double 
 {
     ChamferLimits limits;
     const double dc = Do + kChamferBeyondMajorMM;
+    // The edge reaches this far with the default gap, and with the largest gap kept at least at a
+    // new record's value. A tool whose edge cannot reach Do + 0.3 is proposed as far as it reaches,
+    // so that the step never proposes a value its own limits refuse; a tool that does not even
+    // reach the minor diameter keeps the usual value, which the limits then refuse.
     const double reach = S - D2 + Di - 2 * (kDefaultChamferGapMM + kInitialChamferGapMaxMM);
     limits.defaultDiameter = dc > reach && reach >= Di ? reach : dc;
     limits.largestDiameter = S - D2 + Di - 2 * gap;

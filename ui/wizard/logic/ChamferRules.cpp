@@ -105,7 +105,8 @@ void ChamferRules::FillDefaultChamferValue()
 
 void ChamferRules::FillDefaultChamferGap()
 {
-    SetGapText(InchMode() ? FormatNumber(kDefaultChamferGapMM / kMmPerInch, u"0.####") : NumberText(kDefaultChamferGapMM));
+    SetGapText(InchMode() ? FormatNumber(kDefaultChamferGapMM / kMmPerInch, u"0.####")
+                          : NumberText(kDefaultChamferGapMM));
 }
 
 bool ChamferRules::ToolDiameters(double* d2, double* shank) const
