@@ -46,6 +46,25 @@ QString LookupHolderFamily(CatalogueConnection* db, const QString& holderOC)
     }
 }
 
+std::optional<double> CatalogueShankDiameter(CatalogueConnection* db, const QString& holderOC)
+{
+    if (!db)
+        return std::nullopt;
+    try {
+        const QueryRows rows =
+            db->RunStoredQuery(QStringLiteral("GetShankDiameter"), {{QStringLiteral("holderOC"), holderOC}});
+        if (rows.isEmpty())
+            return std::nullopt;
+        bool ok = false;
+        const double value = rows.value(0, QStringLiteral("ShankDiameter")).toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+        return value;
+    } catch (const CatalogueError&) {
+        return std::nullopt;
+    }
+}
+
 QString LookupInsertLeType(const QString& insertOC)
 {
     return LookupInsertLeType(Job().CatalogueDatabase, insertOC);
@@ -54,6 +73,11 @@ QString LookupInsertLeType(const QString& insertOC)
 QString LookupHolderFamily(const QString& holderOC)
 {
     return LookupHolderFamily(Job().CatalogueDatabase, holderOC);
+}
+
+std::optional<double> CatalogueShankDiameter(const QString& holderOC)
+{
+    return CatalogueShankDiameter(Job().CatalogueDatabase, holderOC);
 }
 
 QStringList StandardPitchList(CatalogueConnection* catalogue, const QString& standard, bool otherLast)

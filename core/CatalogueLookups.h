@@ -1,8 +1,10 @@
 #pragma once
 // The catalogue look-ups the job records and the wizard share: an insert's cutting-length type,
-// a holder's family, and what a standard offers (its pitches and pitch unit).
+// a holder's family and shank, and what a standard offers (its pitches and pitch unit).
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace zq {
 
@@ -16,9 +18,14 @@ QString LookupInsertLeType(const QString& insertOC);
 // a failed run, no row or an empty field answers "".
 QString LookupHolderFamily(const QString& holderOC);
 
-// The same against a given connection (the two above use the job's catalogue).
+// The shank diameter (mm) of a holder or solid cutter ("GetShankDiameter"); nullopt on every
+// failure (no database, no query, no row, a field that is not a number).
+std::optional<double> CatalogueShankDiameter(const QString& holderOC);
+
+// The same against a given connection (the three above use the job's catalogue).
 QString LookupInsertLeType(CatalogueConnection* db, const QString& insertOC);
 QString LookupHolderFamily(CatalogueConnection* db, const QString& holderOC);
+std::optional<double> CatalogueShankDiameter(CatalogueConnection* db, const QString& holderOC);
 
 // The pitch choices of a standard as the catalogue lists them ("Get Pitch from Standard"), in
 // its order, each as the catalogue holds it (a number field in the user's number form);

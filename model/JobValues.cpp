@@ -72,6 +72,8 @@ void ReadCatalogueFacts(JobValues& job)
 {
     job.holderFamily = job.holder.isEmpty() ? QString() : LookupHolderFamily(job.holder);
     job.cuttingInserts = CuttingInsertsOf(job, job.holderFamily);
+    job.catalogueShankDiameter =
+        job.holder.isEmpty() ? std::nullopt : CatalogueShankDiameter(job.holder);
 }
 
 qint16 CuttingInsertsOf(const JobValues& job, const QString& holderFamily)

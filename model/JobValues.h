@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace zq {
 
 struct JobValues {
@@ -43,6 +45,8 @@ struct JobValues {
     // family decides between the two counts above; -1 until the family has been looked up).
     QString holderFamily;
     qint16 cuttingInserts = -1;
+    // The catalogue's shank diameter of the holder (mm); none when it has none.
+    std::optional<double> catalogueShankDiameter;
     // Operation.
     QString method;
     double cuttingSpeed = 0.0;        // m/min
@@ -61,8 +65,8 @@ JobValues ReadJobValues();
 // The same read without refreshing any line (for the records' own derived values).
 JobValues ReadRecordValues();
 
-// The catalogue's facts about the job's tool, read into its values: the holder's family and the
-// inserts that cut. Throws CatalogueError when the catalogue cannot answer.
+// The catalogue's facts about the job's tool, read into its values: the holder's family, the
+// inserts that cut and the holder's shank. Throws CatalogueError when the catalogue cannot answer.
 void ReadCatalogueFacts(JobValues& job);
 
 // The inserts that cut for a holder family: "WRV" counts its mounted inserts, every other tool

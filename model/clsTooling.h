@@ -2,6 +2,8 @@
 // The tooling record of the job: holder and insert, carbide grade, tool dimensions, flute and
 // insert counts of multi-pocket holders, and the chamfer-path data of the chamfering tool. Most
 // writes also write their line of the data summary. Lengths are millimetres whatever the units.
+#include "model/ChamferRoom.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -61,7 +63,7 @@ public:
 
 private:
     double m_chamferLowestPoint = 0.0;
-    double m_chamferGapMax = 0.04;
+    double m_chamferGapMax = kInitialChamferGapMaxMM;
     double m_chamferGap = 0.0;
     double m_chamferMaxDiameter = 0.0;
     double m_chamferLargeDiameter = 0.0;

@@ -20,6 +20,7 @@
 #include "generate/finish/JobCheck.h"
 #include "generate/finish/TypedConical.h"
 #include "generate/taper/TaperDispatch.h"
+#include "model/CuttingLength.h"
 #include "model/CuttingTime.h"
 #include "model/MillableThread.h"
 #include "model/ValueRefused.h"
@@ -68,6 +69,18 @@ bool ProgramNumbersWritable(const JobValues& job)
         }
     }
     return true;
+}
+
+// The shank the chamfer limits are worked out from: the catalogue's for its holder; for a tool
+// described by hand (a holder the catalogue does not know), the shank given with it when it is a
+// length. None when neither is known: then no limit can be worked out.
+std::optional<double> ChamferShank(const JobValues& job)
+{
+    if (job.catalogueShankDiameter)
+        return std::isfinite(*job.catalogueShankDiameter) ? job.catalogueShankDiameter : std::nullopt;
+    if (job.holderFamily.isEmpty() && std::isfinite(job.shankDiameter) && job.shankDiameter > 0)
+        return job.shankDiameter;
+    return std::nullopt;
 }
 
 } // namespace
@@ -242,6 +255,12 @@ bool CheckFinishInputs(JobValues& job)
                     MessageIcon::Critical, GetProductName());
         return false;
     }
+    // The edge must hold one whole pitch (the operation step checks a tool described by hand; a
+    // stored job or the job runner can bring any length, on any path and thread).
+    if (!CuttingLengthCoversPitch(job.le, job.pitchMM)) {
+        ShowMessage(GetText(1123), MessageIcon::Exclamation, GetProductName());
+        return false;
+    }
     // The chamfer step's rules, for a job that asks for the chamfer path.
     if (job.chamferPath) {
         // The step offers the path only on an internal thread with a chamfering tool. A holder
@@ -258,14 +277,29 @@ bool CheckFinishInputs(JobValues& job)
         }
         // No chamfer is larger than the largest diameter a program is written for.
         if (!(job.chamferLargeDiameter <= kLargestDiameterMM)) {
-            const double largest = job.measurementUnits == kInch ? kLargestDiameterMM / kMmPerInch : kLargestDiameterMM;
-            ShowMessage(GetText(1041) + NumberText(largest), MessageIcon::Critical, GetProductName());
+            ShowMessage(ChamferTooLargeText(kLargestDiameterMM, job.measurementUnits == kInch), MessageIcon::Critical,
+                        GetProductName());
             return false;
         }
         // The gap box takes no negative gap (nor anything that is not a number).
         if (!(job.chamferGap >= 0)) {
             ShowMessage(GetText(1103), MessageIcon::Critical, GetProductName());
             return false;
+        }
+        // The largest gap and chamfer diameter the step works out for the tool and the thread,
+        // wherever the tool's shank is known. The largest diameter follows the gap in force.
+        if (const std::optional<double> shank = ChamferShank(job)) {
+            const bool inch = job.measurementUnits == kInch;
+            const ChamferLimits limits = ChamferLimitsOf(job.d2, *shank, job.majorDia, di, job.chamferGap);
+            if (limits.largestGap && job.chamferGap > *limits.largestGap) {
+                ShowMessage(ChamferGapTooLargeText(*limits.largestGap, inch), MessageIcon::Critical, GetProductName());
+                return false;
+            }
+            if (job.chamferLargeDiameter > limits.largestDiameter) {
+                ShowMessage(ChamferTooLargeText(limits.largestDiameter, inch), MessageIcon::Critical,
+                            GetProductName());
+                return false;
+            }
         }
         if (!ChamferHasRoom(job.d2, job.chamferGap, di)) {
             ShowMessage(ChamferNoRoomText(di), MessageIcon::Critical, GetProductName());

@@ -92,11 +92,13 @@ bool GeneratePass(PassProgram& pass, bool firstPass, const JobValues& job, const
 // Refuses, with the wizard pages' own messages, a job that no page would have let through:
 // typed conical diameters or taper that cannot be used (TypedConical.h), a value of the job that
 // is not a finite number in its range or not a known choice (JobCheck.h), a first-pass percentage
-// outside the path page's range, and the chamfer page's rules: a chamfer path only on an internal
-// thread and, for a catalogue tool, only with one of the chamfering family; a chamfer diameter
-// not below the minor diameter; a gap not negative; room for the tool between the thread axis and
-// the bore. A tool described by hand (a holder the catalogue does not know) may take the chamfer
-// path: its edge is the user's to know.
+// outside the path page's range, a cutting length shorter than one pitch, and the chamfer page's
+// rules: a chamfer path only on an internal thread and, for a catalogue tool, only with one of the
+// chamfering family; a chamfer diameter not below the minor diameter; a gap not negative; neither
+// above the largest the page works out from the tool's shank (the catalogue's for its holder, or
+// the shank given with a tool described by hand; no limit when no shank is known); room for the
+// tool between the thread axis and the bore. A tool described by hand (a holder the catalogue does
+// not know) may take the chamfer path: its edge is the user's to know.
 // `job` receives the job's values as read, with the catalogue's facts about the tool, which are
 // read before the checks. Returns false after the message; throws CatalogueError when the
 // catalogue cannot answer.

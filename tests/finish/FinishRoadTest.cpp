@@ -578,6 +578,7 @@ TEST_F(FinishTest, RefusesWhatOnlyThePagesCheck)
         double gap;
         QString message;
         const char* holder = "WPKM100-1.5ISO";  // a chamfering tool, unless a case names another
+        double shank = 12;                      // the tooling record's shank
     };
     const Case cases[] = {
         {"percentage above 100", 120, 0, 0, QStringLiteral("Invalid value for percentage. Should be less than 100.")},
@@ -585,7 +586,8 @@ TEST_F(FinishTest, RefusesWhatOnlyThePagesCheck)
         {"zero percentage", 0, 0, 0, QStringLiteral("Invalid value for first pass")},
         {"chamfer inside the bore", 70, 13.5, 0.2, QStringLiteral("Dc Chamfer diameter must be greater than Di ")},
         // D2 11.5 + 2 x 1.5 = 14.5 is not below Di 14.376: the chamfer circle would have no radius.
-        {"no room for the chamfer circle", 70, 18, 1.5, QString()},
+        // A tool described by hand with no shank given: no largest gap bounds it before.
+        {"no room for the chamfer circle", 70, 18, 1.5, QString(), "Default", 0},
         // A negative gap drove the chamfer circle beyond the chamfer diameter.
         {"negative gap", 70, 18, -0.5, QStringLiteral("Gap must be positive")},
         // The standard holder has no chamfering edge: the page offers it no chamfer path.
@@ -595,6 +597,7 @@ TEST_F(FinishTest, RefusesWhatOnlyThePagesCheck)
         SCOPED_TRACE(c.what);
         SetMetricInternalM16Job(2);
         ToolingData().SetHolder(QString::fromLatin1(c.holder));
+        ToolingData().SetShankDiameter(c.shank);
         OperationData().SetFirstPassPercentage(c.percentage);
         ToolingData().SetWPKPathType(c.chamferDiameter > 0 ? QStringLiteral("With Chamfer") : QString());
         ToolingData().SetChamferLargeDiameter(c.chamferDiameter);
@@ -613,6 +616,108 @@ TEST_F(FinishTest, RefusesWhatOnlyThePagesCheck)
                                                      : c.message;
         EXPECT_EQ(env.notifier.messages[0].text, expected);
         EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Critical);
+    }
+}
+
+// The chamfer page's largest gap and chamfer diameter bind Finish too, worked out from the tool's
+// shank: the catalogue's for its holder (the refused jobs bad-job-chamfer-*-above-largest), or the
+// shank given with a tool described by hand, here the M16 job's tool (D2 11.5; Di
+// 16 - 10 x (0.75 / tan 30 degrees) / 8 = 14.3762023344106). With a shank of 16 the page proposes
+// Dc 16.3 and allows a gap up to (16 - 11.5) / 2 - 0.02 - (16.3 - 14.3762023344106) / 2 =
+// 1.26810116720528 and, with the gap 0.2, a diameter up to 16 - 11.5 + 14.3762023344106 - 0.4 =
+// 18.4762023344106 (0.727409540724825 in). A shank of 11.55 leaves the edge short of even the
+// minor diameter: the page proposes 16.3 and its largest gap comes out negative, so no gap limit
+// is worked out, while the diameter stays bounded by 0.05 + 14.3762023344106 - 0.04.
+TEST_F(FinishTest, RefusesAChamferBeyondWhatTheShankAllows)
+{
+    struct Case {
+        const char* what;
+        double shank;
+        double chamferDiameter;
+        double gap;
+        bool inch;
+        const char* message;  // nullptr: a program
+    };
+    const Case cases[] = {
+        {"within both limits", 16, 18.4, 0.2, false, nullptr},
+        {"diameter above the largest", 16, 18.5, 0.2, false, "Chamfer can't be more than 18.4762023344106"},
+        {"inch: the largest diameter in inches", 16, 18.5, 0.2, true, "Chamfer can't be more than 0.727409540724825"},
+        {"gap above the largest", 16, 17, 1.3, false, "Gap can't be more than 1.26810116720528"},
+        {"no largest gap, diameter within", 11.55, 14.38, 0.02, false, nullptr},
+        {"no largest gap, diameter above", 11.55, 14.39, 0.02, false, "Chamfer can't be more than 14.3862023344106"},
+        // No shank known: only the other chamfer rules hold.
+        {"no shank given", 0, 30, 0.2, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetMetricInternalM16Job(1);
+        clsTooling& tooling = ToolingData();
+        tooling.SetHolder(QStringLiteral("Default"));
+        tooling.SetShankDiameter(c.shank);
+        tooling.SetWPKPathType(QStringLiteral("With Chamfer"));
+        tooling.SetChamferLargeDiameter(c.chamferDiameter);
+        tooling.SetChamferGap(c.gap);
+        if (c.inch)
+            Job().MeasurementUnits = kInch;
+        env.view = RecordingView();
+        env.notifier.messages.clear();
+        const FinishResult result = FinishWizard(env.view);
+        if (!c.message) {
+            EXPECT_EQ(result.outcome, FinishOutcome::Shown)
+                << (env.notifier.messages.isEmpty() ? std::string() : env.notifier.messages[0].text.toStdString());
+            EXPECT_EQ(env.view.programShown, 1);
+            continue;
+        }
+        EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
+        EXPECT_EQ(env.view.programShown, 0);
+        ASSERT_EQ(env.notifier.messages.size(), 1);
+        EXPECT_EQ(env.notifier.messages[0].text.toStdString(), std::string(c.message));
+        EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Critical);
+    }
+}
+
+// The edge must hold one whole pitch on every path and thread, as the operation step asks of a
+// tool described by hand. Before, the interrupted path refused it with a message of its own, the
+// continuous path turned around the thread a pitch deeper each turn with the shorter edge, and a
+// conical thread ran into the taper member's thread-length rule.
+TEST_F(FinishTest, RefusesACuttingLengthShorterThanThePitch)
+{
+    struct Case {
+        const char* what;
+        void (*job)();
+        const QString* pathType;  // nullptr: as the job sets it
+        double le;                // mm
+        bool refused;
+    };
+    const auto m16 = [] { SetMetricInternalM16Job(1); };
+    const Case cases[] = {
+        {"M16 x 1.5 interrupted, Le 1.4", m16, &kPathInterrupted, 1.4, true},
+        {"M16 x 1.5 continuous, Le 1.4", m16, &kPathContinues, 1.4, true},
+        {"M16 x 1.5 interrupted, Le exactly one pitch", m16, &kPathInterrupted, 1.5, false},
+        // 14 tpi: a pitch of 25.4 / 14 = 1.8143 mm.
+        {"1/2-14 NPT, Le 1.8", SetNptInternalJob, nullptr, 1.8, true},
+        // 13 tpi: a pitch of 25.4 / 13 = 1.9538 mm; the record holds millimetres in inch mode too.
+        {"1/2-13 UN in inch mode, Le 1.9 mm", SetInchExternalUNJob, nullptr, 1.9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.job();
+        if (c.pathType)
+            Job().PathType = *c.pathType;
+        ToolingData().SetLe(c.le);
+        env.view = RecordingView();
+        env.notifier.messages.clear();
+        const FinishResult result = FinishWizard(env.view);
+        if (!c.refused) {
+            EXPECT_EQ(result.outcome, FinishOutcome::Shown)
+                << (env.notifier.messages.isEmpty() ? std::string() : env.notifier.messages[0].text.toStdString());
+            continue;
+        }
+        EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
+        EXPECT_EQ(env.view.programShown, 0);
+        ASSERT_EQ(env.notifier.messages.size(), 1);
+        EXPECT_EQ(env.notifier.messages[0].text.toStdString(), "Le must be bigger than pitch.");
+        EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Exclamation);
     }
 }
 
@@ -681,8 +786,10 @@ TEST_F(FinishTest, ChamferTimeStartsWhereThePathStartsForEveryController)
         SetController(QString::fromLatin1(names[index]), index);
         clsTooling& tooling = ToolingData();
         // The M16 job's tool, described by hand: the catalogue's standard holder of the same size
-        // has no chamfering edge and is refused the path.
+        // has no chamfering edge and is refused the path. Its shank of 16 lets the chamfer edge
+        // reach 16 - 11.5 + 14.376 - 2 x 0.2 = 18.476.
         tooling.SetHolder(QStringLiteral("Default"));
+        tooling.SetShankDiameter(16);
         tooling.SetWPKPathType(QStringLiteral("With Chamfer"));
         tooling.SetChamferLargeDiameter(18);
         tooling.SetChamferGap(0.2);

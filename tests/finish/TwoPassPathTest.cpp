@@ -194,7 +194,9 @@ TEST_F(TwoPassPathTest, InchConversationalProgramsAreMergedChamferedAndTurnedVer
 
                 if (!internal)
                     continue;
-                // The same job with the chamfer path: eight lines more, the path's own.
+                // The same job with the chamfer path: eight lines more, the path's own. A shank of
+                // 20 lets the chamfer edge reach 20 - 12 + 17.3 - 2 x 0.2 = 24.9.
+                ToolingData().SetShankDiameter(20);
                 ToolingData().SetChamferLargeDiameter(24);
                 ToolingData().SetChamferGap(0.2);
                 ToolingData().SetWPKPathType(QStringLiteral("With Chamfer"));

@@ -1,6 +1,5 @@
 #include "ui/wizard/logic/ChamferRules.h"
 
-#include "core/CatalogueConnection.h"
 #include "core/ILanguageManager.h"
 #include "core/JobEnums.h"
 #include "core/JobState.h"
@@ -19,10 +18,6 @@ namespace zq {
 
 namespace {
 
-constexpr double kDefaultGapMM = 0.02;
-constexpr double kDefaultDcOverMajor = 0.3;
-constexpr double kInitialGapMaxMM = 0.04;  // the largest gap of a new tooling record
-
 bool InchMode()
 {
     return Job().MeasurementUnits != kMetric;
@@ -38,26 +33,6 @@ double BoxNumber(const QString& text)
 }
 
 } // namespace
-
-std::optional<double> CatalogueShankDiameter(const QString& holder)
-{
-    CatalogueConnection* db = Job().CatalogueDatabase;
-    if (!db)
-        return std::nullopt;
-    try {
-        const QueryRows rows = db->RunStoredQuery(QStringLiteral("GetShankDiameter"),
-                                                  {{QStringLiteral("holderOC"), holder}});
-        if (rows.isEmpty())
-            return std::nullopt;
-        bool ok = false;
-        const double value = rows.value(0, QStringLiteral("ShankDiameter")).toDouble(&ok);
-        if (!ok)
-            return std::nullopt;
-        return value;
-    } catch (const CatalogueError&) {
-        return std::nullopt;
-    }
-}
 
 ChamferRules::ChamferRules(PathTypeRules* path, ShankLookup shank) : m_path(path), m_shank(std::move(shank)) {}
 
@@ -111,17 +86,16 @@ void ChamferRules::OnChoice(Choice choice)
 double ChamferRules::DefaultChamferDiameter() const
 {
     const clsThread& thread = ThreadData();
-    const double dc = thread.MajorDia() + kDefaultDcOverMajor;
     double d2 = 0.0, s = 0.0;
     if (!ToolDiameters(&d2, &s))
-        return dc;
-    // The chamfer edge reaches from D2 to the shank: with the default gap, and with the largest gap
-    // kept at least at the record's initial value, it reaches this diameter. A tool whose edge
-    // cannot reach the major diameter chamfers as far as it reaches, so that the step never
-    // proposes a value its own limits refuse; a tool that does not even reach the minor diameter
-    // keeps the usual default, which the Dc box refuses with its message.
-    const double reach = s - d2 + thread.MinorDia() - 2 * (kDefaultGapMM + kInitialGapMaxMM);
-    return dc > reach && reach >= thread.MinorDia() ? reach : dc;
+        return thread.MajorDia() + kChamferBeyondMajorMM;
+    return Limits(d2, s).defaultDiameter;
+}
+
+ChamferLimits ChamferRules::Limits(double d2, double shank) const
+{
+    const clsThread& thread = ThreadData();
+    return ChamferLimitsOf(d2, shank, thread.MajorDia(), thread.MinorDia(), ToolingData().ChamferGap());
 }
 
 void ChamferRules::FillDefaultChamferValue()
@@ -132,7 +106,8 @@ void ChamferRules::FillDefaultChamferValue()
 
 void ChamferRules::FillDefaultChamferGap()
 {
-    SetGapText(InchMode() ? FormatNumber(kDefaultGapMM / kMmPerInch, u"0.####") : NumberText(kDefaultGapMM));
+    SetGapText(InchMode() ? FormatNumber(kDefaultChamferGapMM / kMmPerInch, u"0.####")
+                          : NumberText(kDefaultChamferGapMM));
 }
 
 bool ChamferRules::ToolDiameters(double* d2, double* shank) const
@@ -150,14 +125,12 @@ bool ChamferRules::ToolDiameters(double* d2, double* shank) const
 
 void ChamferRules::CalcChamferGapMax()
 {
-    const clsThread& thread = ThreadData();
-    const double dcDefault = DefaultChamferDiameter();
     double d2 = 0.0, s = 0.0;
     if (!ToolDiameters(&d2, &s))
         return;
-    const double g = ((s - d2) / 2 - 0.02) - (dcDefault - thread.MinorDia()) / 2;
-    if (g >= 0)
-        ToolingData().SetChamferGapMax(g);
+    // A negative largest gap (a shank close to D2) leaves the earlier value.
+    if (const std::optional<double> g = Limits(d2, s).largestGap)
+        ToolingData().SetChamferGapMax(*g);
 }
 
 void ChamferRules::CalcChamferMaxDiameter()
@@ -166,7 +139,7 @@ void ChamferRules::CalcChamferMaxDiameter()
     if (!ToolDiameters(&d2, &s))
         return;
     clsTooling& tooling = ToolingData();
-    tooling.SetChamferMaxDiameter(s - d2 + ThreadData().MinorDia() - 2 * tooling.ChamferGap());
+    tooling.SetChamferMaxDiameter(Limits(d2, s).largestDiameter);
     const double max = tooling.ChamferMaxDiameter();
     m_state.dcMaxText = InchMode() ? FormatNumber(max / kMmPerInch, u"#.####") : FormatNumber(max, u"#.###");
 }
@@ -192,8 +165,7 @@ void ChamferRules::SetGapText(const QString& text)
     }
     const double vMM = InchMode() ? v * kMmPerInch : v;
     if (vMM > tooling.ChamferGapMax()) {
-        const double max = InchMode() ? tooling.ChamferGapMax() / kMmPerInch : tooling.ChamferGapMax();
-        ShowCritical(GetText(1102) + NumberText(max));
+        ShowCritical(ChamferGapTooLargeText(tooling.ChamferGapMax(), InchMode()));
         // The stored gap stays; the box shows it again without storing it a second time.
         m_state.gapText = InchMode() ? FormatNumber(old / kMmPerInch, u"0.####") : FormatNumber(old, u"0.###");
         ++m_state.gapFocusRequests;
@@ -219,10 +191,8 @@ void ChamferRules::SetDcText(const QString& text)
         return;
     }
     if (v > tooling.ChamferMaxDiameter()) {
-        if (!tooling.Holder().isEmpty()) {
-            const double max = InchMode() ? tooling.ChamferMaxDiameter() / kMmPerInch : tooling.ChamferMaxDiameter();
-            ShowCritical(GetText(1041) + NumberText(max));
-        }
+        if (!tooling.Holder().isEmpty())
+            ShowCritical(ChamferTooLargeText(tooling.ChamferMaxDiameter(), InchMode()));
         // The stored Dc stays; the box shows it again without storing it a second time (a stored
         // value above a lowered limit would otherwise be refused over and over).
         m_state.dcText = InchMode() ? FormatNumber(old / kMmPerInch, u"0.####") : FormatNumber(old, u"0.###");

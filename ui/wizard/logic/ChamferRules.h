@@ -2,6 +2,8 @@
 // The chamfer step of the chamfering coolant-through tool: with or without a chamfer path, the
 // chamfer diameter Dc and the gap kept between bore and tool, with their largest allowed values.
 // Choosing the chamfer forces the Axial Divide path; leaving it enables both path options again.
+#include "core/CatalogueLookups.h"
+#include "model/ChamferRoom.h"
 #include "ui/wizard/logic/ChosenTool.h"
 
 #include <QString>
@@ -13,10 +15,9 @@ namespace zq {
 
 class PathTypeRules;
 
-// The shank diameter (mm) of a holder; nullopt when the catalogue has none.
+// The shank diameter (mm) of a holder; nullopt when the catalogue has none (by default the job's
+// catalogue answers).
 using ShankLookup = std::function<std::optional<double>(const QString& holder)>;
-// The catalogue's answer ("GetShankDiameter"); nullopt on any failure.
-std::optional<double> CatalogueShankDiameter(const QString& holder);
 
 class ChamferRules {
 public:
@@ -34,7 +35,9 @@ public:
     };
 
     // `path`: the path step whose options the chamfer choice changes (may be null in tests).
-    explicit ChamferRules(PathTypeRules* path, ShankLookup shank = CatalogueShankDiameter);
+    explicit ChamferRules(
+        PathTypeRules* path,
+        ShankLookup shank = [](const QString& holder) { return CatalogueShankDiameter(holder); });
 
     const State& state() const { return m_state; }
 
@@ -65,6 +68,8 @@ private:
     void OnChoice(Choice choice);
     // D2 of the chosen row and the shank of its holder, in millimetres; nullopt on a failure.
     bool ToolDiameters(double* d2, double* shank) const;
+    // The limits for the thread and the gap in force, with the tool's D2 and shank.
+    ChamferLimits Limits(double d2, double shank) const;
 
     PathTypeRules* m_path;
     ShankLookup m_shank;

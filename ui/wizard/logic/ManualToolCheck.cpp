@@ -3,6 +3,7 @@
 #include "core/JobState.h"
 #include "core/Standards.h"
 #include "core/VbNumbers.h"
+#include "model/CuttingLength.h"
 #include "model/clsThread.h"
 #include "model/clsTooling.h"
 
@@ -52,7 +53,7 @@ ManualToolVerdict CheckManualTool(const ManualToolInput& in)
         return verdict;
     }
     const double toMM = in.metric ? 1.0 : 25.4;
-    if (*le * toMM < in.pitchMM) {
+    if (!CuttingLengthCoversPitch(*le * toMM, in.pitchMM)) {
         verdict.textId = 1123;
         return verdict;
     }
