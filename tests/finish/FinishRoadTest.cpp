@@ -85,6 +85,26 @@ protected:
         return pass.value_or(JobValues{});
     }
 
+    // Finish on the job as it stands: a program shown when `message` is null, otherwise stopped
+    // with that one message, shown with `icon`, and no program.
+    void ExpectFinish(const char* message, MessageIcon icon)
+    {
+        env.view = RecordingView();
+        env.notifier.messages.clear();
+        const FinishResult result = FinishWizard(env.view);
+        if (!message) {
+            EXPECT_EQ(result.outcome, FinishOutcome::Shown)
+                << (env.notifier.messages.isEmpty() ? std::string() : env.notifier.messages[0].text.toStdString());
+            EXPECT_EQ(env.view.programShown, 1);
+            return;
+        }
+        EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
+        EXPECT_EQ(env.view.programShown, 0);
+        ASSERT_EQ(env.notifier.messages.size(), 1);
+        EXPECT_EQ(env.notifier.messages[0].text.toStdString(), std::string(message));
+        EXPECT_EQ(env.notifier.messages[0].icon, icon);
+    }
+
     FinishEnvironment env;
 };
 
@@ -659,20 +679,7 @@ TEST_F(FinishTest, RefusesAChamferBeyondWhatTheShankAllows)
         tooling.SetChamferGap(c.gap);
         if (c.inch)
             Job().MeasurementUnits = kInch;
-        env.view = RecordingView();
-        env.notifier.messages.clear();
-        const FinishResult result = FinishWizard(env.view);
-        if (!c.message) {
-            EXPECT_EQ(result.outcome, FinishOutcome::Shown)
-                << (env.notifier.messages.isEmpty() ? std::string() : env.notifier.messages[0].text.toStdString());
-            EXPECT_EQ(env.view.programShown, 1);
-            continue;
-        }
-        EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
-        EXPECT_EQ(env.view.programShown, 0);
-        ASSERT_EQ(env.notifier.messages.size(), 1);
-        EXPECT_EQ(env.notifier.messages[0].text.toStdString(), std::string(c.message));
-        EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Critical);
+        ExpectFinish(c.message, MessageIcon::Critical);
     }
 }
 
@@ -705,19 +712,7 @@ TEST_F(FinishTest, RefusesACuttingLengthShorterThanThePitch)
         if (c.pathType)
             Job().PathType = *c.pathType;
         ToolingData().SetLe(c.le);
-        env.view = RecordingView();
-        env.notifier.messages.clear();
-        const FinishResult result = FinishWizard(env.view);
-        if (!c.refused) {
-            EXPECT_EQ(result.outcome, FinishOutcome::Shown)
-                << (env.notifier.messages.isEmpty() ? std::string() : env.notifier.messages[0].text.toStdString());
-            continue;
-        }
-        EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
-        EXPECT_EQ(env.view.programShown, 0);
-        ASSERT_EQ(env.notifier.messages.size(), 1);
-        EXPECT_EQ(env.notifier.messages[0].text.toStdString(), "Le must be bigger than pitch.");
-        EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Exclamation);
+        ExpectFinish(c.refused ? "Le must be bigger than pitch." : nullptr, MessageIcon::Exclamation);
     }
 }
 
@@ -755,20 +750,7 @@ TEST_F(FinishTest, RefusesAThreadLongerThanTheToolReaches)
             SetMetricInternalM16Job(1);
         ThreadData().SetLength(c.length);
         ToolingData().SetL1(c.l1);
-        env.view = RecordingView();
-        env.notifier.messages.clear();
-        const FinishResult result = FinishWizard(env.view);
-        if (!c.message) {
-            EXPECT_EQ(result.outcome, FinishOutcome::Shown)
-                << (env.notifier.messages.isEmpty() ? std::string() : env.notifier.messages[0].text.toStdString());
-            EXPECT_EQ(env.view.programShown, 1);
-            continue;
-        }
-        EXPECT_EQ(result.outcome, FinishOutcome::Stopped);
-        EXPECT_EQ(env.view.programShown, 0);
-        ASSERT_EQ(env.notifier.messages.size(), 1);
-        EXPECT_EQ(env.notifier.messages[0].text.toStdString(), std::string(c.message));
-        EXPECT_EQ(env.notifier.messages[0].icon, MessageIcon::Critical);
+        ExpectFinish(c.message, MessageIcon::Critical);
     }
 }
 
