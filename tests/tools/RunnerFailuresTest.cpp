@@ -49,6 +49,14 @@ QString GoldenJob(const char* name)
     return QDir(SourceFolder()).filePath(QStringLiteral("tests/golden/%1.job").arg(QString::fromLatin1(name)));
 }
 
+// A golden file's bytes: NAME.job or NAME.nc. Empty when it cannot be read.
+QByteArray GoldenBytes(const char* name, const char* ending)
+{
+    QFile file(QDir(SourceFolder()).filePath(
+        QStringLiteral("tests/golden/%1.%2").arg(QString::fromLatin1(name), QString::fromLatin1(ending))));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QByteArray ShippedCatalogue()
 {
     QFile file(QDir(ProgramFolder()).filePath(QStringLiteral("ZQCNCGen.db")));
@@ -151,15 +159,11 @@ TEST(RunnerFailures, AListedPitchMayBeWrittenWithTheJobsComma)
 {
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
-    QFile golden(GoldenJob("finish-fanuc-m16-wpk-two-passes-chamfer"));
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-    const QString job = QString::fromUtf8(golden.readAll());
+    const QString job = QString::fromUtf8(GoldenBytes("finish-fanuc-m16-wpk-two-passes-chamfer", "job"));
     ASSERT_TRUE(job.contains(QStringLiteral("\nPitch=1.5\n")));
     ASSERT_TRUE(job.contains(QStringLiteral("\nDecimalSeparator=.\n")));
-    QFile expectedFile(
-        QDir(SourceFolder()).filePath(QStringLiteral("tests/golden/finish-fanuc-m16-wpk-two-passes-chamfer.nc")));
-    ASSERT_TRUE(expectedFile.open(QIODevice::ReadOnly));
-    const QByteArray expected = expectedFile.readAll();
+    const QByteArray expected = GoldenBytes("finish-fanuc-m16-wpk-two-passes-chamfer", "nc");
+    ASSERT_FALSE(expected.isEmpty());
     const QString catalogue = QDir(ProgramFolder()).filePath(QStringLiteral("ZQCNCGen.db"));
 
     QString comma = job;
@@ -190,14 +194,11 @@ TEST(RunnerFailures, TheChamferChoiceIsReadInAnyCaseAndAnyOtherTextIsRefused)
 {
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
-    QFile golden(GoldenJob("finish-fanuc-metric-chamfer"));
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
-    const QString job = QString::fromUtf8(golden.readAll());
+    const QString job = QString::fromUtf8(GoldenBytes("finish-fanuc-metric-chamfer", "job"));
     const QString chosen = QStringLiteral("\nChamferPath=With Chamfer\n");
     ASSERT_TRUE(job.contains(chosen));
-    QFile chamferFile(QDir(SourceFolder()).filePath(QStringLiteral("tests/golden/finish-fanuc-metric-chamfer.nc")));
-    ASSERT_TRUE(chamferFile.open(QIODevice::ReadOnly));
-    const QByteArray withChamfer = chamferFile.readAll();
+    const QByteArray withChamfer = GoldenBytes("finish-fanuc-metric-chamfer", "nc");
+    ASSERT_FALSE(withChamfer.isEmpty());
     const QString catalogue = QDir(ProgramFolder()).filePath(QStringLiteral("ZQCNCGen.db"));
     int jobs = 0;
     const auto run = [&](const QString& replacement) {
